@@ -2,15 +2,18 @@
 // publishes, and the structural rules a slip in the table would break.
 #include "typelib/ZeltaPjLibrary.h"
 
+#include "typelib/LangIDs.h"
+#include "typelib/ZLTError.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
-
-#include "typelib/LangIDs.h"
-#include "typelib/ZLTError.h"
 
 namespace zeltapj::typelib {
 namespace {
