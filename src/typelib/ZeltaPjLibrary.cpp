@@ -29,7 +29,9 @@ constexpr Member method(BStrView name, DispId id, std::span<const Parameter> par
                         T result = T::Void) {
   return {name, K::Method, id, params, result};
 }
-constexpr Member get(BStrView name, DispId id, T type) { return {name, K::PropertyGet, id, {}, type}; }
+constexpr Member get(BStrView name, DispId id, T type) {
+  return {name, K::PropertyGet, id, {}, type};
+}
 constexpr Member put(BStrView name, DispId id, std::span<const Parameter> value) {
   return {name, K::PropertyPut, id, value, T::Void};
 }

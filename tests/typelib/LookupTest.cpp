@@ -75,10 +75,10 @@ TEST(TypelibLookup, MemberByDispIdAndDispIdByName) {
 TEST(TypelibLookup, SameNameInTwoInterfacesIsResolvedPerInterface) {
   // The bridge's GetTranslation returns nothing; the TM link's returns whether it ran.
   const TypeLibrary& lib = zeltaPj();
-  const Member* bridgeFetch = lib.findClass(u"clsInCommunicate")
-                                  ->defaultInterface->findMember(u"GetTranslation", MemberKind::Method);
-  const Member* linkFetch = lib.findClass(u"clsLXRCommunicate")
-                                ->defaultInterface->findMember(u"GetTranslation", MemberKind::Method);
+  const Interface& bridge = *lib.findClass(u"clsInCommunicate")->defaultInterface;
+  const Interface& link = *lib.findClass(u"clsLXRCommunicate")->defaultInterface;
+  const Member* bridgeFetch = bridge.findMember(u"GetTranslation", MemberKind::Method);
+  const Member* linkFetch = link.findMember(u"GetTranslation", MemberKind::Method);
   ASSERT_NE(bridgeFetch, nullptr);
   ASSERT_NE(linkFetch, nullptr);
   EXPECT_EQ(bridgeFetch->result, AutomationType::Void);

@@ -147,7 +147,8 @@ TEST(TypelibZeltaPj, BridgeMembers) {
                 "method ShowForm() As ZLTError",
                 "get SourceRTF() As String",
                 "let SourceRTF(ByRef As String)",
-                "method InsertSourceRTF(ByRef RTF As String, Optional ByRef AtEnd As Boolean = False)",
+                "method InsertSourceRTF(ByRef RTF As String, "
+                "Optional ByRef AtEnd As Boolean = False)",
                 "get TargetRTF() As String",
                 "let TargetRTF(ByRef As String)",
                 "get SourceText() As String",
