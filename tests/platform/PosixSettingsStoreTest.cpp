@@ -3,6 +3,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "automation/Error.h"
 #include "platform/posix/PosixSettingsStore.h"
@@ -16,6 +19,17 @@ using platform::testing::readAll;
 using platform::testing::TempFolder;
 using platform::testing::writeAll;
 namespace fs = std::filesystem;
+
+// The settings files in a folder; a leftover temporary file fails the test.
+std::vector<std::string> settingsFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_NE(name.rfind(".settings-", 0), 0u) << "temporary file left: " << name;
+    if (name != ".lock") names.push_back(name);
+  }
+  return names;
+}
 
 class PosixSettingsStoreTest : public ::testing::Test {
  protected:
@@ -41,8 +55,7 @@ TEST_F(PosixSettingsStoreTest, ValuesOutliveTheStoreThatWroteThem) {
 
   const std::string text = readAll(later.filePath(u"PPWindow"));
   EXPECT_EQ(text.substr(text.find("\n[") + 1), "[Options]\nLang=0\n\n[Log]\nLog=True\n");
-  // Only the two settings files: no temporary file is left behind.
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+  EXPECT_EQ(settingsFiles(folder).size(), 2u);
 }
 
 TEST_F(PosixSettingsStoreTest, AwkwardApplicationNamesGetTheirOwnFiles) {
@@ -50,10 +63,9 @@ TEST_F(PosixSettingsStoreTest, AwkwardApplicationNamesGetTheirOwnFiles) {
   const BStr names[] = {u"", u".hidden", u"a/b", u"..", u"%41", u"A", u"日本", BStr(1, char16_t(0xD800))};
   for (const BStr& app : names) store.write(app, u"s", u"k", app + u"!");
   for (const BStr& app : names) EXPECT_EQ(store.read(app, u"s", u"k", u"none"), app + u"!");
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), std::size(names));
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
-  }
+  const auto files = settingsFiles(folder);
+  EXPECT_EQ(files.size(), std::size(names));
+  for (const std::string& name : files) EXPECT_NE(name.front(), '.') << name;  // none hidden
 }
 
 TEST_F(PosixSettingsStoreTest, FolderComesFromTheEnvironment) {
@@ -112,6 +124,30 @@ TEST_F(PosixSettingsStoreTest, DamagedFileKeepsItsOtherValuesThroughAWrite) {
   EXPECT_NE(after.find("garbage \xFF line\n[half\n"), std::string::npos);
   EXPECT_EQ(store.read(u"PPWindow", u"Options", u"TS ItemCount", u"-1"), u"2");
   EXPECT_EQ(store.read(u"PPWindow", u"Options", u"Lang", u"0"), u"3");
+}
+
+TEST_F(PosixSettingsStoreTest, WritersTakingTurnsLoseNoValue) {
+  // Separate stores stand for separate processes: each reads and rewrites the whole file.
+  constexpr int kWriters = 4, kWrites = 25;
+  std::vector<std::thread> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    writers.emplace_back([this, w] {
+      PosixSettingsStore store(folder);
+      for (int i = 0; i < kWrites; ++i) {
+        store.write(u"PPWindow", u"Options", automation::fromUtf8(std::to_string(w) + "/" + std::to_string(i)), u"v");
+      }
+    });
+  }
+  for (auto& writer : writers) writer.join();
+  const PosixSettingsStore store(folder);
+  int found = 0;
+  for (int w = 0; w < kWriters; ++w) {
+    for (int i = 0; i < kWrites; ++i) {
+      found += store.read(u"PPWindow", u"Options", automation::fromUtf8(std::to_string(w) + "/" + std::to_string(i)),
+                          u"") == u"v";
+    }
+  }
+  EXPECT_EQ(found, kWriters * kWrites);
 }
 
 }  // namespace
