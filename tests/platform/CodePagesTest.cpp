@@ -1,12 +1,12 @@
 // Tests of the code page conversions that RTF's 8-bit text relies on.
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
-
 #include "automation/Error.h"
 #include "platform/CodePages.h"
 #include "platform/posix/IconvCodePages.h"
+
+#include <ostream>
+#include <string>
 
 namespace zeltapj::platform {
 namespace {
