@@ -1,9 +1,9 @@
 // NumberedTextFiles: file numbers, their errors and the line format of sequential output.
 #include "platform/NumberedTextFiles.h"
 
-#include <string>
-
 #include "automation/Error.h"
+
+#include <string>
 
 namespace zeltapj::platform {
 

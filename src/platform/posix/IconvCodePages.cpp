@@ -1,14 +1,13 @@
 // IconvCodePages: decoding and encoding through iconv, one undecodable byte at a time.
 #include "platform/posix/IconvCodePages.h"
 
-#include <iconv.h>
+#include "automation/Error.h"
 
+#include <iconv.h>
 #include <cerrno>
 #include <cstddef>
 #include <string>
 #include <utility>
-
-#include "automation/Error.h"
 
 namespace zeltapj::platform::posix {
 

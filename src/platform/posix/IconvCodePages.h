@@ -1,12 +1,12 @@
 // IconvCodePages: the Windows code pages through glibc's iconv.
 #pragma once
 
+#include "platform/CodePages.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
-
-#include "platform/CodePages.h"
 
 namespace zeltapj::platform::posix {
 
