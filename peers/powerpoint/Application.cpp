@@ -1,0 +1,80 @@
+// The application object's members and the macro dispatch of Run.
+#include "powerpoint/Application.h"
+
+#include <vector>
+
+#include "automation/Conversions.h"
+#include "powerpoint/AddIn.h"
+#include "powerpoint/AddIns.h"
+#include "powerpoint/MacroPath.h"
+#include "powerpoint/PowerPointErrors.h"
+#include "powerpoint/PowerPointState.h"
+
+namespace zeltapj::peers::powerpoint {
+
+using automation::Arguments;
+using automation::BStrView;
+using automation::Variant;
+
+Application::Application(std::shared_ptr<PowerPointState> state, int run)
+    : state_(std::move(state)), run_(run), addIns_(std::make_shared<AddIns>(state_, run)) {}
+
+const automation::DispatchTable<Application>& Application::dispatchTable() {
+  static const automation::DispatchTable<Application> table = [] {
+    automation::DispatchTable<Application> t;
+    t.getter(u"Visible", 1, [](Application& self, Arguments&) -> Variant {
+      self.state_->enter(self.run_, u"Application.Visible");
+      return static_cast<std::int32_t>(self.state_->visible ? -1 : 0);
+    });
+    t.setter(u"Visible", 1, [](Application& self, Arguments& args) -> Variant {
+      self.state_->enter(self.run_, u"Application.Visible");
+      self.state_->visible = automation::cBool(args.newValue());
+      return {};
+    });
+    t.getter(u"WindowState", 2, [](Application& self, Arguments&) -> Variant {
+      self.state_->enter(self.run_, u"Application.WindowState");
+      return self.state_->windowState;
+    });
+    t.setter(u"WindowState", 2, [](Application& self, Arguments& args) -> Variant {
+      self.state_->enter(self.run_, u"Application.WindowState");
+      const std::int32_t state = automation::cLng(args.newValue());
+      if (state < kWindowNormal || state > kWindowMaximized) throw errors::windowStateOutOfRange(state);
+      self.state_->windowState = state;
+      return {};
+    });
+    t.getter(u"AddIns", 3, [](Application& self, Arguments&) -> Variant {
+      self.state_->enter(self.run_, u"Application.AddIns");
+      return self.addIns_;
+    });
+    t.method(u"Run", 4, [](Application& self, Arguments& args) -> Variant {
+      self.state_->enter(self.run_, u"Application.Run");
+      const automation::BStr macroPath = automation::cStr(args[0]);
+      // The macro writes back through these into the caller's own variables.
+      std::vector<Variant> macroArgs;
+      for (std::size_t i = 1; i < args.count(); ++i)
+        macroArgs.push_back(args.isMissing(i) ? Variant::missing() : Variant::byRef(args.ref(i)));
+      return self.run(macroPath, macroArgs);
+    });
+    return t;
+  }();
+  return table;
+}
+
+Variant Application::run(BStrView macroPath, std::span<Variant> args) {
+  state_->macroRuns.emplace_back(macroPath);
+  const std::optional<MacroPath> path = MacroPath::parse(macroPath);
+  if (!path) throw errors::macroNotFound();
+  // A copy of the list: the macro may load, unload or remove add-ins while it runs.
+  const std::vector<std::shared_ptr<AddIn>> addIns = state_->addIns;
+  for (const std::shared_ptr<AddIn>& addIn : addIns) {
+    const std::shared_ptr<addin::MacroProject> project = addIn->project();
+    if (!project || !automation::equalsIgnoringCase(project->name(), path->project)) continue;
+    const std::shared_ptr<addin::Procedure> procedure = project->find(path->module, path->procedure);
+    if (!procedure) continue;
+    if (procedure->parameterCount() != args.size()) throw errors::wrongMacroArgumentCount(macroPath);
+    return procedure->run(args);
+  }
+  throw errors::macroNotFound();
+}
+
+}  // namespace zeltapj::peers::powerpoint

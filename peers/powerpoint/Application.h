@@ -1,0 +1,36 @@
+// Application: PowerPoint's application object — its window (Visible, WindowState), its add-in
+// list (AddIns) and Run, which calls the macros of loaded add-ins by macro path.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "automation/BStr.h"
+#include "automation/DispatchTable.h"
+#include "automation/Variant.h"
+
+namespace zeltapj::peers::powerpoint {
+
+struct PowerPointState;
+class AddIns;
+
+class Application final : public automation::Dispatchable<Application> {
+ public:
+  Application(std::shared_ptr<PowerPointState> state, int run);
+
+  [[nodiscard]] static const automation::DispatchTable<Application>& dispatchTable();
+  [[nodiscard]] static automation::BStr className() { return u"Application"; }
+
+  // Run: the macro of the first loaded add-in whose project the path names, with `args` passed
+  // on as by-references to the caller's variables. Synchronous; the macro's errors pass
+  // through unchanged. A path that finds no macro, or an argument count the macro does not
+  // take, is refused.
+  automation::Variant run(automation::BStrView macroPath, std::span<automation::Variant> args);
+
+ private:
+  std::shared_ptr<PowerPointState> state_;
+  int run_;
+  std::shared_ptr<AddIns> addIns_;
+};
+
+}  // namespace zeltapj::peers::powerpoint

@@ -1,0 +1,53 @@
+// Running and quitting the PowerPoint stand-in.
+#include "powerpoint/PowerPoint.h"
+
+#include <stdexcept>
+
+#include "powerpoint/AddIn.h"
+
+namespace zeltapj::peers::powerpoint {
+
+PowerPoint::PowerPoint(std::shared_ptr<const platform::FileSystem> fileSystem)
+    : state_(std::make_shared<PowerPointState>(std::move(fileSystem))) {}
+
+PowerPoint::~PowerPoint() { quit(); }
+
+void PowerPoint::start(automation::Runtime& runtime) {
+  if (state_->running) return;
+  ++state_->run;
+  state_->running = true;
+  state_->visible = false;
+  state_->windowState = kWindowNormal;
+  state_->addIns.clear();
+  state_->macroRuns.clear();
+  application_ = std::make_shared<Application>(state_, state_->run);
+  runtime_ = &runtime;
+  cookie_ = runtime.running().registerActive(kProgId, application_);
+}
+
+void PowerPoint::quit() {
+  if (!state_->running) return;
+  state_->running = false;
+  runtime_->running().revoke(cookie_);
+  runtime_ = nullptr;
+  application_.reset();
+}
+
+void PowerPoint::placeAddinFile(automation::BStrView path, std::shared_ptr<addin::MacroProject> project) {
+  state_->placeAddinFile(path, std::move(project));
+}
+
+void PowerPoint::installAddin(automation::BStrView path) {
+  // A test arranging a PowerPoint that is not there has a mistake in it, not a condition.
+  if (!state_->running) throw std::logic_error("installAddin needs a running PowerPoint");
+  state_->addAddin(path)->setLoaded(true);
+}
+
+std::vector<PowerPoint::AddinEntry> PowerPoint::addIns() const {
+  std::vector<AddinEntry> entries;
+  for (const std::shared_ptr<AddIn>& addIn : state_->addIns)
+    entries.push_back({addIn->name(), addIn->fullName(), addIn->loaded()});
+  return entries;
+}
+
+}  // namespace zeltapj::peers::powerpoint

@@ -1,0 +1,75 @@
+// PowerPoint: the stand-in for the presentation program — starting and quitting it in an
+// automation runtime, the add-in files it can load, and the knobs and records tests use to
+// arrange and inspect it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "addin/MacroProject.h"
+#include "automation/BStr.h"
+#include "automation/Runtime.h"
+#include "platform/FileSystem.h"
+#include "powerpoint/Application.h"
+#include "powerpoint/MemberKnobs.h"
+#include "powerpoint/PowerPointState.h"
+
+namespace zeltapj::peers::powerpoint {
+
+class PowerPoint {
+ public:
+  static constexpr automation::BStrView kProgId = u"PowerPoint.Application";
+
+  // AddIns.Add asks `fileSystem` whether an add-in file exists.
+  explicit PowerPoint(std::shared_ptr<const platform::FileSystem> fileSystem);
+  ~PowerPoint();
+  PowerPoint(const PowerPoint&) = delete;
+  PowerPoint& operator=(const PowerPoint&) = delete;
+
+  // Runs: registers a new application object under kProgId in the runtime's running-object
+  // table, hidden, in the normal window state, with an empty add-in list. The runtime must
+  // outlive the run. Starting while running does nothing.
+  void start(automation::Runtime& runtime);
+  // Ends the run: revokes the registration. Objects handed out so far raise
+  // errors::kDisconnected from now on, as those of an ended server do.
+  void quit();
+  [[nodiscard]] bool running() const { return state_->running; }
+
+  // The macros that loading the add-in file at `path` makes reachable; kept across runs. The
+  // file itself must also exist in the file system for AddIns.Add to take it.
+  void placeAddinFile(automation::BStrView path, std::shared_ptr<addin::MacroProject> project);
+  // Arranges the add-in at `path` in the list, loaded, as AddIns.Add and Loaded = -1 would,
+  // without counting calls or injecting failures. Needs a running PowerPoint.
+  void installAddin(automation::BStrView path);
+
+  // Arrangement and inspection of the window.
+  void setVisible(bool visible) { state_->visible = visible; }
+  void setWindowState(std::int32_t windowState) { state_->windowState = windowState; }
+  [[nodiscard]] bool visible() const { return state_->visible; }
+  [[nodiscard]] std::int32_t windowState() const { return state_->windowState; }
+
+  struct AddinEntry {
+    automation::BStr name;
+    automation::BStr fullName;
+    bool loaded = false;
+  };
+  // The add-in list in order.
+  [[nodiscard]] std::vector<AddinEntry> addIns() const;
+
+  // Every macro path given to Run this run, found or not, in order.
+  [[nodiscard]] const std::vector<automation::BStr>& macroRuns() const { return state_->macroRuns; }
+
+  [[nodiscard]] MemberKnobs& knobs() { return state_->knobs; }
+
+  // The running application object, null while not running.
+  [[nodiscard]] const std::shared_ptr<Application>& application() const { return application_; }
+
+ private:
+  std::shared_ptr<PowerPointState> state_;
+  std::shared_ptr<Application> application_;
+  automation::Runtime* runtime_ = nullptr;
+  automation::RunningObjectTable::Cookie cookie_ = 0;
+};
+
+}  // namespace zeltapj::peers::powerpoint

@@ -1,0 +1,63 @@
+// PowerPointState: what one PowerPoint holds across its objects — whether it runs, its window,
+// its add-in list, the add-in files it can load, the test knobs and the record of macro runs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "addin/MacroProject.h"
+#include "automation/BStr.h"
+#include "platform/FileSystem.h"
+#include "powerpoint/MemberKnobs.h"
+
+namespace zeltapj::peers::powerpoint {
+
+class AddIn;
+
+// PowerPoint's window states.
+inline constexpr std::int32_t kWindowNormal = 1;
+inline constexpr std::int32_t kWindowMinimized = 2;
+inline constexpr std::int32_t kWindowMaximized = 3;
+
+struct PowerPointState : std::enable_shared_from_this<PowerPointState> {
+  explicit PowerPointState(std::shared_ptr<const platform::FileSystem> fileSystem)
+      : files(std::move(fileSystem)) {}
+
+  std::shared_ptr<const platform::FileSystem> files;
+
+  // Each run has its own number; objects of an earlier run are disconnected.
+  bool running = false;
+  int run = 0;
+
+  bool visible = false;
+  std::int32_t windowState = kWindowNormal;
+  std::vector<std::shared_ptr<AddIn>> addIns;
+  MemberKnobs knobs;
+  std::vector<automation::BStr> macroRuns;
+
+  // Begins every member call of an object made in run `objectRun`: raises the disconnection
+  // error once that run has ended, then counts the call and raises any injected failure.
+  void enter(int objectRun, automation::BStrView member);
+
+  // The macro project behind an add-in file, null for a file that has none placed.
+  [[nodiscard]] std::shared_ptr<addin::MacroProject> projectOfFile(automation::BStrView path) const;
+  void placeAddinFile(automation::BStrView path, std::shared_ptr<addin::MacroProject> project);
+
+  // AddIns.Add: the list's item for the file, appended (not loaded) unless it is there already;
+  // refused when the file system has no such file.
+  std::shared_ptr<AddIn> addAddin(automation::BStrView path);
+  // The item an index names: a 1-based number, a name or a full path; null when none does.
+  [[nodiscard]] std::shared_ptr<AddIn> findAddin(const automation::Variant& index) const;
+  // AddIns.Remove: unloads the item and takes it off the list.
+  void removeAddin(const std::shared_ptr<AddIn>& addIn);
+
+ private:
+  struct AddinFile {
+    automation::BStr path;
+    std::shared_ptr<addin::MacroProject> project;
+  };
+  std::vector<AddinFile> addinFiles_;
+};
+
+}  // namespace zeltapj::peers::powerpoint
