@@ -1,0 +1,12 @@
+// Late-bound calls on a PowerPoint add-in list item.
+#include "host/PowerPointAddIn.h"
+
+#include "automation/Conversions.h"
+
+namespace zeltapj::host {
+
+std::int32_t PowerPointAddIn::Loaded() const { return automation::cLng(automation::get(object_, u"Loaded")); }
+
+void PowerPointAddIn::setLoaded(std::int32_t loaded) const { automation::put(object_, u"Loaded", loaded); }
+
+}  // namespace zeltapj::host

@@ -1,0 +1,21 @@
+// Late-bound calls on PowerPoint's add-in list.
+#include "host/PowerPointAddIns.h"
+
+#include "automation/Conversions.h"
+
+namespace zeltapj::host {
+
+using automation::BStrView;
+using automation::Variant;
+
+PowerPointAddIn PowerPointAddIns::Add(BStrView path) const {
+  return PowerPointAddIn(automation::cObj(automation::call(object_, u"Add", {Variant(path)})));
+}
+
+PowerPointAddIn PowerPointAddIns::Item(BStrView name) const {
+  return PowerPointAddIn(automation::cObj(automation::call(object_, u"Item", {Variant(name)})));
+}
+
+void PowerPointAddIns::Remove(BStrView index) const { automation::call(object_, u"Remove", {Variant(index)}); }
+
+}  // namespace zeltapj::host

@@ -1,0 +1,40 @@
+// PowerPointApplication: the component's typed view of PowerPoint's application object, the
+// members it uses, called late-bound by name as on the real PowerPoint.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "automation/BStr.h"
+#include "automation/Object.h"
+#include "automation/Variant.h"
+#include "host/PowerPointAddIns.h"
+
+namespace zeltapj::host {
+
+// An empty reference is a valid value (no PowerPoint was found); every member then raises 91,
+// and otherwise the automation error PowerPoint raises.
+class PowerPointApplication {
+ public:
+  PowerPointApplication() = default;
+  explicit PowerPointApplication(automation::ObjectPtr application) : object_(std::move(application)) {}
+
+  [[nodiscard]] bool empty() const { return object_ == nullptr; }
+  [[nodiscard]] const automation::ObjectPtr& object() const { return object_; }
+
+  // Runs an add-in macro synchronously. `args` are the macro arguments; pass
+  // automation::Variant::byRef(variable) for the macro to write back into `variable`.
+  automation::Variant Run(automation::BStrView macroPath, std::vector<automation::Variant> args = {}) const;
+
+  void setVisible(bool visible) const;
+  // PowerPoint's window-state enumeration: 3 maximised.
+  [[nodiscard]] std::int16_t WindowState() const;
+  void setWindowState(std::int16_t windowState) const;
+
+  [[nodiscard]] PowerPointAddIns AddIns() const;
+
+ private:
+  automation::ObjectPtr object_;
+};
+
+}  // namespace zeltapj::host
