@@ -2,14 +2,14 @@
 // finds them once the add-in is loaded; each procedure counts how often it ran.
 #pragma once
 
+#include "automation/BStr.h"
+#include "automation/Variant.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <span>
 #include <vector>
-
-#include "automation/BStr.h"
-#include "automation/Variant.h"
 
 namespace zeltapj::peers::addin {
 

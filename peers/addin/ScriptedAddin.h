@@ -2,12 +2,12 @@
 // value, raise an error, or run any body — and count their calls.
 #pragma once
 
-#include <memory>
-
 #include "addin/MacroProject.h"
 #include "automation/BStr.h"
 #include "automation/Error.h"
 #include "automation/Variant.h"
+
+#include <memory>
 
 namespace zeltapj::peers::addin {
 

@@ -2,11 +2,11 @@
 // it makes the macros of its file reachable by Run.
 #pragma once
 
-#include <memory>
-
 #include "addin/MacroProject.h"
 #include "automation/BStr.h"
 #include "automation/DispatchTable.h"
+
+#include <memory>
 
 namespace zeltapj::peers::powerpoint {
 

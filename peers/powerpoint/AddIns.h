@@ -1,9 +1,9 @@
 // AddIns: PowerPoint's add-in list as an automation collection — Add, Item, Remove, Count.
 #pragma once
 
-#include <memory>
-
 #include "automation/DispatchTable.h"
+
+#include <memory>
 
 namespace zeltapj::peers::powerpoint {
 

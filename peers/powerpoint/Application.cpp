@@ -1,14 +1,14 @@
 // The application object's members and the macro dispatch of Run.
 #include "powerpoint/Application.h"
 
-#include <vector>
-
 #include "automation/Conversions.h"
 #include "powerpoint/AddIn.h"
 #include "powerpoint/AddIns.h"
 #include "powerpoint/MacroPath.h"
 #include "powerpoint/PowerPointErrors.h"
 #include "powerpoint/PowerPointState.h"
+
+#include <vector>
 
 namespace zeltapj::peers::powerpoint {
 

@@ -2,12 +2,12 @@
 // list (AddIns) and Run, which calls the macros of loaded add-ins by macro path.
 #pragma once
 
-#include <memory>
-#include <span>
-
 #include "automation/BStr.h"
 #include "automation/DispatchTable.h"
 #include "automation/Variant.h"
+
+#include <memory>
+#include <span>
 
 namespace zeltapj::peers::powerpoint {
 

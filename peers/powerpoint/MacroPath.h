@@ -1,9 +1,9 @@
 // MacroPath: the parts of a macro path as Run reads it: project, "!", module, ".", procedure.
 #pragma once
 
-#include <optional>
-
 #include "automation/BStr.h"
+
+#include <optional>
 
 namespace zeltapj::peers::powerpoint {
 

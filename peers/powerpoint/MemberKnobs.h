@@ -2,11 +2,11 @@
 // and members made to fail with a chosen error.
 #pragma once
 
-#include <cstdint>
-#include <map>
-
 #include "automation/BStr.h"
 #include "automation/Error.h"
+
+#include <cstdint>
+#include <map>
 
 namespace zeltapj::peers::powerpoint {
 

@@ -1,16 +1,20 @@
 // Running and quitting the PowerPoint stand-in.
 #include "powerpoint/PowerPoint.h"
 
-#include <stdexcept>
-
 #include "powerpoint/AddIn.h"
+
+#include <stdexcept>
 
 namespace zeltapj::peers::powerpoint {
 
 PowerPoint::PowerPoint(std::shared_ptr<const platform::FileSystem> fileSystem)
     : state_(std::make_shared<PowerPointState>(std::move(fileSystem))) {}
 
-PowerPoint::~PowerPoint() { quit(); }
+PowerPoint::~PowerPoint() {
+  quit();
+  // The placed macros may hold objects that hold this state; let the last of them go.
+  state_->forgetAddinFiles();
+}
 
 void PowerPoint::start(automation::Runtime& runtime) {
   if (state_->running) return;
@@ -18,7 +22,6 @@ void PowerPoint::start(automation::Runtime& runtime) {
   state_->running = true;
   state_->visible = false;
   state_->windowState = kWindowNormal;
-  state_->addIns.clear();
   state_->macroRuns.clear();
   application_ = std::make_shared<Application>(state_, state_->run);
   runtime_ = &runtime;
@@ -28,6 +31,9 @@ void PowerPoint::start(automation::Runtime& runtime) {
 void PowerPoint::quit() {
   if (!state_->running) return;
   state_->running = false;
+  // Add-ins unload as PowerPoint ends; their macros may hold PowerPoint's own objects.
+  for (const std::shared_ptr<AddIn>& addIn : state_->addIns) addIn->setLoaded(false);
+  state_->addIns.clear();
   runtime_->running().revoke(cookie_);
   runtime_ = nullptr;
   application_.reset();

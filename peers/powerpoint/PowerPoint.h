@@ -3,10 +3,6 @@
 // arrange and inspect it.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "addin/MacroProject.h"
 #include "automation/BStr.h"
 #include "automation/Runtime.h"
@@ -14,6 +10,10 @@
 #include "powerpoint/Application.h"
 #include "powerpoint/MemberKnobs.h"
 #include "powerpoint/PowerPointState.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace zeltapj::peers::powerpoint {
 
@@ -31,7 +31,7 @@ class PowerPoint {
   // table, hidden, in the normal window state, with an empty add-in list. The runtime must
   // outlive the run. Starting while running does nothing.
   void start(automation::Runtime& runtime);
-  // Ends the run: revokes the registration. Objects handed out so far raise
+  // Ends the run: unloads and drops the add-ins and revokes the registration. Objects handed out so far raise
   // errors::kDisconnected from now on, as those of an ended server do.
   void quit();
   [[nodiscard]] bool running() const { return state_->running; }

@@ -1,10 +1,10 @@
 // PowerPointErrors: the automation errors the stand-in raises where PowerPoint refuses a call.
 #pragma once
 
-#include <cstdint>
-
 #include "automation/BStr.h"
 #include "automation/Error.h"
+
+#include <cstdint>
 
 namespace zeltapj::peers::powerpoint::errors {
 

@@ -1,13 +1,13 @@
 // The add-in list and the file table of one PowerPoint.
 #include "powerpoint/PowerPointState.h"
 
-#include <algorithm>
-#include <cmath>
-#include <string>
-
 #include "automation/Conversions.h"
 #include "powerpoint/AddIn.h"
 #include "powerpoint/PowerPointErrors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace zeltapj::peers::powerpoint {
 

@@ -2,14 +2,14 @@
 // its add-in list, the add-in files it can load, the test knobs and the record of macro runs.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "addin/MacroProject.h"
 #include "automation/BStr.h"
 #include "platform/FileSystem.h"
 #include "powerpoint/MemberKnobs.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace zeltapj::peers::powerpoint {
 
@@ -43,6 +43,7 @@ struct PowerPointState : std::enable_shared_from_this<PowerPointState> {
   // The macro project behind an add-in file, null for a file that has none placed.
   [[nodiscard]] std::shared_ptr<addin::MacroProject> projectOfFile(automation::BStrView path) const;
   void placeAddinFile(automation::BStrView path, std::shared_ptr<addin::MacroProject> project);
+  void forgetAddinFiles() { addinFiles_.clear(); }
 
   // AddIns.Add: the list's item for the file, appended (not loaded) unless it is there already;
   // refused when the file system has no such file.

@@ -2,13 +2,13 @@
 // members it uses, called late-bound by name as on the real PowerPoint.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "automation/BStr.h"
 #include "automation/Object.h"
 #include "automation/Variant.h"
 #include "host/PowerPointAddIns.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace zeltapj::host {
 

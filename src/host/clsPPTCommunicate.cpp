@@ -1,8 +1,6 @@
 // The macro bridge: lookup of PowerPoint and the four workflow macros.
 #include "host/clsPPTCommunicate.h"
 
-#include <stdexcept>
-
 #include "automation/Conversions.h"
 #include "automation/Error.h"
 #include "core/Component.h"
@@ -11,6 +9,8 @@
 #include "typelib/DispatchBinding.h"
 #include "typelib/ZLTError.h"
 #include "typelib/ZeltaPjLibrary.h"
+
+#include <stdexcept>
 
 namespace zeltapj::host {
 

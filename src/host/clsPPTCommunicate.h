@@ -2,12 +2,12 @@
 // save the segment, move to the next one, expand the current one and save the presentation.
 #pragma once
 
-#include <memory>
-
 #include "automation/BStr.h"
 #include "automation/DispatchTable.h"
 #include "host/PowerPointApplication.h"
 #include "typelib/CoClass.h"
+
+#include <memory>
 
 namespace zeltapj::core {
 class Component;

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "addin/ScriptedAddin.h"
 #include "automation/Runtime.h"
 #include "core/Component.h"
 #include "platform/fakes/FakeServices.h"
 #include "powerpoint/PowerPoint.h"
 #include "ui/HeadlessMessageBoxes.h"
+
+#include <memory>
 
 namespace zeltapj::host {
 

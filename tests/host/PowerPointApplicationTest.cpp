@@ -1,11 +1,10 @@
 // The component's typed view of PowerPoint, driven against the stand-in.
-#include "host/PowerPointApplication.h"
-
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
 #include "automation/Error.h"
 #include "host/AddinMacros.h"
+#include "host/PowerPointApplication.h"
 
 namespace zeltapj::host {
 namespace {

@@ -1,15 +1,14 @@
 // The macro bridge: finding PowerPoint, the four workflow macros and how their results read.
-#include "host/clsPPTCommunicate.h"
-
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <vector>
 
 #include "HostFixture.h"
 #include "automation/Error.h"
 #include "automation/Object.h"
+#include "host/clsPPTCommunicate.h"
 #include "typelib/Guid.h"
+
+#include <functional>
+#include <vector>
 
 namespace zeltapj::host {
 namespace {

@@ -1,11 +1,11 @@
 // The add-in's macro registry and its scriptable interface macros.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "addin/MacroProject.h"
 #include "addin/ScriptedAddin.h"
 #include "automation/Error.h"
+
+#include <vector>
 
 namespace zeltapj::peers::addin {
 namespace {

@@ -1,10 +1,6 @@
 // The PowerPoint stand-in: running, the add-in list, Run over loaded add-ins, test knobs.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "addin/MacroProject.h"
 #include "addin/ScriptedAddin.h"
 #include "automation/Conversions.h"
@@ -14,6 +10,10 @@
 #include "platform/fakes/FakeFileSystem.h"
 #include "powerpoint/PowerPoint.h"
 #include "powerpoint/PowerPointErrors.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace zeltapj::peers::powerpoint {
 namespace {
