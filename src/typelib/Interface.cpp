@@ -1,13 +1,13 @@
 // Member lookups of an interface by name, kind and dispatch id.
 #include "typelib/Interface.h"
 
-#include "typelib/NameMatch.h"
+#include "automation/BStr.h"
 
 namespace zeltapj::typelib {
 
 const Member* Interface::findMember(automation::BStrView memberName, MemberKind kind) const {
   for (const Member& m : members) {
-    if (m.kind == kind && sameName(m.name, memberName)) return &m;
+    if (m.kind == kind && automation::equalsIgnoringCase(m.name, memberName)) return &m;
   }
   return nullptr;
 }
@@ -21,7 +21,7 @@ const Member* Interface::findMember(DispId id, MemberKind kind) const {
 
 std::optional<DispId> Interface::findDispId(automation::BStrView memberName) const {
   for (const Member& m : members) {
-    if (sameName(m.name, memberName)) return m.dispId;
+    if (automation::equalsIgnoringCase(m.name, memberName)) return m.dispId;
   }
   return std::nullopt;
 }

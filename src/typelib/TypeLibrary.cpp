@@ -1,7 +1,7 @@
 // Lookups of a type library's classes, interfaces and enumerations.
 #include "typelib/TypeLibrary.h"
 
-#include "typelib/NameMatch.h"
+#include "automation/BStr.h"
 
 namespace zeltapj::typelib {
 
@@ -10,7 +10,7 @@ namespace {
 template <typename T>
 const T* findNamed(std::span<const T> items, automation::BStrView name) {
   for (const T& item : items) {
-    if (sameName(item.name, name)) return &item;
+    if (automation::equalsIgnoringCase(item.name, name)) return &item;
   }
   return nullptr;
 }
@@ -25,7 +25,7 @@ const CoClass* TypeLibrary::findClassByProgId(automation::BStrView progId) const
   // An empty ProgID is the mark of a class without one, never a name to match.
   if (progId.empty()) return nullptr;
   for (const CoClass& c : classes) {
-    if (sameName(c.progId, progId)) return &c;
+    if (automation::equalsIgnoringCase(c.progId, progId)) return &c;
   }
   return nullptr;
 }
