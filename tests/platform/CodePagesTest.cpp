@@ -1,6 +1,7 @@
 // Tests of the code page conversions that RTF's 8-bit text relies on.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "automation/Error.h"
@@ -17,6 +18,10 @@ struct DecodeCase {
   std::string bytes;
   BStr text;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+  *os << "code page " << c.codePage << ", " << c.bytes.size() << " bytes";
+}
 
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
