@@ -1,9 +1,9 @@
 // MessageCatalogue: loading a language's texts and choosing its help file.
 #include "i18n/MessageCatalogue.h"
 
-#include <utility>
-
 #include "automation/Error.h"
+
+#include <utility>
 
 namespace zeltapj::i18n {
 

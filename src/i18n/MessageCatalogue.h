@@ -1,13 +1,13 @@
 // MessageCatalogue: the component's 84 localised texts and the help file of their language.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <memory>
-
 #include "automation/BStr.h"
 #include "i18n/MessageTexts.h"
 #include "platform/FileSystem.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
 
 namespace zeltapj::i18n {
 

@@ -1,9 +1,9 @@
 // SettingsDocument: parsing a settings file into lines and changing one value at a time.
 #include "platform/SettingsDocument.h"
 
-#include <algorithm>
-
 #include "platform/SettingsEscaping.h"
+
+#include <algorithm>
 
 namespace zeltapj::platform {
 

@@ -1,12 +1,12 @@
 // HeadlessMessageBoxes: message boxes that record what was shown and answer from a script.
 #pragma once
 
+#include "ui/MessageBoxService.h"
+
 #include <deque>
 #include <optional>
 #include <stdexcept>
 #include <vector>
-
-#include "ui/MessageBoxService.h"
 
 namespace zeltapj::ui {
 

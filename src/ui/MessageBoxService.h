@@ -1,13 +1,13 @@
 // MessageBoxService: the component's message boxes, as VB's MsgBox shows them.
 #pragma once
 
+#include "automation/BStr.h"
+#include "ui/MsgBoxStyle.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
-
-#include "automation/BStr.h"
-#include "ui/MsgBoxStyle.h"
 
 namespace zeltapj::ui {
 

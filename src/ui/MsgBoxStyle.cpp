@@ -1,9 +1,9 @@
 // MsgBoxStyle: taking a MsgBox style value apart and putting it together again.
 #include "ui/MsgBoxStyle.h"
 
-#include <string>
-
 #include "automation/Error.h"
+
+#include <string>
 
 namespace zeltapj::ui {
 

@@ -1,14 +1,14 @@
 // Tests of the message catalogue against an independent transcription of its table.
 #include <gtest/gtest.h>
 
+#include "automation/Error.h"
+#include "i18n/MessageCatalogue.h"
+#include "platform/fakes/FakeFileSystem.h"
+
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
-
-#include "automation/Error.h"
-#include "i18n/MessageCatalogue.h"
-#include "platform/fakes/FakeFileSystem.h"
 
 namespace zeltapj::i18n {
 namespace {

@@ -1,11 +1,11 @@
 // Tests of path joining, Dir$'s normal-file question and the component's folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/fakes/FakeFileSystem.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "TempFolder.h"
+
+#include <filesystem>
 
 namespace zeltapj::platform {
 namespace {

@@ -1,15 +1,15 @@
 // Tests of the settings files on disk: persistence, location, atomic replacement, failures.
 #include <gtest/gtest.h>
 
+#include "automation/Error.h"
+#include "platform/posix/PosixSettingsStore.h"
+#include "TempFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "automation/Error.h"
-#include "platform/posix/PosixSettingsStore.h"
-#include "TempFolder.h"
 
 namespace zeltapj::platform::posix {
 namespace {

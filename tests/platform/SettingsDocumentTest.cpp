@@ -1,11 +1,11 @@
 // Tests of the settings file format: escaping round trips, readable output, damaged lines.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "platform/SettingsDocument.h"
 #include "platform/SettingsEscaping.h"
+
+#include <string>
+#include <vector>
 
 namespace zeltapj::platform {
 namespace {

@@ -1,15 +1,15 @@
 // Tests of sequential text output: VB's file numbers and errors, the line format, real files.
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <filesystem>
-#include <memory>
-
 #include "automation/Error.h"
 #include "platform/fakes/FakeTextFiles.h"
 #include "platform/posix/FileErrors.h"
 #include "platform/posix/PosixTextFiles.h"
 #include "TempFolder.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
 
 namespace zeltapj::platform {
 namespace {

@@ -1,19 +1,18 @@
 // PosixSettingsStore: reading, and atomically replacing, the per-application settings files.
 #include "platform/posix/PosixSettingsStore.h"
 
+#include "platform/SettingsDocument.h"
+#include "platform/posix/FileErrors.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include "platform/SettingsDocument.h"
-#include "platform/posix/FileErrors.h"
 
 namespace zeltapj::platform::posix {
 

@@ -1,9 +1,9 @@
 // PosixSettingsStore: per-user settings as one readable INI-style file per application.
 #pragma once
 
-#include <string>
-
 #include "platform/SettingsStore.h"
+
+#include <string>
 
 namespace zeltapj::platform::posix {
 
