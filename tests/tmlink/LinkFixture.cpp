@@ -1,0 +1,41 @@
+// LinkFixture: the scripted user and the fixture's setup.
+#include "LinkFixture.h"
+
+#include <stdexcept>
+
+#include "automation/BStr.h"
+
+namespace zeltapj::tmlink::testing {
+
+ui::MsgBoxResult ScriptedUser::present(const ui::MessageBox& box) {
+  shown_.push_back(box);
+  if (steps_.empty())
+    throw std::logic_error("unexpected message box: " + automation::toUtf8(box.prompt));
+  const std::function<ui::MsgBoxResult()> step = std::move(steps_.front());
+  steps_.pop_front();
+  return step();
+}
+
+LinkFixture::LinkFixture() : component(runtime, fakes.services(), user) {
+  component.catalogue().LoadMessages(0);
+  component.setEditorWindow(window);
+}
+
+LinkFixture::~LinkFixture() {
+  EXPECT_EQ(user->pending(), 0u) << "scripted answers left unused";
+}
+
+void LinkFixture::startLexaroWithMemory(automation::BStrView fileName) {
+  lexaro.start(runtime);
+  lexaro.openMemory(automation::BStr(fileName));
+}
+
+ui::MsgBoxStyle LinkFixture::retryCancelWarning() {
+  return ui::MsgBoxStyle{ui::MsgBoxButtons::vbRetryCancel, ui::MsgBoxIcon::vbExclamation};
+}
+
+automation::BStr LinkFixture::joined(int first, int second) const {
+  return component.Messages(first) + u"\r" + component.Messages(second);
+}
+
+}  // namespace zeltapj::tmlink::testing
