@@ -1,9 +1,9 @@
 // Glossary: the term pairs a memory knows, and the terms found in a segment.
 #pragma once
 
-#include <vector>
-
 #include "automation/BStr.h"
+
+#include <vector>
 
 namespace zeltapj::peers::lexaro {
 

@@ -1,10 +1,10 @@
 // Lexaro: the stand-in's run and memory lifecycle.
 #include "lexaro/Lexaro.h"
 
+#include "lexaro/LexaroMemory.h"
+
 #include <stdexcept>
 #include <utility>
-
-#include "lexaro/LexaroMemory.h"
 
 namespace zeltapj::peers::lexaro {
 

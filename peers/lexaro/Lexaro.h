@@ -3,10 +3,6 @@
 // and records tests use to drive and inspect it.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "automation/BStr.h"
 #include "automation/Runtime.h"
 #include "automation/Variant.h"
@@ -15,6 +11,10 @@
 #include "lexaro/MemberKnobs.h"
 #include "lexaro/SearchResult.h"
 #include "lexaro/TranslationStore.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace zeltapj::peers::lexaro {
 

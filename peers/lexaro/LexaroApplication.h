@@ -1,12 +1,13 @@
 // LexaroApplication: the stand-in's application object, the one registered as running.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "automation/DispatchTable.h"
 #include "lexaro/LexaroMemory.h"
 #include "lexaro/LexaroState.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace zeltapj::peers::lexaro {
 

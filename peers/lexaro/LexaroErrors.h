@@ -1,9 +1,9 @@
 // LexaroErrors: the error numbers the Lexaro stand-in raises on its own account.
 #pragma once
 
-#include <cstdint>
-
 #include "automation/Error.h"
+
+#include <cstdint>
 
 namespace zeltapj::peers::lexaro::errors {
 

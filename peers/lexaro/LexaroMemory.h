@@ -2,12 +2,12 @@
 // concordance, and its translation unit.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "automation/DispatchTable.h"
 #include "lexaro/LexaroState.h"
 #include "lexaro/LexaroTranslationUnit.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace zeltapj::peers::lexaro {
 

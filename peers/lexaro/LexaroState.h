@@ -2,14 +2,14 @@
 // controller, with the checks that tell a live object from one of a quit run or closed memory.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "automation/BStr.h"
 #include "automation/Variant.h"
 #include "lexaro/MemberKnobs.h"
 #include "lexaro/SearchResult.h"
 #include "lexaro/TranslationStore.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace zeltapj::peers::lexaro {
 

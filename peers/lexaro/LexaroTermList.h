@@ -1,11 +1,12 @@
 // LexaroTermList: the stand-in's term list object, a cursor over the terms of the last search.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "automation/DispatchTable.h"
 #include "lexaro/LexaroState.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace zeltapj::peers::lexaro {
 

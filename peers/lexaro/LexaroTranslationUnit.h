@@ -2,12 +2,12 @@
 // searched — its ranked matches, terms and placeables — and where translations are stored.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "automation/DispatchTable.h"
 #include "lexaro/LexaroState.h"
 #include "lexaro/LexaroTermList.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace zeltapj::peers::lexaro {
 

@@ -1,9 +1,9 @@
 // MatchScore: how alike a searched segment and a stored source are, in percent.
 #pragma once
 
-#include <cstdint>
-
 #include "automation/BStr.h"
+
+#include <cstdint>
 
 namespace zeltapj::peers::lexaro {
 

@@ -2,10 +2,10 @@
 // and members made to fail with a chosen error number.
 #pragma once
 
+#include "automation/BStr.h"
+
 #include <cstdint>
 #include <map>
-
-#include "automation/BStr.h"
 
 namespace zeltapj::peers::lexaro {
 

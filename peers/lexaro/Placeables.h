@@ -1,9 +1,9 @@
 // Placeables: the parts of a segment a translator carries over unchanged, and their RTF.
 #pragma once
 
-#include <vector>
-
 #include "automation/BStr.h"
+
+#include <vector>
 
 namespace zeltapj::peers::lexaro {
 

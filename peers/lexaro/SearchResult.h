@@ -2,11 +2,11 @@
 // with the cursor over each list that the translation unit and the term list move.
 #pragma once
 
+#include "automation/BStr.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include "automation/BStr.h"
 
 namespace zeltapj::peers::lexaro {
 

@@ -1,12 +1,12 @@
 // TranslationStore: ranking by match score over the normalised plain text of the sources.
 #include "lexaro/TranslationStore.h"
 
+#include "lexaro/MatchScore.h"
+#include "lexaro/Placeables.h"
+#include "lexaro/PlainText.h"
+
 #include <algorithm>
 #include <utility>
-
-#include "lexaro/MatchScore.h"
-#include "lexaro/PlainText.h"
-#include "lexaro/Placeables.h"
 
 namespace zeltapj::peers::lexaro {
 

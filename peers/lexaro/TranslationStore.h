@@ -2,12 +2,12 @@
 // a glossary — and the search that ranks the units against a segment.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "automation/BStr.h"
 #include "lexaro/Glossary.h"
 #include "lexaro/SearchResult.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace zeltapj::peers::lexaro {
 

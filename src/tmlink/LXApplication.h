@@ -1,11 +1,12 @@
 // LXApplication: the typed view of Lexaro's application object, called by name.
 #pragma once
 
-#include <cstdint>
-
 #include "automation/BStr.h"
 #include "automation/Runtime.h"
 #include "automation/Variant.h"
+
+#include <cstdint>
+#include <utility>
 
 namespace zeltapj::tmlink {
 

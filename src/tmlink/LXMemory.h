@@ -1,10 +1,11 @@
 // LXMemory: the typed view of the memory open in Lexaro, called by name.
 #pragma once
 
-#include <cstdint>
-
 #include "automation/BStr.h"
 #include "automation/Variant.h"
+
+#include <cstdint>
+#include <utility>
 
 namespace zeltapj::tmlink {
 

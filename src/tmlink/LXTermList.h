@@ -4,6 +4,8 @@
 #include "automation/BStr.h"
 #include "automation/Variant.h"
 
+#include <utility>
+
 namespace zeltapj::tmlink {
 
 // Bound by the member numbers of the interface {2E8F67D6-72EF-11D1-8F6F-00A0C9101CA1}.

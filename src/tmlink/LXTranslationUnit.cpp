@@ -1,11 +1,11 @@
 // LXTranslationUnit: calls by member number and the check that an object offers them.
 #include "tmlink/LXTranslationUnit.h"
 
-#include <utility>
-
 #include "automation/Conversions.h"
 #include "automation/Error.h"
 #include "automation/Object.h"
+
+#include <utility>
 
 namespace zeltapj::tmlink {
 namespace {

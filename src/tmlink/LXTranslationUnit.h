@@ -1,10 +1,11 @@
 // LXTranslationUnit: the typed view of Lexaro's translation unit, called by member number.
 #pragma once
 
-#include <cstdint>
-
 #include "automation/BStr.h"
 #include "automation/Variant.h"
+
+#include <cstdint>
+#include <utility>
 
 namespace zeltapj::tmlink {
 

@@ -2,8 +2,6 @@
 // the guard.
 #include "tmlink/clsLXRCommunicate.h"
 
-#include <stdexcept>
-
 #include "core/Component.h"
 #include "core/IgnoreErrors.h"
 #include "tmlink/ClientNumber.h"
@@ -14,6 +12,8 @@
 #include "typelib/ZLTError.h"
 #include "typelib/ZeltaPjLibrary.h"
 #include "ui/MsgBoxStyle.h"
+
+#include <stdexcept>
 
 namespace zeltapj::tmlink {
 

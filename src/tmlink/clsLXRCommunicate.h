@@ -3,12 +3,12 @@
 // dialogs that ask the user to start Lexaro or open a memory.
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "automation/DispatchTable.h"
 #include "automation/Variant.h"
 #include "typelib/CoClass.h"
+
+#include <functional>
+#include <memory>
 
 namespace zeltapj::core {
 class Component;

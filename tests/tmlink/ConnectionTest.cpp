@@ -1,8 +1,6 @@
 // clsLXRCommunicate's connection: creation in each state of Lexaro, the open checks,
 // GetLexaro, AssignLXRObjects' partial assignment, destruction, objects shared by instances,
 // and the automation interface.
-#include <gtest/gtest.h>
-
 #include "LinkFixture.h"
 #include "automation/Conversions.h"
 #include "automation/Error.h"
@@ -11,6 +9,8 @@
 #include "tmlink/ClientNumber.h"
 #include "typelib/ZLTError.h"
 #include "typelib/ZeltaPjLibrary.h"
+
+#include <gtest/gtest.h>
 
 namespace zeltapj::tmlink::testing {
 namespace {

@@ -1,13 +1,13 @@
 // The guard EnsureLXRReady: the fast path, both Retry/Cancel dialogs with their texts, Retry
 // after the user fixed the cause, Cancel of each, and the order of dialogs when the search run
 // after reconnecting guards again.
-#include <gtest/gtest.h>
-
 #include "LinkFixture.h"
 #include "automation/Conversions.h"
 #include "automation/Object.h"
 #include "tmlink/ClientNumber.h"
 #include "typelib/ZLTError.h"
+
+#include <gtest/gtest.h>
 
 namespace zeltapj::tmlink::testing {
 namespace {

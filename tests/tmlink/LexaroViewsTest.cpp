@@ -1,7 +1,5 @@
 // The typed views of Lexaro's objects: the translation-unit interface check, calls by member
 // number, Null as false, and by-reference concordance text.
-#include <gtest/gtest.h>
-
 #include "automation/Conversions.h"
 #include "automation/Error.h"
 #include "automation/Object.h"
@@ -11,6 +9,8 @@
 #include "tmlink/LXMemory.h"
 #include "tmlink/LXTermList.h"
 #include "tmlink/LXTranslationUnit.h"
+
+#include <gtest/gtest.h>
 
 namespace zeltapj::tmlink {
 namespace {

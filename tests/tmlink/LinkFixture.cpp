@@ -1,9 +1,9 @@
 // LinkFixture: the scripted user and the fixture's setup.
 #include "LinkFixture.h"
 
-#include <stdexcept>
-
 #include "automation/BStr.h"
+
+#include <stdexcept>
 
 namespace zeltapj::tmlink::testing {
 

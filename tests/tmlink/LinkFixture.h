@@ -2,13 +2,6 @@
 // fake editor window and the Lexaro stand-in in the same automation runtime.
 #pragma once
 
-#include <deque>
-#include <functional>
-#include <memory>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "automation/Runtime.h"
 #include "core/Component.h"
 #include "core/EditorWindow.h"
@@ -16,6 +9,13 @@
 #include "platform/fakes/FakeServices.h"
 #include "tmlink/clsLXRCommunicate.h"
 #include "ui/MessageBoxService.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace zeltapj::tmlink::testing {
 

@@ -2,14 +2,14 @@
 // their cursor, terms and placeables, storing and write protection, and the test knobs.
 #include "lexaro/Lexaro.h"
 
-#include <gtest/gtest.h>
-
 #include "automation/Conversions.h"
 #include "automation/Error.h"
 #include "automation/Object.h"
 #include "automation/Runtime.h"
 #include "lexaro/LexaroErrors.h"
 #include "lexaro/Placeables.h"
+
+#include <gtest/gtest.h>
 
 namespace zeltapj::peers::lexaro {
 namespace {

@@ -1,10 +1,10 @@
 // The Lexaro stand-in's text handling: RTF to plain text, match scores, placeables, terms.
-#include <gtest/gtest.h>
-
 #include "lexaro/Glossary.h"
 #include "lexaro/MatchScore.h"
-#include "lexaro/PlainText.h"
 #include "lexaro/Placeables.h"
+#include "lexaro/PlainText.h"
+
+#include <gtest/gtest.h>
 
 namespace zeltapj::peers::lexaro {
 namespace {
