@@ -25,6 +25,7 @@ class clsLXRCommunicate : public automation::Dispatchable<clsLXRCommunicate> {
   // ZLT_Err_NoMemoryOpen when Lexaro or its memory is missing; no message is shown.
   [[nodiscard]] static std::shared_ptr<clsLXRCommunicate> create(core::Component& component);
 
+  // An instance that has not connected yet; create() is the creation the bridge runs.
   explicit clsLXRCommunicate(core::Component& component) : component_(component) {}
   clsLXRCommunicate(const clsLXRCommunicate&) = delete;
   clsLXRCommunicate& operator=(const clsLXRCommunicate&) = delete;
