@@ -1,6 +1,6 @@
 // Lexaro: the stand-in for the translation-memory application — starting and quitting it in
 // an automation runtime, opening and closing its memory, filling the memory, and the knobs
-// and records tests use to drive and inspect it.
+// and records tests use to drive it and read what happened.
 #pragma once
 
 #include "automation/BStr.h"
