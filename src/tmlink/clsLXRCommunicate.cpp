@@ -37,6 +37,9 @@ std::shared_ptr<clsLXRCommunicate> clsLXRCommunicate::create(core::Component& co
 
 clsLXRCommunicate::~clsLXRCommunicate() {
   core::LexaroConnection& connection = component_.connection;
+  // The bridge object makes a new link before it releases the earlier one; the connection
+  // then belongs to the new link, and the earlier one's end must not take it down with it.
+  if (connection.owner != nullptr && connection.owner != this) return;
   (void)core::ignoreErrors([&] { LXApplication(connection.LXApp).setEnableInteraction(true); });
   (void)core::ignoreErrors([&] { LXApplication(connection.LXApp).Clear(); });
   connection.releaseAll();
@@ -70,6 +73,7 @@ void clsLXRCommunicate::AssignLXRObjects() {
   // replaced and leaves the rest as they were.
   (void)core::ignoreErrors([&] {
     connection.LXApp = GetLexaro();
+    connection.owner = this;
     if (component_.errorValue() != typelib::ZLT_Err_OK) return;
     component_.Pause(1);
     connection.TranslationMemory = LXApplication(connection.LXApp).TranslationMemory();

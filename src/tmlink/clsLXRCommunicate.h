@@ -30,7 +30,8 @@ class clsLXRCommunicate : public automation::Dispatchable<clsLXRCommunicate> {
   clsLXRCommunicate(const clsLXRCommunicate&) = delete;
   clsLXRCommunicate& operator=(const clsLXRCommunicate&) = delete;
   // Hands interaction back to Lexaro, clears it and releases the connection objects; every
-  // step runs and no failure escapes.
+  // step runs and no failure escapes. A link whose connection a newer link has since replaced
+  // leaves the newer connection alone.
   ~clsLXRCommunicate() override;
 
   [[nodiscard]] static const typelib::CoClass& coClass();

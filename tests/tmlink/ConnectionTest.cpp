@@ -228,11 +228,19 @@ TEST_F(ConnectionTest, ConnectionObjectsAreSharedByEveryInstance) {
   EXPECT_EQ(component.connection.TranslationUnit, unit);
   EXPECT_EQ(lexaro.registeredClients().size(), 2u);
 
-  // The older instance going disconnects the newer one too, as the bridge's re-creation does.
+  // The older instance going, as the bridge's re-creation makes it go after the newer one has
+  // connected, leaves the newer connection in place; the newer one's end disconnects.
   component.tmLink = second;
   first.reset();
-  EXPECT_FALSE(second->LXApp());
-  EXPECT_FALSE(second->TranslationMemory());
+  EXPECT_EQ(second->LXApp(), lexaro.application());
+  EXPECT_TRUE(second->TranslationMemory());
+  EXPECT_TRUE(component.connection.TermList);
+  EXPECT_EQ(lexaro.enableInteractionHistory(), (std::vector<bool>{false, false}));
+  EXPECT_EQ(lexaro.knobs().calls(u"Clear"), 0);
+
+  component.tmLink.reset();
+  second.reset();
+  EXPECT_FALSE(component.connection.LXApp);
   EXPECT_FALSE(component.connection.TermList);
   EXPECT_EQ(lexaro.enableInteractionHistory(), (std::vector<bool>{false, false, true}));
   EXPECT_EQ(lexaro.knobs().calls(u"Clear"), 1);
