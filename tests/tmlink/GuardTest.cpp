@@ -36,7 +36,7 @@ class GuardTest : public LinkFixture {
   }
   [[nodiscard]] std::vector<automation::BStr> titlesShown() const {
     std::vector<automation::BStr> titles;
-    for (const ui::MessageBox& box : user->shown()) titles.push_back(box.shownTitle());
+    for (const auto& [box, answer] : user->shown()) titles.push_back(box.shownTitle());
     return titles;
   }
 
@@ -56,7 +56,7 @@ TEST_F(GuardTest, ReadyLexaroPassesAtOnceWithoutRefreshingTheConnection) {
   EXPECT_EQ(lexaro.registeredClients().size(), 1u);
   EXPECT_EQ(searches, 0);
   EXPECT_TRUE(user->shown().empty());
-  EXPECT_EQ(window->hides, 0);
+  EXPECT_EQ(window->count("hide"), 0);
 }
 
 TEST_F(GuardTest, LexaroClosedAsksUntilCancelledThenReportsNoLexaro) {
@@ -66,13 +66,13 @@ TEST_F(GuardTest, LexaroClosedAsksUntilCancelledThenReportsNoLexaro) {
   EXPECT_FALSE(link->EnsureLXRReady());
 
   ASSERT_EQ(user->shown().size(), 3u);
-  for (const ui::MessageBox& box : user->shown()) {
+  for (const auto& [box, answer] : user->shown()) {
     EXPECT_EQ(box.prompt, u"Could not find KORVAL Lexaro.\rCannot continue until Lexaro is open.");
     EXPECT_EQ(box.title, std::optional<automation::BStr>(u"Please Open Lexaro"));
     EXPECT_EQ(box.style, retryCancelWarning());
   }
   EXPECT_EQ(component.errorValue(), typelib::ZLT_Err_NoLexaro);
-  EXPECT_EQ(window->hides, 1);
+  EXPECT_EQ(window->count("hide"), 1);
   EXPECT_EQ(searches, 0);
 }
 
@@ -82,13 +82,13 @@ TEST_F(GuardTest, NoMemoryAsksForATranslationMemoryAndCancelReportsNoMemory) {
   EXPECT_FALSE(link->EnsureLXRReady());
 
   ASSERT_EQ(user->shown().size(), 1u);
-  const ui::MessageBox& box = user->shown()[0];
+  const ui::MessageBox& box = user->shown()[0].box;
   EXPECT_EQ(box.prompt,
             u"No Memory open in KORVAL Lexaro.\rCannot continue until a Translation Memory is open.");
   EXPECT_EQ(box.title, std::optional<automation::BStr>(u"Please Open TM"));
   EXPECT_EQ(box.style, retryCancelWarning());
   EXPECT_EQ(component.errorValue(), typelib::ZLT_Err_NoMemoryOpen);
-  EXPECT_EQ(window->hides, 1);
+  EXPECT_EQ(window->count("hide"), 1);
   EXPECT_EQ(searches, 0);
   EXPECT_EQ(lexaro.knobs().calls(u"RegisterClient"), 0);
 }
@@ -105,7 +105,7 @@ TEST_F(GuardTest, RetryAfterOpeningAMemoryReconnectsAndSearchesOnce) {
             automation::cObj(automation::get(lexaro.application(), u"TranslationMemory")));
   EXPECT_TRUE(component.connection.TermList);
   EXPECT_EQ(component.errorValue(), typelib::ZLT_Err_OK);
-  EXPECT_EQ(window->hides, 0);
+  EXPECT_EQ(window->count("hide"), 0);
 }
 
 TEST_F(GuardTest, RetryAfterStartingLexaroWithAMemoryReconnectsAndSearches) {
@@ -119,7 +119,7 @@ TEST_F(GuardTest, RetryAfterStartingLexaroWithAMemoryReconnectsAndSearches) {
   EXPECT_EQ(component.connection.LXApp, lexaro.application());
   EXPECT_TRUE(component.connection.TermList);
   EXPECT_EQ(component.errorValue(), typelib::ZLT_Err_OK);
-  EXPECT_EQ(window->hides, 0);
+  EXPECT_EQ(window->count("hide"), 0);
   // The guard reconnects; it does not take interaction away from Lexaro as creation does.
   EXPECT_TRUE(lexaro.enableInteractionHistory().empty());
 }
@@ -130,7 +130,7 @@ TEST_F(GuardTest, LexaroStartedWithoutMemoryLeadsToTheMemoryDialog) {
   EXPECT_FALSE(link->EnsureLXRReady());
   EXPECT_EQ(titlesShown(), (std::vector<automation::BStr>{u"Please Open Lexaro", u"Please Open TM"}));
   EXPECT_EQ(component.errorValue(), typelib::ZLT_Err_NoMemoryOpen);
-  EXPECT_EQ(window->hides, 1);
+  EXPECT_EQ(window->count("hide"), 1);
   // Reconnecting found the application but no memory: what could be read was taken.
   EXPECT_EQ(component.connection.LXApp, lexaro.application());
   EXPECT_FALSE(component.connection.TranslationMemory);
@@ -150,7 +150,7 @@ TEST_F(GuardTest, SearchGuardingAgainShowsTheNestedMemoryDialogFirst) {
                                                           u"Please Open TM"}));
   // The nested cancel failed its search; the outer guard's search then found all in place.
   EXPECT_EQ(nestedResults, (std::vector<bool>{false, true}));
-  EXPECT_EQ(window->hides, 1);
+  EXPECT_EQ(window->count("hide"), 1);
   // The cancel left its error value, so reconnecting after it stops at the application
   // object and the memory is not taken until a caller resets the error value.
   EXPECT_EQ(component.errorValue(), typelib::ZLT_Err_NoMemoryOpen);
@@ -168,8 +168,8 @@ TEST_F(GuardTest, DialogsSpeakTheCatalogueLanguage) {
   user->answer(MsgBoxResult::vbCancel);
   EXPECT_FALSE(link->EnsureLXRReady());
   ASSERT_EQ(user->shown().size(), 1u);
-  EXPECT_EQ(user->shown()[0].prompt, joined(21, 22));
-  EXPECT_EQ(user->shown()[0].shownTitle(), component.Messages(23));
+  EXPECT_EQ(user->shown()[0].box.prompt, joined(21, 22));
+  EXPECT_EQ(user->shown()[0].box.shownTitle(), component.Messages(23));
   EXPECT_NE(component.Messages(23), u"Please Open Lexaro");
 }
 

@@ -7,22 +7,13 @@
 
 namespace zeltapj::tmlink::testing {
 
-ui::MsgBoxResult ScriptedUser::present(const ui::MessageBox& box) {
-  shown_.push_back(box);
-  if (steps_.empty())
-    throw std::logic_error("unexpected message box: " + automation::toUtf8(box.prompt));
-  const std::function<ui::MsgBoxResult()> step = std::move(steps_.front());
-  steps_.pop_front();
-  return step();
-}
-
 LinkFixture::LinkFixture() : component(runtime, fakes.services(), user) {
   component.catalogue().LoadMessages(0);
   component.setEditorWindow(window);
 }
 
 LinkFixture::~LinkFixture() {
-  EXPECT_EQ(user->pending(), 0u) << "scripted answers left unused";
+  EXPECT_EQ(user->pendingAnswers(), 0u) << "scripted answers left unused";
 }
 
 void LinkFixture::startLexaroWithMemory(automation::BStrView fileName) {
