@@ -6,6 +6,7 @@
 namespace zeltapj::core {
 
 void LexaroConnection::releaseAll() noexcept {
+  owner = nullptr;
   for (automation::ObjectPtr* slot : {&LXApp, &TranslationMemory, &TranslationUnit, &TermList}) {
     automation::ObjectPtr released = std::exchange(*slot, nullptr);
     released.reset();

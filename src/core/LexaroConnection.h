@@ -12,8 +12,13 @@ struct LexaroConnection {
   automation::ObjectPtr TranslationUnit;
   automation::ObjectPtr TermList;
 
-  // Releases LXApp and TranslationMemory, then the translation unit and TermList. Each
-  // reference is cleared before the object goes, so a release that calls back finds it empty.
+  // The TM link that assigned these objects last, compared by identity only. A link that is
+  // replaced after a newer one has connected must not disconnect the newer one's objects.
+  const void* owner = nullptr;
+
+  // Releases LXApp and TranslationMemory, then the translation unit and TermList, and forgets
+  // the owner. Each reference is cleared before the object goes, so a release that calls back
+  // finds it empty.
   void releaseAll() noexcept;
 };
 

@@ -22,15 +22,18 @@ const MessageBox& HeadlessMessageBoxes::last() const {
 
 MsgBoxResult HeadlessMessageBoxes::present(const MessageBox& box) {
   shown_.push_back(Shown{box, std::nullopt});
+  // A step may lead to further boxes before it answers, so this box is kept by its place.
+  const std::size_t index = shown_.size() - 1;
   if (answers_.empty()) throw UnansweredMessageBox("no answer queued for " + describe(box));
-  const MsgBoxResult result = answers_.front();
+  const std::function<MsgBoxResult()> step = std::move(answers_.front());
   answers_.pop_front();
+  const MsgBoxResult result = step();
   const auto allowed = answersOf(box.style.buttons);
   if (std::find(allowed.begin(), allowed.end(), result) == allowed.end()) {
     throw ImpossibleMessageBoxAnswer("answer " + std::to_string(static_cast<int>(result)) + " is no button of " +
                                      describe(box));
   }
-  shown_.back().answer = result;
+  shown_[index].answer = result;
   return result;
 }
 

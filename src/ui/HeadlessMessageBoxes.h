@@ -4,6 +4,7 @@
 #include "ui/MessageBoxService.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -37,7 +38,12 @@ class HeadlessMessageBoxes final : public MessageBoxService {
   };
 
   // Queues the answer for the next box shown; answers are taken in order.
-  void answer(MsgBoxResult result) { answers_.push_back(result); }
+  void answer(MsgBoxResult result) {
+    then([result] { return result; });
+  }
+  // Queues a step of a scripted user for the next box: it may change the world first, as a
+  // user who starts Lexaro before pressing Retry does, and returns the button pressed.
+  void then(std::function<MsgBoxResult()> step) { answers_.push_back(std::move(step)); }
   [[nodiscard]] std::size_t pendingAnswers() const { return answers_.size(); }
 
   // Every box shown so far, the failed ones included, oldest first.
@@ -48,7 +54,7 @@ class HeadlessMessageBoxes final : public MessageBoxService {
   MsgBoxResult present(const MessageBox& box) override;
 
  private:
-  std::deque<MsgBoxResult> answers_;
+  std::deque<std::function<MsgBoxResult()>> answers_;
   std::vector<Shown> shown_;
 };
 

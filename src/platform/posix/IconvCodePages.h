@@ -30,6 +30,7 @@ class IconvCodePages final : public CodePages {
  private:
   // iconv_t is a pointer type; kept as void* so this header needs no POSIX include.
   [[nodiscard]] void* converter(std::uint32_t codePage, bool toUtf16) const;
+  static void decodeRun(void* converter, std::string_view bytes, automation::BStr& text);
 
   mutable std::map<std::uint32_t, void*> decoders_;
   mutable std::map<std::uint32_t, void*> encoders_;

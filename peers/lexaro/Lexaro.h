@@ -1,0 +1,82 @@
+// Lexaro: the stand-in for the translation-memory application — starting and quitting it in
+// an automation runtime, opening and closing its memory, filling the memory, and the knobs
+// and records tests use to drive it and read what happened.
+#pragma once
+
+#include "automation/BStr.h"
+#include "automation/Runtime.h"
+#include "automation/Variant.h"
+#include "lexaro/LexaroApplication.h"
+#include "lexaro/LexaroState.h"
+#include "lexaro/MemberKnobs.h"
+#include "lexaro/SearchResult.h"
+#include "lexaro/TranslationStore.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace zeltapj::peers::lexaro {
+
+class Lexaro {
+ public:
+  static constexpr automation::BStrView kProgId = u"Lexaro.Application.5";
+
+  Lexaro();
+  ~Lexaro();
+  Lexaro(const Lexaro&) = delete;
+  Lexaro& operator=(const Lexaro&) = delete;
+
+  // Runs: registers a new application object in the runtime's running-object table under
+  // kProgId, with no memory open and interaction enabled. The runtime must outlive the run.
+  // Starting while running does nothing.
+  void start(automation::Runtime& runtime);
+  // Ends the run: revokes the registration and closes the memory. Objects handed out so far
+  // raise errors::kDisconnected from now on, as those of an ended server do.
+  void quit();
+  [[nodiscard]] bool running() const { return state_->running; }
+
+  // Opens a memory (any earlier one is closed first); needs a running Lexaro. An empty file
+  // name is allowed. Objects of a memory that was closed raise errors::kMemoryClosed.
+  void openMemory(automation::BStr fileName);
+  void closeMemory();
+  [[nodiscard]] bool memoryOpen() const { return state_->memoryOpen; }
+
+  // The memory's content; kept across closing, reopening and quitting.
+  [[nodiscard]] TranslationStore& store() { return state_->store; }
+  void addUnit(automation::BStrView sourceRtf, automation::BStrView translationRtf);
+  void addTerm(automation::BStrView sourceTerm, automation::BStrView targetTerm);
+  void setMinimumScore(std::int32_t score) { state_->store.setMinimumScore(score); }
+  void setWriteProtected(bool on) { state_->writeProtected = on; }
+  void setCopySource(automation::Variant value) { state_->copySource = std::move(value); }
+
+  [[nodiscard]] MemberKnobs& knobs() { return state_->knobs; }
+
+  // The running application object, null while not running.
+  [[nodiscard]] automation::ObjectPtr application() const { return application_; }
+
+  // Records of what clients did.
+  [[nodiscard]] const std::vector<std::int32_t>& registeredClients() const {
+    return state_->registeredClients;
+  }
+  [[nodiscard]] bool interactionEnabled() const { return state_->enableInteraction; }
+  [[nodiscard]] const std::vector<bool>& enableInteractionHistory() const {
+    return state_->enableInteractionHistory;
+  }
+  [[nodiscard]] const automation::Variant& copySource() const { return state_->copySource; }
+  [[nodiscard]] const std::vector<automation::BStr>& searches() const { return state_->searches; }
+  [[nodiscard]] const std::vector<automation::BStr>& concordances() const {
+    return state_->concordances;
+  }
+  // The last search with its cursors, empty after Clear or before any search.
+  [[nodiscard]] const SearchResult& result() const { return state_->result; }
+  [[nodiscard]] const std::vector<Unit>& units() const { return state_->store.units(); }
+
+ private:
+  std::shared_ptr<LexaroState> state_;
+  std::shared_ptr<LexaroApplication> application_;
+  automation::Runtime* runtime_ = nullptr;
+  automation::RunningObjectTable::Cookie cookie_ = 0;
+};
+
+}  // namespace zeltapj::peers::lexaro

@@ -1,0 +1,50 @@
+// clsInCommunicate: the bridge object through which the add-in hands segments to the editor
+// window and takes them back. Instances keep no state of their own: all of them work on the
+// one component-wide state, and the destruction of any of them releases it for all.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "automation/DispatchTable.h"
+#include "automation/Runtime.h"
+#include "core/Component.h"
+
+namespace zeltapj::bridge {
+
+class clsInCommunicate : public automation::Dispatchable<clsInCommunicate> {
+ public:
+  // Creation, in order: the catalogue in the user's language; the log file when logging is
+  // on; a new TM link (which may set the error value to 1 or 2); unless the error value is
+  // now non-zero, a new macro bridge (which may set it to 4); unless it is non-zero then, the
+  // editor window is loaded, hidden. The error value is not reset first: one left non-zero by
+  // an earlier caller stops creation at the same points. A conversion or file error of the log
+  // reaches the creator.
+  [[nodiscard]] static std::shared_ptr<clsInCommunicate> create(std::shared_ptr<core::Component> component);
+
+  // Destruction: unloads the editor window, releases the TM link, the macro bridge and the
+  // connection objects, resets the error value and closes the log. No step's failure escapes
+  // or stops the next.
+  ~clsInCommunicate() override;
+
+  // Reports a pending error value with message 19 and the number, or shows the editor window
+  // modally and unloads it once hidden. The result is always ZLT_Err_OK.
+  std::int32_t ShowForm();
+
+  [[nodiscard]] std::int32_t ErrorValue() const { return component_->errorValue(); }
+  void setErrorValue(std::int32_t value) { component_->setErrorValue(value); }
+
+  [[nodiscard]] static automation::BStr className() { return u"clsInCommunicate"; }
+  [[nodiscard]] static const automation::DispatchTable<clsInCommunicate>& dispatchTable();
+
+  explicit clsInCommunicate(std::shared_ptr<core::Component> component);
+
+ private:
+  std::shared_ptr<core::Component> component_;
+};
+
+// Registers "ZeltaPj.clsInCommunicate" in the runtime's class registry, creating its objects
+// over `component`.
+void registerInCommunicate(automation::Runtime& runtime, std::shared_ptr<core::Component> component);
+
+}  // namespace zeltapj::bridge

@@ -1,0 +1,241 @@
+// The Lexaro stand-in through late binding: running and memory states, ranked matches and
+// their cursor, terms and placeables, storing and write protection, and the test knobs.
+#include "lexaro/Lexaro.h"
+
+#include "automation/Conversions.h"
+#include "automation/Error.h"
+#include "automation/Object.h"
+#include "automation/Runtime.h"
+#include "lexaro/LexaroErrors.h"
+#include "lexaro/Placeables.h"
+
+#include <gtest/gtest.h>
+
+namespace zeltapj::peers::lexaro {
+namespace {
+
+using automation::BStr;
+using automation::call;
+using automation::get;
+using automation::ObjectPtr;
+using automation::put;
+using automation::Variant;
+
+std::int32_t errorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const automation::Error& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+class LexaroTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lexaro.start(runtime);
+    lexaro.openMemory(u"C:\\TM\\main.tmx");
+    app = runtime.getObject(Lexaro::kProgId);
+    memory = automation::cObj(get(app, u"TranslationMemory"));
+    unit = automation::cObj(get(memory, u"TranslationUnit"));
+  }
+  std::int32_t score() { return automation::cLng(get(unit, u"MatchScore")); }
+  std::int32_t hits() { return automation::cLng(get(memory, u"HitCount")); }
+
+  automation::Runtime runtime;
+  Lexaro lexaro;
+  ObjectPtr app, memory, unit;
+};
+
+TEST_F(LexaroTest, SearchRanksMatchesBestFirstAndTheCursorStopsAtBothEnds) {
+  lexaro.addUnit(u"Save the file now", u"T-close");
+  lexaro.addUnit(u"{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 Save the \\b file\\b0  now}", u"T-same");
+  lexaro.addUnit(u"Something else entirely", u"T-far");
+  lexaro.addUnit(u"Save the files now", u"T-near");
+  call(memory, u"Search", {Variant(u"{\\rtf1 Save the file now\\par}")});
+
+  // Formatting and paragraph marks do not count; both identical texts score 100, in the order
+  // they were stored; the far unit is below the minimum and no hit.
+  EXPECT_EQ(hits(), 3);
+  EXPECT_EQ(score(), 100);
+  EXPECT_EQ(get(unit, u"TranslationRTF"), Variant(u"T-close"));
+  EXPECT_EQ(call(unit, u"PreviousMatch"), Variant(false));
+  EXPECT_EQ(call(unit, u"NextMatch"), Variant(true));
+  EXPECT_EQ(get(unit, u"TranslationRTF"), Variant(u"T-same"));
+  EXPECT_EQ(call(unit, u"NextMatch"), Variant(true));
+  EXPECT_EQ(score(), 94);  // one insertion in 18
+  EXPECT_EQ(get(unit, u"TranslationRTF"), Variant(u"T-near"));
+  EXPECT_EQ(call(unit, u"NextMatch"), Variant(false));
+  EXPECT_EQ(score(), 94);  // a failed move keeps the position
+  EXPECT_EQ(call(unit, u"PreviousMatch"), Variant(true));
+  EXPECT_EQ(score(), 100);
+
+  lexaro.setMinimumScore(95);
+  call(memory, u"Search", {Variant(u"Save the files now!")});
+  EXPECT_EQ(hits(), 0);
+  EXPECT_EQ(score(), 0);
+  EXPECT_EQ(get(unit, u"TranslationRTF"), Variant(u""));
+  EXPECT_EQ(call(unit, u"NextMatch"), Variant(false));
+  EXPECT_EQ(lexaro.searches().back(), u"Save the files now!");
+}
+
+TEST_F(LexaroTest, TermsAndPlaceablesOfTheSearchedSegmentWithTheirCursors) {
+  lexaro.addTerm(u"printer", u"Drucker");
+  lexaro.addTerm(u"page", u"Seite");
+  lexaro.addTerm(u"toner", u"Toner");
+  call(memory, u"Search", {Variant(u"{\\rtf1 Print page 2 of <doc> on the printer}")});
+  const ObjectPtr terms = automation::cObj(get(unit, u"TermList"));
+
+  EXPECT_EQ(get(unit, u"TermCount"), Variant(2));
+  EXPECT_EQ(get(terms, u"TermText"), Variant(u"Seite"));
+  call(terms, u"MovePrevTerm");
+  EXPECT_EQ(get(terms, u"TermText"), Variant(u"Seite"));
+  call(terms, u"MoveNextTerm");
+  EXPECT_EQ(get(terms, u"TermText"), Variant(u"Drucker"));
+  call(terms, u"MoveNextTerm");
+  EXPECT_EQ(get(terms, u"TermText"), Variant(u"Drucker"));
+
+  EXPECT_EQ(get(unit, u"PlaceableCount"), Variant(2));
+  auto placeable = [&](std::int32_t direction) {
+    return automation::cStr(get(unit, u"PlaceableRTF", {Variant(direction)}));
+  };
+  EXPECT_EQ(placeable(0), placeableRtf(u"2"));
+  EXPECT_EQ(placeable(-1), u"");  // nothing before the first; the position stays
+  EXPECT_EQ(placeable(1), placeableRtf(u"<doc>"));
+  EXPECT_EQ(placeable(1), u"");
+  EXPECT_EQ(placeable(0), placeableRtf(u"<doc>"));
+  EXPECT_EQ(placeable(-1), placeableRtf(u"2"));
+  EXPECT_EQ(errorOf([&] { (void)placeable(2); }), automation::errc::InvalidProcedureCall);
+
+  // A new search gives new lists; Clear forgets them.
+  call(memory, u"Search", {Variant(u"No terms")});
+  EXPECT_EQ(get(unit, u"TermCount"), Variant(0));
+  EXPECT_EQ(get(terms, u"TermText"), Variant(u""));
+  EXPECT_EQ(placeable(0), u"");
+  call(memory, u"Search", {Variant(u"toner 1")});
+  call(app, u"Clear");
+  EXPECT_EQ(get(unit, u"TermCount"), Variant(0));
+  EXPECT_EQ(get(unit, u"PlaceableCount"), Variant(0));
+  EXPECT_EQ(hits(), 0);
+}
+
+TEST_F(LexaroTest, PutReplacesTheSegmentsTranslationAndAddKeepsEarlierOnes) {
+  EXPECT_EQ(get(unit, u"CanAddTranslation"), Variant(false));  // nothing searched yet
+  EXPECT_EQ(errorOf([&] { call(unit, u"PutTranslation", {Variant(u"x")}); }),
+            errors::kNoSegment);
+
+  lexaro.addUnit(u"Hello world", u"Hallo Welt");
+  call(memory, u"Search", {Variant(u"{\\rtf1 Hello  world}")});
+  EXPECT_EQ(get(unit, u"CanAddTranslation"), Variant(true));
+  call(unit, u"PutTranslation", {Variant(u"Servus Welt")});
+  ASSERT_EQ(lexaro.units().size(), 1u);
+  EXPECT_EQ(lexaro.units()[0].translationRtf, u"Servus Welt");
+  EXPECT_EQ(get(unit, u"TranslationRTF"), Variant(u"Servus Welt"));
+
+  call(unit, u"AddTranslation", {Variant(u"Grüß Gott, Welt")});
+  ASSERT_EQ(lexaro.units().size(), 2u);
+  EXPECT_EQ(lexaro.units()[1].sourceRtf, u"{\\rtf1 Hello  world}");
+
+  call(memory, u"Search", {Variant(u"Goodbye")});
+  call(unit, u"PutTranslation", {Variant(u"Tschüss")});
+  ASSERT_EQ(lexaro.units().size(), 3u);  // a segment not yet stored gets a unit of its own
+  EXPECT_EQ(lexaro.units()[2].translationRtf, u"Tschüss");
+
+  lexaro.setWriteProtected(true);
+  EXPECT_EQ(errorOf([&] { call(unit, u"PutTranslation", {Variant(u"y")}); }),
+            errors::kWriteProtected);
+  EXPECT_EQ(errorOf([&] { call(unit, u"AddTranslation", {Variant(u"y")}); }),
+            errors::kWriteProtected);
+  EXPECT_EQ(get(unit, u"CanAddTranslation"), Variant(false));
+  EXPECT_EQ(lexaro.units().size(), 3u);
+  EXPECT_EQ(lexaro.units()[2].translationRtf, u"Tschüss");
+}
+
+TEST_F(LexaroTest, ApplicationMembersAreRecorded) {
+  call(app, u"RegisterClient", {Variant(std::int32_t{4711})});
+  put(app, u"EnableInteraction", Variant(false));
+  EXPECT_EQ(get(app, u"EnableInteraction"), Variant(false));
+  put(app, u"EnableInteraction", Variant(true));
+  EXPECT_EQ(lexaro.registeredClients(), std::vector<std::int32_t>{4711});
+  EXPECT_EQ(lexaro.enableInteractionHistory(), (std::vector<bool>{false, true}));
+
+  EXPECT_EQ(get(app, u"CopySource"), Variant(false));
+  put(app, u"CopySource", Variant::null());
+  EXPECT_TRUE(get(app, u"CopySource").isNull());
+  put(app, u"CopySource", Variant(u"True"));
+  EXPECT_EQ(get(app, u"CopySource"), Variant(true));
+
+  Variant selected(u"printer driver");
+  call(memory, u"Concordance", {Variant::byRef(selected)});
+  EXPECT_EQ(lexaro.concordances(), std::vector<BStr>{u"printer driver"});
+  EXPECT_EQ(get(memory, u"FileName"), Variant(u"C:\\TM\\main.tmx"));
+}
+
+TEST_F(LexaroTest, KnobsFailChosenMembersAndCountCalls) {
+  lexaro.knobs().failWith(u"FileName", automation::errc::AutomationError);
+  EXPECT_EQ(errorOf([&] { (void)get(memory, u"FileName"); }), automation::errc::AutomationError);
+  EXPECT_EQ(errorOf([&] { (void)get(memory, u"FileName"); }), automation::errc::AutomationError);
+  EXPECT_EQ(lexaro.knobs().calls(u"FileName"), 2);
+  lexaro.knobs().stopFailing(u"FileName");
+  EXPECT_EQ(get(memory, u"FileName"), Variant(u"C:\\TM\\main.tmx"));
+  EXPECT_EQ(lexaro.knobs().calls(u"FileName"), 3);
+
+  lexaro.knobs().failWith(u"PutTranslation", errors::kWriteProtected);
+  call(memory, u"Search", {Variant(u"x")});
+  EXPECT_EQ(errorOf([&] { call(unit, u"PutTranslation", {Variant(u"y")}); }),
+            errors::kWriteProtected);
+  EXPECT_TRUE(lexaro.units().empty());
+  EXPECT_EQ(lexaro.knobs().calls(u"Search"), 1);
+  EXPECT_EQ(lexaro.knobs().calls(u"RegisterClient"), 0);
+}
+
+TEST_F(LexaroTest, TranslationUnitAnswersByItsMemberNumbers) {
+  const std::pair<const char16_t*, automation::DispId> numbers[] = {
+      {u"TermList", 1},        {u"MatchScore", 4},       {u"TermCount", 7},
+      {u"PutTranslation", 12}, {u"NextMatch", 13},       {u"PreviousMatch", 14},
+      {u"PlaceableRTF", 15},   {u"TranslationRTF", 16},  {u"PlaceableCount", 19},
+      {u"AddTranslation", 22}, {u"CanAddTranslation", 23}};
+  for (const auto& [name, id] : numbers) EXPECT_EQ(unit->idOfName(name), id) << id;
+  const ObjectPtr terms = automation::cObj(get(unit, u"TermList"));
+  EXPECT_EQ(terms->idOfName(u"TermText"), 2);
+  EXPECT_EQ(terms->idOfName(u"MoveNextTerm"), 4);
+  EXPECT_EQ(terms->idOfName(u"MovePrevTerm"), 5);
+}
+
+TEST(LexaroLifecycle, RunningAndMemoryStates) {
+  automation::Runtime runtime;
+  Lexaro lexaro;
+  EXPECT_EQ(errorOf([&] { (void)runtime.getObject(Lexaro::kProgId); }),
+            automation::errc::CannotCreateObject);
+
+  lexaro.start(runtime);
+  ObjectPtr app = runtime.getObject(Lexaro::kProgId);
+  EXPECT_EQ(errorOf([&] { (void)get(app, u"TranslationMemory"); }), errors::kNoMemoryOpen);
+
+  lexaro.openMemory(u"");  // a memory without a file name is still a memory
+  ObjectPtr first = automation::cObj(get(app, u"TranslationMemory"));
+  EXPECT_EQ(get(first, u"FileName"), Variant(u""));
+  EXPECT_EQ(automation::cObj(get(app, u"TranslationMemory")), first);
+
+  lexaro.openMemory(u"second.tm");  // the earlier memory's objects are of a closed memory
+  EXPECT_EQ(errorOf([&] { (void)get(first, u"FileName"); }), errors::kMemoryClosed);
+  ObjectPtr unit = automation::cObj(get(get(app, u"TranslationMemory").object(), u"TranslationUnit"));
+  lexaro.closeMemory();
+  EXPECT_EQ(errorOf([&] { (void)get(unit, u"MatchScore"); }), errors::kMemoryClosed);
+
+  lexaro.openMemory(u"third.tm");
+  lexaro.quit();
+  EXPECT_EQ(errorOf([&] { (void)runtime.getObject(Lexaro::kProgId); }),
+            automation::errc::CannotCreateObject);
+  EXPECT_EQ(errorOf([&] { call(app, u"Clear"); }), errors::kDisconnected);
+
+  // A new run is a new application object without a memory; the old one stays disconnected.
+  lexaro.start(runtime);
+  EXPECT_NE(runtime.getObject(Lexaro::kProgId), app);
+  EXPECT_FALSE(lexaro.memoryOpen());
+  EXPECT_EQ(errorOf([&] { put(app, u"EnableInteraction", Variant(true)); }),
+            errors::kDisconnected);
+}
+
+}  // namespace
+}  // namespace zeltapj::peers::lexaro
