@@ -1,0 +1,186 @@
+// The bridge object: creation in its situations, ShowForm, ErrorValue, shared state across
+// instances, destruction, and the log file.
+#include "bridge/clsInCommunicate.h"
+
+#include <gtest/gtest.h>
+
+#include "BridgeFixture.h"
+#include "automation/Error.h"
+
+namespace zeltapj::bridge::testing {
+namespace {
+
+using automation::Variant;
+
+int errorOf(auto&& f) {
+  try {
+    f();
+  } catch (const automation::Error& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+TEST_F(BridgeFixture, ReadyCreationMakesBothLinksAndLoadsTheWindowHidden) {
+  startEverything();
+  const auto bridge = createBridge();
+  EXPECT_EQ(errorValueOf(bridge), 0);
+  EXPECT_TRUE(component->tmLink);
+  EXPECT_TRUE(component->macroBridge);
+  EXPECT_EQ(editor->calls, (std::vector<std::string>{"load"}));
+  EXPECT_EQ(lexaro.registeredClients().size(), 1u);
+  EXPECT_FALSE(lexaro.interactionEnabled());
+  EXPECT_TRUE(boxes->shown().empty()) << "creation shows nothing";
+  EXPECT_EQ(component->Messages(0), u"Error") << "the catalogue is loaded";
+}
+
+struct Situation {
+  const char* name;
+  bool lexaroRunning;
+  bool memoryOpen;
+  bool powerPointRunning;
+  std::int32_t errorValue;
+  bool macroBridgeMade;
+};
+
+class CreationSituations : public BridgeFixture, public ::testing::WithParamInterface<Situation> {};
+
+TEST_P(CreationSituations, ErrorValueTellsWhatIsMissingAndShowFormReportsIt) {
+  const Situation& s = GetParam();
+  if (s.lexaroRunning) lexaro.start(runtime);
+  if (s.memoryOpen) lexaro.openMemory(u"project.tm");
+  if (s.powerPointRunning) powerPoint.start(runtime);
+
+  const auto bridge = createBridge();
+  EXPECT_EQ(errorValueOf(bridge), s.errorValue);
+  EXPECT_EQ(static_cast<bool>(component->macroBridge), s.macroBridgeMade);
+  EXPECT_TRUE(editor->calls.empty()) << "the window is not loaded";
+  EXPECT_TRUE(boxes->shown().empty()) << "creation shows nothing";
+
+  boxes->answer(ui::MsgBoxResult::vbOK);
+  EXPECT_EQ(automation::call(bridge, u"ShowForm"), Variant(0));
+  ASSERT_EQ(boxes->shown().size(), 1u);
+  const ui::MessageBox& box = boxes->shown()[0].box;
+  EXPECT_EQ(box.prompt, u"Internal Error  " + automation::cStr(Variant(s.errorValue)));
+  EXPECT_EQ(box.style, ui::MsgBoxStyle{}) << "OK only, no icon";
+  EXPECT_FALSE(box.title.has_value()) << "the platform's default title";
+  EXPECT_TRUE(editor->calls.empty()) << "the window is not shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bridge, CreationSituations,
+                         ::testing::Values(Situation{"NoLexaro", false, false, true, 1, false},
+                                           Situation{"NoMemory", true, false, true, 2, false},
+                                           Situation{"NoPowerPoint", true, true, false, 4, true}),
+                         [](const ::testing::TestParamInfo<Situation>& param) { return std::string(param.param.name); });
+
+TEST_F(BridgeFixture, APendingErrorValueStopsCreationEvenWithEverythingAvailable) {
+  startEverything();
+  const auto first = createBridge();
+  automation::put(first, u"ErrorValue", 9);  // the add-in reports the end of its sequence
+  const auto* macroBridgeBefore = component->macroBridge.get();
+  const auto* tmLinkBefore = component->tmLink.get();
+  editor->calls.clear();
+
+  const auto second = createBridge();
+  EXPECT_EQ(errorValueOf(second), 9) << "creation does not reset the value";
+  EXPECT_NE(component->tmLink.get(), tmLinkBefore) << "a new TM link is made first";
+  EXPECT_EQ(component->macroBridge.get(), macroBridgeBefore) << "no new macro bridge is made";
+  EXPECT_TRUE(editor->calls.empty()) << "the window is not loaded";
+}
+
+TEST_F(BridgeFixture, ErrorValueStoresAnyNumberAndShowFormReportsIt) {
+  startEverything();
+  const auto bridge = createBridge();
+  automation::put(bridge, u"ErrorValue", 42);
+  EXPECT_EQ(errorValueOf(bridge), 42);
+  boxes->answer(ui::MsgBoxResult::vbOK);
+  EXPECT_EQ(automation::call(bridge, u"ShowForm"), Variant(0));
+  EXPECT_EQ(boxes->last().prompt, u"Internal Error  42");
+  EXPECT_EQ(editor->calls, (std::vector<std::string>{"load"})) << "loaded at creation, not shown";
+}
+
+TEST_F(BridgeFixture, ShowFormInJapanese) {
+  fakes.settings->preset(u"PPWindow", u"Options", u"Lang", u"3");
+  const auto bridge = createBridge();  // Lexaro is not running
+  boxes->answer(ui::MsgBoxResult::vbOK);
+  (void)automation::call(bridge, u"ShowForm");
+  EXPECT_EQ(boxes->last().prompt, u"内部エラー  1");
+}
+
+TEST_F(BridgeFixture, ShowFormShowsTheWindowModallyThenUnloadsIt) {
+  startEverything();
+  const auto bridge = createBridge();
+  EXPECT_EQ(automation::call(bridge, u"ShowForm"), Variant(0));
+  EXPECT_EQ(editor->calls, (std::vector<std::string>{"load", "showModal", "unload"}));
+}
+
+TEST_F(BridgeFixture, ShowFormWithoutAnEditorWindowSaysSoInsteadOfPretending) {
+  startEverything();
+  component->setEditorWindow(nullptr);
+  const auto bridge = createBridge();
+  EXPECT_EQ(errorOf([&] { (void)automation::call(bridge, u"ShowForm"); }), automation::errc::ActionNotSupported);
+}
+
+TEST_F(BridgeFixture, TwoBridgesShareOneStateAndEitherDestructionReleasesItForBoth) {
+  startEverything();
+  auto first = createBridge();
+  const auto second = createBridge();
+  automation::put(first, u"ErrorValue", 5);
+  EXPECT_EQ(errorValueOf(second), 5);
+
+  editor->calls.clear();
+  first.reset();
+  EXPECT_EQ(errorValueOf(second), 0) << "destruction resets the value for every bridge";
+  EXPECT_EQ(editor->calls, (std::vector<std::string>{"unload"}));
+  EXPECT_FALSE(component->tmLink);
+  EXPECT_FALSE(component->macroBridge);
+  EXPECT_FALSE(component->connection.LXApp);
+  EXPECT_FALSE(component->connection.TranslationMemory);
+  EXPECT_TRUE(lexaro.interactionEnabled()) << "interaction handed back to Lexaro";
+}
+
+TEST_F(BridgeFixture, DestructionSurvivesALexaroThatHasGone) {
+  startEverything();
+  auto bridge = createBridge();
+  lexaro.quit();
+  EXPECT_NO_THROW(bridge.reset());
+  EXPECT_EQ(component->errorValue(), 0);
+}
+
+TEST_F(BridgeFixture, MembersNotBuiltYetAreUnknownToCallers) {
+  startEverything();
+  const auto bridge = createBridge();
+  EXPECT_EQ(errorOf([&] { (void)automation::get(bridge, u"SourceRTF"); }), automation::errc::MemberNotFound);
+}
+
+TEST_F(BridgeFixture, LogOnEmptiesTheFileAtEachCreationAndClosesItAtDestruction) {
+  startEverything();
+  enableLog();
+  auto bridge = createBridge();
+  component->log().WriteLog(Variant(u"old line"));
+  bridge.reset();
+  EXPECT_EQ(logContents(), "old line\r\n");
+  bridge = createBridge();
+  EXPECT_EQ(logContents(), "") << "emptied by the new creation";
+  EXPECT_NE(component->log().LogFileNumber(), 0);
+  bridge.reset();
+  EXPECT_EQ(component->log().LogFileNumber(), 0) << "closed at destruction";
+}
+
+TEST_F(BridgeFixture, LogOffCreatesNoFile) {
+  startEverything();
+  const auto bridge = createBridge();
+  EXPECT_EQ(logContents(), "<no file>");
+}
+
+TEST_F(BridgeFixture, LogProblemsReachTheCreator) {
+  startEverything();
+  enableLog(u"sometimes");
+  EXPECT_EQ(errorOf([&] { (void)createBridge(); }), automation::errc::TypeMismatch);
+  enableLog();
+  fakes.textFiles->failOpen(u"/opt/zeltapj/LogFile.txt", automation::errc::PermissionDenied);
+  EXPECT_EQ(errorOf([&] { (void)createBridge(); }), automation::errc::PermissionDenied);
+}
+
+}  // namespace
+}  // namespace zeltapj::bridge::testing
