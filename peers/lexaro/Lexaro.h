@@ -8,7 +8,7 @@
 #include "automation/Variant.h"
 #include "lexaro/LexaroApplication.h"
 #include "lexaro/LexaroState.h"
-#include "lexaro/MemberKnobs.h"
+#include "common/MemberKnobs.h"
 #include "lexaro/SearchResult.h"
 #include "lexaro/TranslationStore.h"
 

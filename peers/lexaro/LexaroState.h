@@ -4,7 +4,7 @@
 
 #include "automation/BStr.h"
 #include "automation/Variant.h"
-#include "lexaro/MemberKnobs.h"
+#include "common/MemberKnobs.h"
 #include "lexaro/SearchResult.h"
 #include "lexaro/TranslationStore.h"
 
@@ -14,7 +14,7 @@
 namespace zeltapj::peers::lexaro {
 
 struct LexaroState {
-  MemberKnobs knobs;
+  MemberKnobs knobs{u"Lexaro"};
 
   // Each start begins a new run; objects remember the run they were made in.
   bool running = false;

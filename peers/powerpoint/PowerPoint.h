@@ -8,7 +8,7 @@
 #include "automation/Runtime.h"
 #include "platform/FileSystem.h"
 #include "powerpoint/Application.h"
-#include "powerpoint/MemberKnobs.h"
+#include "common/MemberKnobs.h"
 #include "powerpoint/PowerPointState.h"
 
 #include <cstdint>

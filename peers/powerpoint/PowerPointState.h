@@ -4,8 +4,9 @@
 
 #include "addin/MacroProject.h"
 #include "automation/BStr.h"
+#include "common/MemberKnobs.h"
 #include "platform/FileSystem.h"
-#include "powerpoint/MemberKnobs.h"
+#include "powerpoint/PowerPointErrors.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +34,7 @@ struct PowerPointState : std::enable_shared_from_this<PowerPointState> {
   bool visible = false;
   std::int32_t windowState = kWindowNormal;
   std::vector<std::shared_ptr<AddIn>> addIns;
-  MemberKnobs knobs;
+  MemberKnobs knobs{automation::BStr(errors::kSource)};
   std::vector<automation::BStr> macroRuns;
 
   // Begins every member call of an object made in run `objectRun`: raises the disconnection
