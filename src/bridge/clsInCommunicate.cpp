@@ -92,7 +92,7 @@ const automation::DispatchTable<clsInCommunicate>& clsInCommunicate::dispatchTab
 }
 
 void registerInCommunicate(automation::Runtime& runtime, std::shared_ptr<core::Component> component) {
-  const typelib::CoClass& info = *typelib::zeltaPj().findClass(u"clsInCommunicate");
+  const typelib::CoClass& info = typelib::zeltaPjClass(u"clsInCommunicate");
   runtime.classes().add({automation::BStr(info.progId), typelib::toString(info.clsid), info.creatable,
                          [component] { return clsInCommunicate::create(component); }});
 }

@@ -10,7 +10,6 @@
 #include "typelib/ZLTError.h"
 #include "typelib/ZeltaPjLibrary.h"
 
-#include <stdexcept>
 
 namespace zeltapj::host {
 
@@ -57,11 +56,7 @@ const automation::DispatchTable<clsPPTCommunicate>& clsPPTCommunicate::dispatchT
 }
 
 const typelib::CoClass& clsPPTCommunicate::coClass() {
-  static const typelib::CoClass& entry = []() -> const typelib::CoClass& {
-    const typelib::CoClass* found = typelib::zeltaPj().findClass(u"clsPPTCommunicate");
-    if (found == nullptr) throw std::logic_error("no class clsPPTCommunicate in the type library");
-    return *found;
-  }();
+  static const typelib::CoClass& entry = typelib::zeltaPjClass(u"clsPPTCommunicate");
   return entry;
 }
 

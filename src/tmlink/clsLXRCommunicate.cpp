@@ -13,7 +13,6 @@
 #include "typelib/ZeltaPjLibrary.h"
 #include "ui/MsgBoxStyle.h"
 
-#include <stdexcept>
 
 namespace zeltapj::tmlink {
 
@@ -137,11 +136,7 @@ void clsLXRCommunicate::Search() {
 }
 
 const typelib::CoClass& clsLXRCommunicate::coClass() {
-  static const typelib::CoClass& found = [] () -> const typelib::CoClass& {
-    const typelib::CoClass* c = typelib::zeltaPj().findClass(u"clsLXRCommunicate");
-    if (c == nullptr) throw std::logic_error("clsLXRCommunicate is missing from the type library");
-    return *c;
-  }();
+  static const typelib::CoClass& found = typelib::zeltaPjClass(u"clsLXRCommunicate");
   return found;
 }
 

@@ -4,6 +4,9 @@
 #include "typelib/LangIDs.h"
 #include "typelib/ZLTError.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace zeltapj::typelib {
 
 namespace {
@@ -229,5 +232,11 @@ constexpr TypeLibrary kZeltaPj{
 }  // namespace
 
 const TypeLibrary& zeltaPj() { return kZeltaPj; }
+
+const CoClass& zeltaPjClass(automation::BStrView className) {
+  const CoClass* found = kZeltaPj.findClass(className);
+  if (found == nullptr) throw std::logic_error("no class " + automation::toUtf8(className) + " in ZeltaPj");
+  return *found;
+}
 
 }  // namespace zeltapj::typelib
