@@ -16,6 +16,8 @@ enum class Word : std::uint8_t {
   Ansi, Mac, Pc, Pca, AnsiCodePage, DefaultFont, UnicodeSkip, Unicode,
   // font table entries
   FontCharset, FontCodePage,
+  // colour table entries
+  Red, Green, Blue,
   // character formatting
   Plain, Bold, Italic, Underline, UnderlineNone, Emboss, Shadow, Super, Sub, NoSuperSub, Up, Down,
   Colour, Font, AssociatedFont, FontSize, LowAnsi, HighAnsi, DoubleByte,

@@ -17,6 +17,12 @@ int hexValue(char16_t c) {
   return -1;
 }
 
+Token tokenOf(TokenKind kind) {
+  Token t;
+  t.kind = kind;
+  return t;
+}
+
 bool endsText(char16_t c) { return c == u'\\' || c == u'{' || c == u'}' || c == u'\r' || c == u'\n'; }
 
 }  // namespace
@@ -30,11 +36,11 @@ Token Tokenizer::next() {
     }
     if (c == u'{') {
       ++pos_;
-      return Token{TokenKind::GroupOpen};
+      return tokenOf(TokenKind::GroupOpen);
     }
     if (c == u'}') {
       ++pos_;
-      return Token{TokenKind::GroupClose};
+      return tokenOf(TokenKind::GroupClose);
     }
     if (c != u'\\') return text();
 
@@ -49,7 +55,7 @@ Token Tokenizer::next() {
       const int low = pos_ + 3 < input_.size() ? hexValue(input_[pos_ + 3]) : -1;
       if (high >= 0 && low >= 0) {
         pos_ += 4;
-        Token t{TokenKind::HexByte};
+        Token t = tokenOf(TokenKind::HexByte);
         t.byte = static_cast<std::uint8_t>(high * 16 + low);
         return t;
       }
@@ -57,18 +63,18 @@ Token Tokenizer::next() {
       continue;
     }
     pos_ += 2;
-    Token t{TokenKind::ControlSymbol};
+    Token t = tokenOf(TokenKind::ControlSymbol);
     t.symbol = (s == u'\r' || s == u'\n') ? u'\n' : s;
     return t;
   }
-  return Token{TokenKind::End};
+  return tokenOf(TokenKind::End);
 }
 
 Token Tokenizer::controlWord() {
   const std::size_t nameStart = pos_ + 1;
   std::size_t p = nameStart;
   while (p < input_.size() && isLetter(input_[p])) ++p;
-  Token t{TokenKind::ControlWord};
+  Token t = tokenOf(TokenKind::ControlWord);
   t.text = input_.substr(nameStart, p - nameStart);
 
   bool negative = false;
@@ -95,7 +101,7 @@ Token Tokenizer::controlWord() {
   if (t.text == u"bin") {
     const std::size_t length = t.hasParameter && t.parameter > 0 ? static_cast<std::size_t>(t.parameter) : 0;
     const std::size_t available = input_.size() - pos_;
-    Token data{TokenKind::Binary};
+    Token data = tokenOf(TokenKind::Binary);
     data.text = input_.substr(pos_, length < available ? length : available);
     pos_ += data.text.size();
     return data;
@@ -106,7 +112,7 @@ Token Tokenizer::controlWord() {
 Token Tokenizer::text() {
   const std::size_t start = pos_;
   while (pos_ < input_.size() && !endsText(input_[pos_])) ++pos_;
-  Token t{TokenKind::Text};
+  Token t = tokenOf(TokenKind::Text);
   t.text = input_.substr(start, pos_ - start);
   return t;
 }
