@@ -1,0 +1,168 @@
+// IconvCodePages: decoding and encoding through iconv, one undecodable byte at a time.
+#include "platform/posix/IconvCodePages.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "automation/Error.h"
+
+namespace zeltapj::platform::posix {
+
+namespace {
+
+constexpr char16_t kReplacement = u'\uFFFD';
+const auto kInvalid = reinterpret_cast<iconv_t>(-1);
+
+// glibc's name for each Windows code page this converter offers.
+const char* iconvName(std::uint32_t codePage) {
+  switch (codePage) {
+    case 437: return "CP437";
+    case 850: return "CP850";
+    case 852: return "CP852";
+    case 866: return "CP866";
+    case 874: return "CP874";
+    case 932: return "CP932";
+    case 936: return "CP936";
+    case 949: return "CP949";
+    case 950: return "CP950";
+    case 1250: return "CP1250";
+    case 1251: return "CP1251";
+    case 1252: return "CP1252";
+    case 1253: return "CP1253";
+    case 1254: return "CP1254";
+    case 1255: return "CP1255";
+    case 1256: return "CP1256";
+    case 1257: return "CP1257";
+    case 1258: return "CP1258";
+    case 1361: return "JOHAB";
+    case 10000: return "MACINTOSH";
+    case 20127: return "ANSI_X3.4-1968";
+    case 28591: return "ISO-8859-1";
+    case 65001: return "UTF-8";
+    default: return nullptr;
+  }
+}
+
+[[noreturn]] void unknownCodePage(std::uint32_t codePage) {
+  throw automation::Error(automation::errc::InvalidProcedureCall,
+                          automation::fromUtf8("Code page " + std::to_string(codePage) +
+                                               " is not supported"));
+}
+
+void appendUtf16Le(automation::BStr& text, const char* bytes, std::size_t count) {
+  for (std::size_t i = 0; i + 1 < count; i += 2) {
+    const auto low = static_cast<unsigned char>(bytes[i]);
+    const auto high = static_cast<unsigned char>(bytes[i + 1]);
+    text.push_back(static_cast<char16_t>(low | (high << 8)));
+  }
+}
+
+}  // namespace
+
+IconvCodePages::~IconvCodePages() {
+  for (auto* cache : {&decoders_, &encoders_}) {
+    for (auto& [page, cd] : *cache) iconv_close(static_cast<iconv_t>(cd));
+  }
+}
+
+bool IconvCodePages::supports(std::uint32_t codePage) const {
+  return iconvName(codePage) != nullptr && converter(codePage, true) != nullptr;
+}
+
+void* IconvCodePages::converter(std::uint32_t codePage, bool toUtf16) const {
+  auto& cache = toUtf16 ? decoders_ : encoders_;
+  if (auto found = cache.find(codePage); found != cache.end()) return found->second;
+  const char* name = iconvName(codePage);
+  if (name == nullptr) return nullptr;
+  iconv_t cd = toUtf16 ? iconv_open("UTF-16LE", name) : iconv_open(name, "UTF-16LE");
+  if (cd == kInvalid) return nullptr;
+  cache.emplace(codePage, cd);
+  return cd;
+}
+
+automation::BStr IconvCodePages::decode(std::uint32_t codePage, std::string_view bytes) const {
+  auto* cd = static_cast<iconv_t>(converter(codePage, true));
+  if (cd == nullptr) unknownCodePage(codePage);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+
+  automation::BStr text;
+  text.reserve(bytes.size());
+  char buffer[1024];
+  auto* in = const_cast<char*>(bytes.data());
+  std::size_t inLeft = bytes.size();
+  auto drain = [&](char* out) { appendUtf16Le(text, buffer, static_cast<std::size_t>(out - buffer)); };
+
+  bool flushed = false;
+  while (!flushed) {
+    char* out = buffer;
+    std::size_t outLeft = sizeof buffer;
+    std::size_t result;
+    if (inLeft > 0) {
+      result = iconv(cd, &in, &inLeft, &out, &outLeft);
+    } else {
+      // A stateful page (1255, 1258) may still hold a base character waiting for its marks.
+      result = iconv(cd, nullptr, nullptr, &out, &outLeft);
+      flushed = result != static_cast<std::size_t>(-1);
+    }
+    const int error = result == static_cast<std::size_t>(-1) ? errno : 0;
+    drain(out);
+    if (error == EILSEQ) {
+      // Skip only the byte that failed: the next one may start a valid character.
+      text.push_back(kReplacement);
+      ++in;
+      --inLeft;
+    } else if (error == EINVAL) {
+      // A multi-byte character cut off by the end of the input.
+      text.push_back(kReplacement);
+      inLeft = 0;
+    } else if (error != 0 && error != E2BIG) {
+      break;
+    }
+  }
+  return text;
+}
+
+bool IconvCodePages::tryEncode(std::uint32_t codePage, automation::BStrView text,
+                               std::string& bytes) const {
+  auto* cd = static_cast<iconv_t>(converter(codePage, false));
+  if (cd == nullptr) unknownCodePage(codePage);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+
+  std::string input;
+  input.reserve(text.size() * 2);
+  for (char16_t unit : text) {
+    input.push_back(static_cast<char>(unit & 0xFF));
+    input.push_back(static_cast<char>(unit >> 8));
+  }
+  std::string encoded;
+  char buffer[1024];
+  char* in = input.data();
+  std::size_t inLeft = input.size();
+  bool flushed = false;
+  while (!flushed) {
+    char* out = buffer;
+    std::size_t outLeft = sizeof buffer;
+    std::size_t result;
+    if (inLeft > 0) {
+      result = iconv(cd, &in, &inLeft, &out, &outLeft);
+    } else {
+      result = iconv(cd, nullptr, nullptr, &out, &outLeft);
+      flushed = result != static_cast<std::size_t>(-1);
+    }
+    const int error = result == static_cast<std::size_t>(-1) ? errno : 0;
+    encoded.append(buffer, static_cast<std::size_t>(out - buffer));
+    if (error == E2BIG) continue;
+    // EILSEQ: a character the page cannot hold; EINVAL: a surrogate without its partner.
+    if (error != 0) return false;
+    // glibc counts characters it could only approximate; a faithful encoding has none.
+    if (result != 0 && result != static_cast<std::size_t>(-1)) return false;
+  }
+  bytes = std::move(encoded);
+  return true;
+}
+
+}  // namespace zeltapj::platform::posix
