@@ -98,4 +98,12 @@ std::string toUtf8(BStrView text) {
   return out;
 }
 
+bool equalsIgnoringCase(BStrView a, BStrView b) {
+  if (a.size() != b.size()) return false;
+  auto fold = [](char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; };
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (fold(a[i]) != fold(b[i])) return false;
+  return true;
+}
+
 }  // namespace zeltapj::automation

@@ -17,4 +17,8 @@ using BStrView = std::u16string_view;
 // UTF-16 to UTF-8. An unpaired surrogate becomes U+FFFD.
 [[nodiscard]] std::string toUtf8(BStrView text);
 
+// Equality with ASCII letters compared without regard to case, as OLE compares member names
+// and ProgIDs and as VB's "True"/"False" words are read.
+[[nodiscard]] bool equalsIgnoringCase(BStrView a, BStrView b);
+
 }  // namespace zeltapj::automation

@@ -1,0 +1,267 @@
+// VB conversion rules.
+#include "automation/Conversions.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "automation/Error.h"
+#include "automation/Object.h"
+
+namespace zeltapj::automation {
+
+namespace {
+
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+char16_t upper(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
+
+BStrView trimBlanks(BStrView s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+int digitValue(char16_t c, int base) {
+  int d = -1;
+  if (c >= u'0' && c <= u'9') d = c - u'0';
+  else if (c >= u'a' && c <= u'f') d = c - u'a' + 10;
+  else if (c >= u'A' && c <= u'F') d = c - u'A' + 10;
+  return d < base ? d : -1;
+}
+
+// A radix literal after "&H" or "&O", read as VB does: values that fit 16 bits are Integers
+// (so &HFFFF is -1), values that fit 32 bits are Longs.
+double radixValue(std::uint64_t magnitude) {
+  if (magnitude <= 0xFFFF) return static_cast<std::int16_t>(static_cast<std::uint16_t>(magnitude));
+  if (magnitude <= 0xFFFFFFFFu) return static_cast<std::int32_t>(static_cast<std::uint32_t>(magnitude));
+  return static_cast<double>(magnitude);
+}
+
+// Scans a number at the start of `s`. With `skipInnerBlanks` blanks inside the number are
+// ignored (Val); otherwise the scan stops at a blank. Returns the value and sets `used` to the
+// number of characters that formed it (0 when no digit was read).
+double scanNumber(BStrView s, bool skipInnerBlanks, std::size_t& used) {
+  std::size_t i = 0;
+  auto skip = [&] {
+    if (skipInnerBlanks)
+      while (i < s.size() && isBlank(s[i])) ++i;
+  };
+  while (i < s.size() && isBlank(s[i])) ++i;
+  used = 0;
+  if (i + 1 < s.size() && s[i] == u'&' && (upper(s[i + 1]) == u'H' || upper(s[i + 1]) == u'O')) {
+    const int base = upper(s[i + 1]) == u'H' ? 16 : 8;
+    i += 2;
+    std::uint64_t magnitude = 0;
+    bool any = false;
+    for (; i < s.size(); ++i) {
+      if (skipInnerBlanks && isBlank(s[i])) continue;
+      const int d = digitValue(s[i], base);
+      if (d < 0) break;
+      any = true;
+      if (magnitude < (std::uint64_t{1} << 56)) magnitude = magnitude * base + d;
+    }
+    if (!any) return 0;
+    used = i;
+    return radixValue(magnitude);
+  }
+  std::string text;  // the number in C locale form for strtod
+  if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+    if (s[i] == u'-') text.push_back('-');
+    ++i;
+    skip();
+  }
+  bool digits = false;
+  for (; i < s.size(); ++i) {
+    if (s[i] >= u'0' && s[i] <= u'9') {
+      text.push_back(static_cast<char>(s[i]));
+      digits = true;
+    } else if (skipInnerBlanks && isBlank(s[i])) {
+      continue;
+    } else {
+      break;
+    }
+  }
+  if (i < s.size() && s[i] == u'.') {
+    text.push_back('.');
+    ++i;
+    for (; i < s.size(); ++i) {
+      if (s[i] >= u'0' && s[i] <= u'9') {
+        text.push_back(static_cast<char>(s[i]));
+        digits = true;
+      } else if (skipInnerBlanks && isBlank(s[i])) {
+        continue;
+      } else {
+        break;
+      }
+    }
+  }
+  if (!digits) return 0;
+  if (i < s.size() && (upper(s[i]) == u'E' || upper(s[i]) == u'D')) {
+    std::size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) {
+      exponent.push_back(static_cast<char>(s[j]));
+      ++j;
+    }
+    bool expDigits = false;
+    for (; j < s.size(); ++j) {
+      if (s[j] >= u'0' && s[j] <= u'9') {
+        // Keep the exponent within what strtod can read; the value saturates either way.
+        if (exponent.size() < 8) exponent.push_back(static_cast<char>(s[j]));
+        expDigits = true;
+      } else if (skipInnerBlanks && isBlank(s[j])) {
+        continue;
+      } else {
+        break;
+      }
+    }
+    if (expDigits) {
+      text += exponent;
+      i = j;
+    }
+  }
+  used = i;
+  return std::strtod(text.c_str(), nullptr);
+}
+
+double checkedToDouble(const Variant& v) {
+  const Variant& x = v.value();
+  switch (x.type()) {
+    case VarType::Empty: return 0;
+    case VarType::Null: throw Error(errc::InvalidUseOfNull);
+    case VarType::Boolean: return x.boolean() ? -1 : 0;
+    case VarType::Byte: return x.byte();
+    case VarType::Integer: return x.integer();
+    case VarType::Long: return x.longValue();
+    case VarType::Single: return x.single();
+    case VarType::Double: return x.doubleValue();
+    case VarType::String: {
+      const auto number = parseNumber(x.string());
+      if (number) return *number;
+      // CDbl("True") is -1 in VB: a Boolean word converts through its Boolean value.
+      const BStrView t = trimBlanks(x.string());
+      if (equalsIgnoringCase(t, u"True")) return -1;
+      if (equalsIgnoringCase(t, u"False")) return 0;
+      throw Error(errc::TypeMismatch);
+    }
+    default: throw Error(errc::TypeMismatch);
+  }
+}
+
+template <class Int>
+Int toInteger(const Variant& v) {
+  const double rounded = roundHalfEven(checkedToDouble(v));
+  if (std::isnan(rounded) || rounded < static_cast<double>(std::numeric_limits<Int>::min()) ||
+      rounded > static_cast<double>(std::numeric_limits<Int>::max()))
+    throw Error(errc::Overflow);
+  return static_cast<Int>(rounded);
+}
+
+// The shortest decimal text of x with at most `precision` significant digits, in VB's form:
+// no trailing zeros, exponent form "1.5E+07" / "1E-05" outside the plain range.
+BStr formatNumber(double x, int precision) {
+  if (x == 0) return u"0";
+  if (std::isnan(x)) return u"NaN";
+  if (std::isinf(x)) return x > 0 ? u"Infinity" : u"-Infinity";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, x);
+  // buffer: [-]d.ddddde[+-]xx
+  std::string s(buffer);
+  const auto ePos = s.find('e');
+  std::string mantissa = s.substr(0, ePos);
+  const int exponent = std::atoi(s.c_str() + ePos + 1);
+  const bool negative = mantissa[0] == '-';
+  if (negative) mantissa.erase(0, 1);
+  std::string digits;
+  for (char c : mantissa)
+    if (c != '.') digits.push_back(c);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out = negative ? "-" : "";
+  if (exponent >= precision || exponent < -4) {
+    out += digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    char exp[16];
+    std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    out += exp;
+  } else if (exponent < 0) {
+    out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  } else {
+    const auto intDigits = static_cast<std::size_t>(exponent + 1);
+    if (digits.size() <= intDigits) {
+      out += digits + std::string(intDigits - digits.size(), '0');
+    } else {
+      out += digits.substr(0, intDigits) + "." + digits.substr(intDigits);
+    }
+  }
+  return fromUtf8(out);
+}
+
+}  // namespace
+
+double roundHalfEven(double x) { return std::nearbyint(x); }
+
+std::optional<double> parseNumber(BStrView text) {
+  std::size_t used = 0;
+  const double value = scanNumber(text, false, used);
+  if (used == 0) return std::nullopt;
+  if (!trimBlanks(text.substr(used)).empty()) return std::nullopt;
+  return value;
+}
+
+double val(BStrView text) {
+  std::size_t used = 0;
+  return scanNumber(text, true, used);
+}
+
+bool cBool(const Variant& v) {
+  const Variant& x = v.value();
+  if (x.type() == VarType::String) {
+    const BStrView t = trimBlanks(x.string());
+    if (equalsIgnoringCase(t, u"True")) return true;
+    if (equalsIgnoringCase(t, u"False")) return false;
+  }
+  return checkedToDouble(x) != 0;
+}
+
+std::uint8_t cByte(const Variant& v) { return toInteger<std::uint8_t>(v); }
+std::int16_t cInt(const Variant& v) { return toInteger<std::int16_t>(v); }
+std::int32_t cLng(const Variant& v) { return toInteger<std::int32_t>(v); }
+
+float cSng(const Variant& v) {
+  const double d = checkedToDouble(v);
+  if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) throw Error(errc::Overflow);
+  return static_cast<float>(d);
+}
+
+double cDbl(const Variant& v) { return checkedToDouble(v); }
+
+BStr cStr(const Variant& v) {
+  const Variant& x = v.value();
+  switch (x.type()) {
+    case VarType::Empty: return {};
+    case VarType::Null: throw Error(errc::InvalidUseOfNull);
+    case VarType::Boolean: return x.boolean() ? u"True" : u"False";
+    case VarType::Byte: return fromUtf8(std::to_string(x.byte()));
+    case VarType::Integer: return fromUtf8(std::to_string(x.integer()));
+    case VarType::Long: return fromUtf8(std::to_string(x.longValue()));
+    case VarType::Single: return formatSingle(x.single());
+    case VarType::Double: return formatDouble(x.doubleValue());
+    case VarType::String: return x.string();
+    default: throw Error(errc::TypeMismatch);
+  }
+}
+
+ObjectPtr cObj(const Variant& v) {
+  const Variant& x = v.value();
+  if (x.type() == VarType::Object) return x.object();
+  if (x.type() == VarType::Empty) throw Error(errc::ObjectRequired);
+  throw Error(errc::TypeMismatch);
+}
+
+BStr formatSingle(float x) { return formatNumber(x, 7); }
+BStr formatDouble(double x) { return formatNumber(x, 15); }
+
+}  // namespace zeltapj::automation

@@ -1,0 +1,22 @@
+// Keyboard: the key state queries (toggle state and asynchronous key state) by virtual key.
+#pragma once
+
+namespace zeltapj::platform {
+
+// Windows virtual key codes the component asks about.
+namespace vk {
+inline constexpr int Escape = 27;
+inline constexpr int NumLock = 144;
+}  // namespace vk
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+
+  // Whether a toggle key (NumLock) is on.
+  [[nodiscard]] virtual bool isToggled(int virtualKey) const = 0;
+  // Whether the key is held down at this moment, whatever window has the input.
+  [[nodiscard]] virtual bool isDown(int virtualKey) const = 0;
+};
+
+}  // namespace zeltapj::platform

@@ -1,0 +1,44 @@
+// NumberedTextFiles: file numbers, their errors and the line format of sequential output.
+#include "platform/NumberedTextFiles.h"
+
+#include <string>
+
+#include "automation/Error.h"
+
+namespace zeltapj::platform {
+
+namespace {
+
+constexpr int kFileAlreadyOpen = 55;
+constexpr int kTooManyFiles = 67;
+constexpr int kHighestFreeFile = 255;
+constexpr int kHighestFileNumber = 511;
+
+[[noreturn]] void badFileNumber() { throw automation::Error(automation::errc::BadFileNameOrNumber); }
+
+}  // namespace
+
+int NumberedTextFiles::freeFile() const {
+  for (int number = 1; number <= kHighestFreeFile; ++number) {
+    if (!isOpen(number)) return number;
+  }
+  throw automation::Error(kTooManyFiles, u"Too many files");
+}
+
+void NumberedTextFiles::openForOutput(int number, automation::BStrView path) {
+  if (number < 1 || number > kHighestFileNumber) badFileNumber();
+  if (isOpen(number)) throw automation::Error(kFileAlreadyOpen, u"File already open");
+  open_.emplace(number, createSink(path));
+}
+
+void NumberedTextFiles::print(int number, automation::BStrView text) {
+  const auto found = open_.find(number);
+  if (found == open_.end()) badFileNumber();
+  std::string line = automation::toUtf8(text);
+  line += "\r\n";
+  found->second->write(line);
+}
+
+void NumberedTextFiles::close(int number) { open_.erase(number); }
+
+}  // namespace zeltapj::platform

@@ -1,0 +1,37 @@
+// FakeServices: one test double of every OS service, ready to hand to the component.
+#pragma once
+
+#include <memory>
+
+#include "platform/InProcessClipboard.h"
+#include "platform/InProcessKeyboard.h"
+#include "platform/Services.h"
+#include "platform/fakes/FakeBeeper.h"
+#include "platform/fakes/FakeClock.h"
+#include "platform/fakes/FakeCodePages.h"
+#include "platform/fakes/FakeFileSystem.h"
+#include "platform/fakes/FakeSettingsStore.h"
+#include "platform/fakes/FakeTextFiles.h"
+
+namespace zeltapj::platform::fakes {
+
+// The members are typed so a test can set them up and look at them; services() hands the
+// same objects out behind their interfaces. The in-process clipboard and keyboard are
+// already doubles a test can drive. codePages may be replaced before services() is called,
+// by the posix converter for a test of Asian text, for example.
+struct FakeServices {
+  std::shared_ptr<FakeSettingsStore> settings = std::make_shared<FakeSettingsStore>();
+  std::shared_ptr<FakeFileSystem> fileSystem = std::make_shared<FakeFileSystem>();
+  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+  std::shared_ptr<InProcessKeyboard> keyboard = std::make_shared<InProcessKeyboard>();
+  std::shared_ptr<InProcessClipboard> clipboard = std::make_shared<InProcessClipboard>();
+  std::shared_ptr<FakeBeeper> beeper = std::make_shared<FakeBeeper>();
+  std::shared_ptr<FakeTextFiles> textFiles = std::make_shared<FakeTextFiles>();
+  std::shared_ptr<CodePages> codePages = std::make_shared<FakeCodePages>();
+
+  [[nodiscard]] Services services() const {
+    return Services{settings, fileSystem, clock, keyboard, clipboard, beeper, textFiles, codePages};
+  }
+};
+
+}  // namespace zeltapj::platform::fakes
