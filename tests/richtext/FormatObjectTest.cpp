@@ -169,7 +169,9 @@ TEST_F(FormatObjectTest, RefusesBadIndicesPositionsAndSizes) {
   EXPECT_EQ(errorNumber([&] { box.CurrentFormat().setSize(0); }), automation::errc::InvalidProcedureCall);
   EXPECT_EQ(errorNumber([&] { box.CurrentFormat().setSize(std::numeric_limits<float>::quiet_NaN()); }),
             automation::errc::InvalidProcedureCall);
-  EXPECT_EQ(box.CurrentFormat().Size(), 12.0f);
+  EXPECT_EQ(errorNumber([&] { box.CurrentFormat().setOffset(std::numeric_limits<float>::infinity()); }),
+            automation::errc::InvalidProcedureCall);
+  EXPECT_EQ(box.CurrentFormat().value(), Format{});
 
   // an item object outlives its item: it then reports error 9 instead of touching another
   const CharacterObject third = box.Characters().Item(3);  // the end mark of "ab"

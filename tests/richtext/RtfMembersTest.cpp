@@ -50,6 +50,18 @@ TEST_F(RtfMembersTest, TextRTFCarriesTheWholeContentToAnotherBox) {
   EXPECT_EQ(other.CurrentFormat().WesternFont().Name(), u"Arial");  // the format at the start
 }
 
+TEST_F(RtfMembersTest, TextRTFKeepsEveryKindOfItem) {
+  const BStr samples[] = {u"ends with a paragraph\r\n", u"\r\n\r\nstarts with two", u"line\vbreak\v",
+                          u"tab\tand \u00E9\u20AC", u"\U0001F600 pair", u"{braces} \\backslash"};
+  for (const auto& sample : samples) {
+    box.Clear();
+    box.Selection().setSelText(sample);
+    ctrlRTFBox other(clipboard, codePages);
+    other.setTextRTF(box.TextRTF());
+    EXPECT_EQ(items(other), items(box)) << automation::toUtf8(sample);
+  }
+}
+
 TEST_F(RtfMembersTest, EmptyBoxRoundTripsItsEndMarkFormat) {
   box.Characters().Item(1).Format().setBold(true);
   ctrlRTFBox other(clipboard, codePages);
