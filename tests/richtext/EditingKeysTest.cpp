@@ -79,6 +79,7 @@ TEST_F(EditingKeysTest, KeysEditAndMoveAsInATextBox) {
       {"down keeps the column where it can", "abc\r\nd\r\nefg", 2, 2, {down(Down)}, "abc\r\nd\r\nefg", 5, 5},
       {"down twice", "abc\r\nd\r\nefg", 2, 2, {down(Down), down(Down)}, "abc\r\nd\r\nefg", 7, 7},
       {"up", "abc\r\nd\r\nefg", 8, 8, {down(Up)}, "abc\r\nd\r\nefg", 5, 5},
+      {"shift+down extends by a line", "abc\r\ndef", 1, 1, {down(Down, ShiftMask)}, "abc\r\ndef", 1, 5},
       {"up from the first line goes to the start", "abc\r\nd", 2, 2, {down(Up)}, "abc\r\nd", 0, 0},
       {"down from the last line goes to the end", "abc\r\nd", 4, 4, {down(Down)}, "abc\r\nd", 5, 5},
       {"ctrl+right and ctrl+left by word", "one two  three", 0, 0,
