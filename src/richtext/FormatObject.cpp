@@ -18,7 +18,11 @@ void FormatObject::setAttribute4(std::int32_t value) const {
 void FormatObject::setAttribute3(std::int32_t value) const {
   ref_.change([value](Format& f) { f.attribute3 = value; });
 }
-void FormatObject::setOffset(float percent) const { ref_.change([percent](Format& f) { f.offset = percent; }); }
+void FormatObject::setOffset(float percent) const {
+  // A NaN would never equal itself, so no format holding it could be found in the table again.
+  if (!std::isfinite(percent)) throw automation::Error(automation::errc::InvalidProcedureCall);
+  ref_.change([percent](Format& f) { f.offset = percent; });
+}
 
 void FormatObject::setSize(float points) const {
   if (!std::isfinite(points) || points <= 0) throw automation::Error(automation::errc::InvalidProcedureCall);

@@ -35,6 +35,7 @@ class FormatObject {
   [[nodiscard]] std::int32_t Attribute3() const { return ref_.read().attribute3; }
   void setAttribute3(std::int32_t value) const;
   [[nodiscard]] float Offset() const { return ref_.read().offset; }
+  // An offset that is not a finite number raises error 5 and changes nothing.
   void setOffset(float percent) const;
   [[nodiscard]] ColourObject FontColour() const { return ColourObject(ref_); }
   [[nodiscard]] FontObject AsianFont() const { return FontObject(ref_, FontObject::Which::Asian); }

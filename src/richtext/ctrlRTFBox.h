@@ -25,6 +25,10 @@ namespace zeltapj::richtext {
 // Count of 1 and the text of all items together always ends in CR LF. Positions (SelStart,
 // SelEnd) count items from 0; the end mark cannot be selected.
 //
+// Inserted and typed text takes the whole insertion format, both of its fonts included, and
+// the Selection's AsianText flag; the flag decides which of the two fonts draws a character.
+// A character's WesternFont.Charset is therefore that of the format it was inserted with.
+//
 // Member objects (Selection, Characters and their items, CurrentFormat, Format) are live:
 // they read and write the box when used and keep its content alive while they exist.
 //

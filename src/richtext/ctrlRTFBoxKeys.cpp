@@ -41,10 +41,7 @@ bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 }  // namespace
 
 bool ctrlRTFBox::keyDown(std::int16_t keyCode, std::int16_t shift) {
-  if (const auto handler = model_->events().KeyDown) {
-    const auto keepAlive = model_;
-    handler(keyCode, shift);
-  }
+  if (const auto handler = model_->events().KeyDown) handler(keyCode, shift);
   if (keyCode == 0) return false;
 
   const bool withShift = (shift & kShiftMask) != 0;
