@@ -200,7 +200,10 @@ void Reader::controlWord(const Token& token) {
       ExtensionProperties& e = s.characters.extension;
       switch (info->word) {
         case Word::ExtOffset: if (auto v = finiteFloat(parameter)) e.offset = v; return;
-        case Word::ExtSize: if (auto v = finiteFloat(parameter)) e.size = v; return;
+        case Word::ExtSize:
+          // the box holds no size of nothing or less, as it accepts none from its callers
+          if (auto v = finiteFloat(parameter); v && *v > 0) e.size = v;
+          return;
         case Word::ExtColour: e.colour = parameter; return;
         case Word::ExtAttribute3: e.attribute3 = parameter; return;
         case Word::ExtAttribute4: e.attribute4 = parameter; return;

@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       u"x"},
         MalformedCase{"NonFiniteExtension",
                       u"{\\rtf1{\\*\\zpjfmt\\zpjoffset2143289344\\zpjsize2139095040}x}", u"x"},
+        MalformedCase{"NegativeExtensionSize", u"{\\rtf1{\\*\\zpjfmt\\zpjsize-1082130432}x}", u"x"},
         MalformedCase{"UnknownCodePage", u"{\\rtf1\\ansicpg12345 caf\\'e9}", u"caf\u00e9"},
         MalformedCase{"NulAndControls", BStr(u"{\\rtf1 a\0b\x01}", 12), BStr(u"a\0b\x01", 4)}),
     [](const auto& param) { return param.param.name; });

@@ -73,7 +73,7 @@ std::vector<DocumentCase> documents() {
       {"SizesAndColours",
        {{u"s", with([](Format& f) { f.size = 10.5f; })},
         {u"t", with([](Format& f) { f.size = 11.3f; })},
-        {u"u", with([](Format& f) { f.size = 0; })},
+        {u"u", with([](Format& f) { f.size = 0.25f; })},
         {u"v", with([](Format& f) { f.size = 20000; })},
         {u"w", with([](Format& f) { f.fontColour = 0x123456; })},
         {u"x", with([](Format& f) { f.fontColour = static_cast<std::int32_t>(0x80000008u); })},
