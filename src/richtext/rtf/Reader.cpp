@@ -307,8 +307,9 @@ void Reader::text(automation::BStrView run) {
       continue;
     }
     // Characters 0x80 to 0xFF stand for bytes of the current code page, as RTF's 8-bit text
-    // is; an ASCII character that completes a double-byte character belongs to it.
-    if ((c >= 0x80 && c <= 0xFF) || (c < 0x80 && bytes_.awaitsTrailByte())) {
+    // is; an ASCII character that can complete a double-byte character (the trail bytes of
+    // the Asian pages start at 0x40, so a ";" never can) belongs to it.
+    if ((c >= 0x80 && c <= 0xFF) || (c >= 0x40 && c < 0x80 && bytes_.awaitsTrailByte())) {
       bytes_.add(static_cast<std::uint8_t>(c), textCodePage());
       continue;
     }

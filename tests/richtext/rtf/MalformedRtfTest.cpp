@@ -71,5 +71,11 @@ TEST(MalformedRtfDepthTest, ExtensionWordsOutsideTheirGroupMeanNothing) {
   EXPECT_EQ(formatOf(doc, 1).attribute4, 6);
 }
 
+TEST(MalformedRtfDepthTest, LeadByteDoesNotSwallowTheEndOfAFontName) {
+  const Document doc = read(u"{\\rtf1{\\fonttbl{\\f0\\fcharset128 J\\'82;}{\\f1 K;}}\\f0 a\\f1 b}", codePages());
+  EXPECT_EQ(formatOf(doc, 0).westernFont.name, u"J\uFFFD");
+  EXPECT_EQ(formatOf(doc, 1).westernFont.name, u"K");
+}
+
 }  // namespace
 }  // namespace zeltapj::richtext::rtf
