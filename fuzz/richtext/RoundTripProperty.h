@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "automation/BStr.h"
+#include "core/TextUtils.h"
 #include "platform/CodePages.h"
 #include "richtext/Document.h"
 #include "richtext/rtf/Rtf.h"
@@ -28,8 +29,47 @@ namespace zeltapj::richtext::rtf {
   return {};
 }
 
+// The link to the translation memory removes every "\par" from the RTF it sends: what is left
+// must read as the same characters, unit by unit, with the same formats and flags, apart from
+// the paragraph breaks. (Units, not items: with a break gone, two lone surrogates meet.)
+[[nodiscard]] inline std::string parRemovalFault(const Document& doc, automation::BStrView written,
+                                                 const platform::CodePages& codePages) {
+  const Document stripped = read(core::RemoveAll(written, u"\\par", true), codePages);
+  std::size_t item = 0;
+  std::size_t unit = 0;
+  auto nextUnit = [&]() -> const CharItem* {
+    while (item < stripped.length() && unit >= stripped.item(item).text.size()) {
+      ++item;
+      unit = 0;
+    }
+    return item < stripped.length() ? &stripped.item(item) : nullptr;
+  };
+  for (std::size_t i = 0; i < doc.length(); ++i) {
+    const CharItem& x = doc.item(i);
+    if (x.text == kParagraphText) continue;
+    for (const char16_t c : x.text) {
+      const CharItem* y = nextUnit();
+      if (y == nullptr) return "text ends before item " + std::to_string(i);
+      if (y->text[unit] != c) return "text of item " + std::to_string(i);
+      if (y->asianText != x.asianText) return "Asian-text flag of item " + std::to_string(i);
+      if (!(stripped.formats().at(y->formatIndex) == doc.formats().at(x.formatIndex))) {
+        return "format of item " + std::to_string(i);
+      }
+      ++unit;
+    }
+  }
+  if (nextUnit() != nullptr) return "more text than the document holds";
+  const CharItem& endX = doc.item(doc.length());
+  const CharItem& endY = stripped.item(stripped.length());
+  if (endX.asianText != endY.asianText || !(doc.formats().at(endX.formatIndex) == stripped.formats().at(endY.formatIndex))) {
+    return "end mark";
+  }
+  return {};
+}
+
 // Reading what was read, written, must give the same document, and writing that must give the
-// same text; the written text is 7-bit and has no word beginning with "\par" but \par itself.
+// same text; the written text is 7-bit, has no word beginning with "\par" but \par itself, and
+// keeps its characters when every "\par" is removed.
 [[nodiscard]] inline std::string roundTripFault(automation::BStrView input, const platform::CodePages& codePages) {
   const Document first = read(input, codePages);
   const automation::BStr written = write(first, codePages);
@@ -43,6 +83,7 @@ namespace zeltapj::richtext::rtf {
   const Document second = read(written, codePages);
   if (std::string d = firstDifference(first, second); !d.empty()) return "read back: " + d;
   if (write(second, codePages) != written) return "written again: the text differs";
+  if (std::string d = parRemovalFault(first, written, codePages); !d.empty()) return "without \\par: " + d;
   return {};
 }
 
