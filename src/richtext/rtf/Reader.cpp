@@ -296,6 +296,9 @@ void Reader::text(automation::BStrView run) {
   }
   const bool fontTable = d == Destination::FontTable;
   for (std::size_t i = 0; i < run.size(); ++i) {
+    // A literal NUL is no RTF text (rich-edit controls end their input at one, and strings
+    // often carry one at the end); \u0 is the way to write the character.
+    if (run[i] == 0) continue;
     if (skipFallback()) continue;
     const char16_t c = run[i];
     if (d == Destination::ColourTable) {
@@ -320,7 +323,7 @@ void Reader::text(automation::BStrView run) {
     }
     std::size_t end = i + 1;
     while (end < run.size() && !(run[end] >= 0x80 && run[end] <= 0xFF) && !(fontTable && run[end] == u';') &&
-           fallbackToSkip_ == 0) {
+           run[end] != 0) {
       ++end;
     }
     characters(run.substr(i, end - i));

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       u"{\\rtf1{\\*\\zpjfmt\\zpjoffset2143289344\\zpjsize2139095040}x}", u"x"},
         MalformedCase{"NegativeExtensionSize", u"{\\rtf1{\\*\\zpjfmt\\zpjsize-1082130432}x}", u"x"},
         MalformedCase{"UnknownCodePage", u"{\\rtf1\\ansicpg12345 caf\\'e9}", u"caf\u00e9"},
-        MalformedCase{"NulAndControls", BStr(u"{\\rtf1 a\0b\x01}", 12), BStr(u"a\0b\x01", 4)}),
+        MalformedCase{"NulAndControls", BStr(u"{\\rtf1 a\0b\x01\\u0?}", 16), BStr(u"ab\x01\0", 4)},
+        MalformedCase{"TrailingNul", BStr(u"{\\rtf1 ab}\0", 11), u"ab"}),
     [](const auto& param) { return param.param.name; });
 
 TEST(MalformedRtfDepthTest, DeepNestingIsReadWithoutGrowingWithoutBound) {
