@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p build/fuzz/artifacts
 # New inputs go to the scratch directory (the first one), so the committed corpus stays as it is.
 if ! build/fuzz/fuzz/richtext/zeltapj_rtf_fuzzer -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
-    -max_len=16384 -artifact_prefix=build/fuzz/artifacts/ "$work" fuzz/richtext/corpus; then
+    -max_len=16384 -dict=fuzz/richtext/rtf.dict -artifact_prefix=build/fuzz/artifacts/ "$work" fuzz/richtext/corpus; then
   echo "FUZZING FAILED: the failing input is in build/fuzz/artifacts/" >&2
   exit 1
 fi
