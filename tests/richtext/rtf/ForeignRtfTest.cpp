@@ -95,6 +95,22 @@ TEST(ForeignRtfTest, EightBitCharactersAreBytesOfTheFontsCodePage) {
   EXPECT_EQ(textOf(doc), u"Привет café\r\n");
 }
 
+TEST(ForeignRtfTest, CodePageOfAFontComesFromCpgCharsetOrTheDocument) {
+  struct Case {
+    const char16_t* rtf;
+    const char16_t* text;
+  };
+  for (const Case& c : {
+           Case{u"{\\rtf1\\pc{\\fonttbl{\\f0 A;}}\\f0 \\'82}", u"é"},                    // \\pc: 437
+           Case{u"{\\rtf1{\\fonttbl{\\f0\\cpg1251\\fcharset0 A;}}\\f0 \\'cf}", u"П"},      // \\cpg wins
+           Case{u"{\\rtf1\\ansicpg1250{\\fonttbl{\\f0\\fcharset1 A;}}\\f0 \\'b9}", u"ą"},  // DEFAULT_CHARSET
+           Case{u"{\\rtf1{\\fonttbl{\\f0\\fcharset2 Symbol;}}\\f0 \\'b7}", u"\u00b7"},   // no page: Latin-1
+           Case{u"{\\rtf1\\ansicpg1253 \\'e1}", u"α"},                                    // no font at all
+       }) {
+    EXPECT_EQ(textOf(read(c.rtf, codePages())), c.text) << automation::toUtf8(c.rtf);
+  }
+}
+
 TEST(ForeignRtfTest, CharactersAboveByteRangeAreUnicode) {
   const Document doc = read(u"{\\rtf1{\\fonttbl{\\f0\\fcharset128 X;}}\\f0 日本\\'82\\'a0}", codePages());
   EXPECT_EQ(textOf(doc), u"日本あ");
