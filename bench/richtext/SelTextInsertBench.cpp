@@ -1,12 +1,12 @@
 // Speed of one-character SelText insertions into a rich-text box, at the end and in the middle.
+#include "platform/InProcessClipboard.h"
+#include "platform/fakes/FakeCodePages.h"
+#include "richtext/ctrlRTFBox.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
-
-#include "platform/InProcessClipboard.h"
-#include "platform/fakes/FakeCodePages.h"
-#include "richtext/ctrlRTFBox.h"
 
 namespace {
 

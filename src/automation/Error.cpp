@@ -14,7 +14,9 @@ BStr standardDescription(std::int32_t number) {
     case errc::TypeMismatch: return u"Type mismatch";
     case errc::BadFileNameOrNumber: return u"Bad file name or number";
     case errc::FileNotFound: return u"File not found";
+    case errc::FileAlreadyOpen: return u"File already open";
     case errc::DiskFull: return u"Disk full";
+    case errc::TooManyFiles: return u"Too many files";
     case errc::PermissionDenied: return u"Permission denied";
     case errc::PathFileAccessError: return u"Path/File access error";
     case errc::PathNotFound: return u"Path not found";

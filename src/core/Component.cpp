@@ -11,7 +11,8 @@ Component::Component(automation::Runtime& runtime, platform::Services services,
       services_(std::move(services)),
       messageBoxes_(std::move(messageBoxes)),
       settings_(*services_.settings),
-      log_(settings_, *services_.textFiles, *services_.fileSystem) {}
+      log_(settings_, *services_.textFiles, *services_.fileSystem),
+      catalogue_(services_.fileSystem) {}
 
 Component::~Component() {
   // Links first: their destruction still uses the connection objects and the services.

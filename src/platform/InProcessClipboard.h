@@ -1,10 +1,10 @@
 // InProcessClipboard: a clipboard that lives in the process, the clipboard of the Linux build.
 #pragma once
 
+#include "platform/Clipboard.h"
+
 #include <optional>
 #include <string>
-
-#include "platform/Clipboard.h"
 
 namespace zeltapj::platform {
 

@@ -1,9 +1,9 @@
 // InProcessKeyboard: key state kept in the process, the keyboard of the Linux build.
 #pragma once
 
-#include <set>
-
 #include "platform/Keyboard.h"
+
+#include <set>
 
 namespace zeltapj::platform {
 

@@ -1,16 +1,14 @@
 // NumberedTextFiles: file numbers, their errors and the line format of sequential output.
 #include "platform/NumberedTextFiles.h"
 
-#include <string>
-
 #include "automation/Error.h"
+
+#include <string>
 
 namespace zeltapj::platform {
 
 namespace {
 
-constexpr int kFileAlreadyOpen = 55;
-constexpr int kTooManyFiles = 67;
 constexpr int kHighestFreeFile = 255;
 constexpr int kHighestFileNumber = 511;
 
@@ -22,12 +20,12 @@ int NumberedTextFiles::freeFile() const {
   for (int number = 1; number <= kHighestFreeFile; ++number) {
     if (!isOpen(number)) return number;
   }
-  throw automation::Error(kTooManyFiles, u"Too many files");
+  throw automation::Error(automation::errc::TooManyFiles);
 }
 
 void NumberedTextFiles::openForOutput(int number, automation::BStrView path) {
   if (number < 1 || number > kHighestFileNumber) badFileNumber();
-  if (isOpen(number)) throw automation::Error(kFileAlreadyOpen, u"File already open");
+  if (isOpen(number)) throw automation::Error(automation::errc::FileAlreadyOpen);
   open_.emplace(number, createSink(path));
 }
 

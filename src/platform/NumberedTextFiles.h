@@ -1,11 +1,11 @@
 // NumberedTextFiles: VB's file-number bookkeeping for TextFiles, over sinks a platform opens.
 #pragma once
 
+#include "platform/TextFiles.h"
+
 #include <map>
 #include <memory>
 #include <string_view>
-
-#include "platform/TextFiles.h"
 
 namespace zeltapj::platform {
 

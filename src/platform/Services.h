@@ -1,8 +1,6 @@
 // Services: every OS service the component uses, handed around as one object.
 #pragma once
 
-#include <memory>
-
 #include "platform/Beeper.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
@@ -11,6 +9,8 @@
 #include "platform/Keyboard.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFiles.h"
+
+#include <memory>
 
 namespace zeltapj::platform {
 

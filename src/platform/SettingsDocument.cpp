@@ -1,9 +1,9 @@
 // SettingsDocument: parsing a settings file into lines and changing one value at a time.
 #include "platform/SettingsDocument.h"
 
-#include <algorithm>
-
 #include "platform/SettingsEscaping.h"
+
+#include <algorithm>
 
 namespace zeltapj::platform {
 
@@ -32,7 +32,12 @@ std::size_t findUnescaped(std::string_view s, char c) {
   return std::string_view::npos;
 }
 
-std::string headerLine(automation::BStrView section) { return "[" + escapeSettingText(section) + "]"; }
+std::string headerLine(automation::BStrView section) {
+  std::string line(1, '[');
+  line += escapeSettingText(section);
+  line += ']';
+  return line;
+}
 
 std::string entryLine(automation::BStrView key, automation::BStrView value) {
   return escapeSettingText(key) + "=" + escapeSettingText(value);

@@ -1,13 +1,13 @@
 // SettingsDocument: one application's settings file as lines, read and changed in place.
 #pragma once
 
+#include "automation/BStr.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "automation/BStr.h"
 
 namespace zeltapj::platform {
 

@@ -1,11 +1,11 @@
 // SettingsEscaping: how names and values are written in a settings file so any text survives.
 #pragma once
 
+#include "automation/BStr.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "automation/BStr.h"
 
 namespace zeltapj::platform {
 

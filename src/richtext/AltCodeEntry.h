@@ -1,11 +1,11 @@
 // AltCodeEntry: a character typed as its decimal code on the numeric keypad while Alt is held.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include "automation/BStr.h"
 #include "platform/CodePages.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace zeltapj::richtext {
 

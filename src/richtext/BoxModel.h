@@ -2,19 +2,19 @@
 // live member objects (selection, characters, formats) that the box hands out.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "automation/BStr.h"
 #include "richtext/BoxEvents.h"
 #include "richtext/CharItem.h"
 #include "richtext/Document.h"
 #include "richtext/Format.h"
 #include "richtext/UndoStack.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace zeltapj::richtext {
 

@@ -1,9 +1,9 @@
 // CharItem: one item of a document: a character, a paragraph break, a line break or the end mark.
 #pragma once
 
-#include <cstdint>
-
 #include "automation/BStr.h"
+
+#include <cstdint>
 
 namespace zeltapj::richtext {
 

@@ -1,13 +1,13 @@
 // CharacterObject: one item of a box's Characters collection, live at its position.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <memory>
-
 #include "automation/BStr.h"
 #include "richtext/BoxModel.h"
 #include "richtext/FormatObject.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 
 namespace zeltapj::richtext {
 

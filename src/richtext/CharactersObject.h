@@ -1,11 +1,11 @@
 // CharactersObject: the live collection of a box's items (Characters), the end mark last.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "richtext/BoxModel.h"
 #include "richtext/CharacterObject.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace zeltapj::richtext {
 

@@ -1,10 +1,10 @@
 // ColourObject: the text colour of a live format object (FontColour), read and written as RGB.
 #pragma once
 
+#include "richtext/FormatRef.h"
+
 #include <cstdint>
 #include <utility>
-
-#include "richtext/FormatRef.h"
 
 namespace zeltapj::richtext {
 

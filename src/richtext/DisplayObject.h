@@ -1,9 +1,9 @@
 // DisplayObject: a box's view (Display), brought up to date after new content.
 #pragma once
 
-#include <memory>
-
 #include "richtext/BoxModel.h"
+
+#include <memory>
 
 namespace zeltapj::richtext {
 

@@ -1,9 +1,9 @@
 // The item sequence of a box with its end mark.
 #include "richtext/Document.h"
 
-#include <utility>
-
 #include "automation/Error.h"
+
+#include <utility>
 
 namespace zeltapj::richtext {
 

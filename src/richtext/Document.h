@@ -1,15 +1,15 @@
 // Document: the character items of a box in text order, its end mark and its format table.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <vector>
-
 #include "automation/BStr.h"
 #include "richtext/CharItem.h"
 #include "richtext/Format.h"
 #include "richtext/FormatTable.h"
 #include "richtext/GapBuffer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace zeltapj::richtext {
 

@@ -1,9 +1,9 @@
 // FontSpec: a font as a format holds it, a face name with its character set.
 #pragma once
 
-#include <cstdint>
-
 #include "automation/BStr.h"
+
+#include <cstdint>
 
 namespace zeltapj::richtext {
 

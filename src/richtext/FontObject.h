@@ -1,11 +1,11 @@
 // FontObject: one of the two fonts of a live format object (AsianFont, WesternFont).
 #pragma once
 
-#include <cstdint>
-#include <utility>
-
 #include "automation/BStr.h"
 #include "richtext/FormatRef.h"
+
+#include <cstdint>
+#include <utility>
 
 namespace zeltapj::richtext {
 

@@ -1,9 +1,9 @@
 // Format: the fourteen character attributes that one format of the box holds.
 #pragma once
 
-#include <cstdint>
-
 #include "richtext/Font.h"
+
+#include <cstdint>
 
 namespace zeltapj::richtext {
 

@@ -1,9 +1,9 @@
 // The live format object and the attribute-by-attribute copy.
 #include "richtext/FormatObject.h"
 
-#include <cmath>
-
 #include "automation/Error.h"
+
+#include <cmath>
 
 namespace zeltapj::richtext {
 

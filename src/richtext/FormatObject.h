@@ -1,13 +1,13 @@
 // FormatObject: a live format: the box's CurrentFormat or the Format of one character item.
 #pragma once
 
-#include <cstdint>
-#include <utility>
-
 #include "richtext/ColourObject.h"
 #include "richtext/FontObject.h"
 #include "richtext/Format.h"
 #include "richtext/FormatRef.h"
+
+#include <cstdint>
+#include <utility>
 
 namespace zeltapj::richtext {
 

@@ -1,11 +1,11 @@
 // FormatRef: what a live format object points at: a box and the format within it.
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "richtext/BoxModel.h"
 #include "richtext/Format.h"
+
+#include <functional>
+#include <memory>
 
 namespace zeltapj::richtext {
 

@@ -1,11 +1,10 @@
 // The deduplicating format table.
 #include "richtext/FormatTable.h"
 
-#include <bit>
+#include "automation/Error.h"
+
 #include <functional>
 #include <string_view>
-
-#include "automation/Error.h"
 
 namespace zeltapj::richtext {
 

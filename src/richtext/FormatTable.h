@@ -1,12 +1,12 @@
 // FormatTable: the box's table of distinct formats that character items refer to by index.
 #pragma once
 
+#include "richtext/Format.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
-
-#include "richtext/Format.h"
 
 namespace zeltapj::richtext {
 

@@ -1,9 +1,9 @@
 // Navigation: where the caret goes for the movement keys, computed on the items of a document.
 #pragma once
 
-#include <cstddef>
-
 #include "richtext/Document.h"
+
+#include <cstddef>
 
 namespace zeltapj::richtext::navigation {
 

@@ -1,11 +1,11 @@
 // SelectionObject: the live selection of a box (Selection), with its text and insertion flag.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "automation/BStr.h"
 #include "richtext/BoxModel.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace zeltapj::richtext {
 

@@ -1,13 +1,13 @@
 // UndoStack: the box's undo and redo history, kept as the changes made, never as copies of the text.
 #pragma once
 
+#include "richtext/CharItem.h"
+#include "richtext/Document.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include "richtext/CharItem.h"
-#include "richtext/Document.h"
 
 namespace zeltapj::richtext {
 

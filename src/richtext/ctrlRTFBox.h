@@ -2,10 +2,6 @@
 // editing keys, clipboard, undo and the format painter.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-
 #include "automation/BStr.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePages.h"
@@ -17,6 +13,10 @@
 #include "richtext/Document.h"
 #include "richtext/FormatObject.h"
 #include "richtext/SelectionObject.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
 
 namespace zeltapj::richtext {
 

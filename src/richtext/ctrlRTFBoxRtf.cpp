@@ -1,10 +1,10 @@
 // The rich-text box: RTF content and the clipboard, which carries RTF and plain text.
 #include "richtext/ctrlRTFBox.h"
 
-#include <string>
-
 #include "automation/Error.h"
 #include "richtext/rtf/Rtf.h"
+
+#include <string>
 
 namespace zeltapj::richtext {
 

@@ -1,11 +1,12 @@
 // Tests of the code page conversions that RTF's 8-bit text relies on.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "automation/Error.h"
 #include "platform/CodePages.h"
 #include "platform/posix/IconvCodePages.h"
+
+#include <ostream>
+#include <string>
 
 namespace zeltapj::platform {
 namespace {
@@ -17,6 +18,10 @@ struct DecodeCase {
   std::string bytes;
   BStr text;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+  *os << "code page " << c.codePage << ", " << c.bytes.size() << " bytes";
+}
 
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
@@ -46,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{1256, "\xC7", u"ا"},
         DecodeCase{1257, "\xE0", u"ą"},
         DecodeCase{1258, "\xD0" "a", u"Đa"},          // the last base character is not held back
+        DecodeCase{1258, "a\xCC", u"a\u0300"},        // a mark stays apart from its letter
+        DecodeCase{1255, "\xE0\xC8", u"\u05D0\u05B8"},  // no presentation forms
         DecodeCase{874, "\xA1", u"ก"},
         DecodeCase{437, "\x82\xB0", u"é░"}));
 

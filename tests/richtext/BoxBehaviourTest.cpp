@@ -1,11 +1,11 @@
 // The box's own behaviour: format painter, focus events, view state, zoom, Clear.
+#include "BoxFixture.h"
+#include "automation/Error.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "BoxFixture.h"
-#include "automation/Error.h"
 
 namespace zeltapj::richtext::testing {
 namespace {

@@ -1,15 +1,15 @@
 // BoxFixture: a box with an in-process clipboard and Western code pages, and helpers to drive it.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <string_view>
-
 #include "automation/BStr.h"
 #include "platform/InProcessClipboard.h"
 #include "platform/fakes/FakeCodePages.h"
 #include "richtext/ctrlRTFBox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
 
 namespace zeltapj::richtext::testing {
 

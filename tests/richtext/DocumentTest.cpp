@@ -1,13 +1,13 @@
 // The document model: item splitting, the end mark, the format table and the gap buffer.
-#include <gtest/gtest.h>
-
-#include <random>
-#include <vector>
-
 #include "automation/Error.h"
 #include "richtext/Document.h"
 #include "richtext/FormatTable.h"
 #include "richtext/GapBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
 
 namespace zeltapj::richtext {
 namespace {

@@ -1,12 +1,12 @@
 // Editing with the keyboard: typing, deleting, breaks, caret movement, selection by keys,
 // Alt codes, keys consumed by the form, and the read-only box.
+#include "BoxFixture.h"
+#include "platform/posix/IconvCodePages.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "BoxFixture.h"
-#include "platform/posix/IconvCodePages.h"
 
 namespace zeltapj::richtext::testing {
 namespace {

@@ -1,11 +1,11 @@
 // Live format objects: item formats, the current format, copying, the format index.
+#include "BoxFixture.h"
+#include "automation/Error.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "BoxFixture.h"
-#include "automation/Error.h"
 
 namespace zeltapj::richtext::testing {
 namespace {

@@ -1,10 +1,10 @@
 // The box's RTF members and clipboard commands over the real reader and writer.
+#include "BoxFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "BoxFixture.h"
 
 namespace zeltapj::richtext::testing {
 namespace {

@@ -1,10 +1,10 @@
 // The live selection: positions, selected text, insertion, select-all, move-to-end, events.
+#include "BoxFixture.h"
+#include "automation/Error.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "BoxFixture.h"
-#include "automation/Error.h"
 
 namespace zeltapj::richtext::testing {
 namespace {

@@ -1,9 +1,9 @@
 // Undo and redo: which changes form one step, what closes a step, what undo restores.
+#include "BoxFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "BoxFixture.h"
 
 namespace zeltapj::richtext::testing {
 namespace {

@@ -1,9 +1,9 @@
 // FakeClock: a tick count that moves only when told, so waits take no real time.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/Clock.h"
+
+#include <cstdint>
 
 namespace zeltapj::platform::fakes {
 

@@ -1,9 +1,9 @@
 // FakeCodePages: 1252's upper half by table, Latin-1 and ASCII by value.
 #include "platform/fakes/FakeCodePages.h"
 
-#include <utility>
-
 #include "automation/Error.h"
+
+#include <utility>
 
 namespace zeltapj::platform::fakes {
 

@@ -1,9 +1,9 @@
 // FakeFileSystem: a settable component folder and a set of files that exist.
 #pragma once
 
-#include <set>
-
 #include "platform/FileSystem.h"
+
+#include <set>
 
 namespace zeltapj::platform::fakes {
 

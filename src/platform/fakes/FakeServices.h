@@ -1,8 +1,6 @@
 // FakeServices: one test double of every OS service, ready to hand to the component.
 #pragma once
 
-#include <memory>
-
 #include "platform/InProcessClipboard.h"
 #include "platform/InProcessKeyboard.h"
 #include "platform/Services.h"
@@ -12,6 +10,8 @@
 #include "platform/fakes/FakeFileSystem.h"
 #include "platform/fakes/FakeSettingsStore.h"
 #include "platform/fakes/FakeTextFiles.h"
+
+#include <memory>
 
 namespace zeltapj::platform::fakes {
 

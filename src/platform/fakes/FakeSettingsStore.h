@@ -1,13 +1,13 @@
 // FakeSettingsStore: settings in memory, with a log of every write and failures on demand.
 #pragma once
 
+#include "platform/SettingsStore.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <tuple>
 #include <vector>
-
-#include "platform/SettingsStore.h"
 
 namespace zeltapj::platform::fakes {
 

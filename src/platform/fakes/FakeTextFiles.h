@@ -1,12 +1,12 @@
 // FakeTextFiles: sequential text output into memory, with failures on demand.
 #pragma once
 
+#include "platform/NumberedTextFiles.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
-
-#include "platform/NumberedTextFiles.h"
 
 namespace zeltapj::platform::fakes {
 

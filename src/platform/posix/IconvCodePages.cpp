@@ -1,14 +1,13 @@
 // IconvCodePages: decoding and encoding through iconv, one undecodable byte at a time.
 #include "platform/posix/IconvCodePages.h"
 
-#include <iconv.h>
+#include "automation/Error.h"
 
+#include <iconv.h>
 #include <cerrno>
 #include <cstddef>
 #include <string>
 #include <utility>
-
-#include "automation/Error.h"
 
 namespace zeltapj::platform::posix {
 
@@ -87,15 +86,26 @@ void* IconvCodePages::converter(std::uint32_t codePage, bool toUtf16) const {
 automation::BStr IconvCodePages::decode(std::uint32_t codePage, std::string_view bytes) const {
   auto* cd = static_cast<iconv_t>(converter(codePage, true));
   if (cd == nullptr) unknownCodePage(codePage);
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-
   automation::BStr text;
   text.reserve(bytes.size());
+  if (codePage == 1255 || codePage == 1258) {
+    // glibc joins a base letter and the marks after it into one precomposed (for Hebrew even
+    // a presentation-form) character; Windows keeps them apart, and so must we, or text read
+    // here would no longer match the same text elsewhere. Both pages are single-byte, so
+    // converting byte by byte gives the composer nothing to join.
+    for (std::size_t i = 0; i < bytes.size(); ++i) decodeRun(cd, bytes.substr(i, 1), text);
+  } else {
+    decodeRun(cd, bytes, text);
+  }
+  return text;
+}
+
+void IconvCodePages::decodeRun(void* converter, std::string_view bytes, automation::BStr& text) {
+  auto* cd = static_cast<iconv_t>(converter);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
   char buffer[1024];
   auto* in = const_cast<char*>(bytes.data());
   std::size_t inLeft = bytes.size();
-  auto drain = [&](char* out) { appendUtf16Le(text, buffer, static_cast<std::size_t>(out - buffer)); };
-
   bool flushed = false;
   while (!flushed) {
     char* out = buffer;
@@ -104,12 +114,12 @@ automation::BStr IconvCodePages::decode(std::uint32_t codePage, std::string_view
     if (inLeft > 0) {
       result = iconv(cd, &in, &inLeft, &out, &outLeft);
     } else {
-      // A stateful page (1255, 1258) may still hold a base character waiting for its marks.
+      // A stateful converter may still hold a character back.
       result = iconv(cd, nullptr, nullptr, &out, &outLeft);
       flushed = result != static_cast<std::size_t>(-1);
     }
     const int error = result == static_cast<std::size_t>(-1) ? errno : 0;
-    drain(out);
+    appendUtf16Le(text, buffer, static_cast<std::size_t>(out - buffer));
     if (error == EILSEQ) {
       // Skip only the byte that failed: the next one may start a valid character.
       text.push_back(kReplacement);
@@ -123,7 +133,6 @@ automation::BStr IconvCodePages::decode(std::uint32_t codePage, std::string_view
       break;
     }
   }
-  return text;
 }
 
 bool IconvCodePages::tryEncode(std::uint32_t codePage, automation::BStrView text,

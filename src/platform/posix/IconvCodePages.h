@@ -1,12 +1,12 @@
 // IconvCodePages: the Windows code pages through glibc's iconv.
 #pragma once
 
+#include "platform/CodePages.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
-
-#include "platform/CodePages.h"
 
 namespace zeltapj::platform::posix {
 
@@ -30,6 +30,7 @@ class IconvCodePages final : public CodePages {
  private:
   // iconv_t is a pointer type; kept as void* so this header needs no POSIX include.
   [[nodiscard]] void* converter(std::uint32_t codePage, bool toUtf16) const;
+  static void decodeRun(void* converter, std::string_view bytes, automation::BStr& text);
 
   mutable std::map<std::uint32_t, void*> decoders_;
   mutable std::map<std::uint32_t, void*> encoders_;

@@ -2,7 +2,6 @@
 #include "platform/posix/PosixClock.h"
 
 #include <time.h>
-
 #include <cerrno>
 
 namespace zeltapj::platform::posix {

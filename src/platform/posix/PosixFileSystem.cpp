@@ -4,7 +4,6 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
 #include <climits>
 #include <cstdlib>
 #include <utility>

@@ -1,10 +1,10 @@
 // PosixFileSystem: file lookups and the component's own folder on Linux.
 #pragma once
 
+#include "platform/FileSystem.h"
+
 #include <optional>
 #include <string>
-
-#include "platform/FileSystem.h"
 
 namespace zeltapj::platform::posix {
 

@@ -1,18 +1,18 @@
 // PosixSettingsStore: reading, and atomically replacing, the per-application settings files.
 #include "platform/posix/PosixSettingsStore.h"
 
+#include "platform/SettingsDocument.h"
+#include "platform/posix/FileErrors.h"
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include "platform/SettingsDocument.h"
-#include "platform/posix/FileErrors.h"
 
 namespace zeltapj::platform::posix {
 
@@ -136,6 +136,29 @@ void replaceAtomically(const std::string& folder, const std::string& path, const
   }
 }
 
+// Two processes (two PowerPoint sessions, a tool) writing at once would each rewrite the file
+// from what they read, and one would lose the other's value; the folder's lock file orders
+// them. The lock goes with the descriptor, so it cannot outlive a crashed writer.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder) : fd_(::open((folder + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    if (fd_ < 0) settingsError(errno);
+    while (::flock(fd_, LOCK_EX) != 0) {
+      if (errno != EINTR) {
+        const int error = errno;
+        ::close(fd_);
+        settingsError(error);
+      }
+    }
+  }
+  ~FolderLock() { ::close(fd_); }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
 PosixSettingsStore::PosixSettingsStore() : folder_(defaultFolder()) {}
@@ -157,6 +180,7 @@ automation::BStr PosixSettingsStore::read(automation::BStrView app, automation::
 void PosixSettingsStore::write(automation::BStrView app, automation::BStrView section, automation::BStrView key,
                                automation::BStrView value) {
   makeFolders(folder_);
+  const FolderLock lock(folder_);
   const std::string path = filePath(app);
   auto content = readFile(path);
   if (!content) {

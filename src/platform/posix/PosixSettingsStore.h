@@ -1,9 +1,9 @@
 // PosixSettingsStore: per-user settings as one readable INI-style file per application.
 #pragma once
 
-#include <string>
-
 #include "platform/SettingsStore.h"
+
+#include <string>
 
 namespace zeltapj::platform::posix {
 
@@ -18,6 +18,7 @@ namespace zeltapj::platform::posix {
 // crash or a full disk leaves the old file or the new one, never a part. A file that exists
 // but cannot be read makes the write fail (70 or 75) rather than replace it and lose the
 // values in it; reading such a file yields the defaults. Damaged lines are kept as they are.
+// Writers of several processes take turns through a lock file in the folder (".lock").
 class PosixSettingsStore final : public SettingsStore {
  public:
   // The folder named by the environment as the process has it now.

@@ -1,14 +1,13 @@
 // PosixTextFiles: creating, writing and closing the output files.
 #include "platform/posix/PosixTextFiles.h"
 
+#include "platform/posix/FileErrors.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
 #include <cerrno>
 #include <string>
-
-#include "platform/posix/FileErrors.h"
 
 namespace zeltapj::platform::posix {
 

@@ -1,0 +1,154 @@
+// Tests of the settings files on disk: persistence, location, atomic replacement, failures.
+#include <gtest/gtest.h>
+
+#include "automation/Error.h"
+#include "platform/posix/PosixSettingsStore.h"
+#include "TempFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zeltapj::platform::posix {
+namespace {
+
+using automation::BStr;
+using platform::testing::readAll;
+using platform::testing::TempFolder;
+using platform::testing::writeAll;
+namespace fs = std::filesystem;
+
+// The settings files in a folder; a leftover temporary file fails the test.
+std::vector<std::string> settingsFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_NE(name.rfind(".settings-", 0), 0u) << "temporary file left: " << name;
+    if (name != ".lock") names.push_back(name);
+  }
+  return names;
+}
+
+class PosixSettingsStoreTest : public ::testing::Test {
+ protected:
+  TempFolder temp;
+  std::string folder = temp.str("config/zeltapj");
+};
+
+TEST_F(PosixSettingsStoreTest, ValuesOutliveTheStoreThatWroteThem) {
+  EXPECT_EQ(PosixSettingsStore(folder).read(u"PPWindow", u"Options", u"Lang", u"0"), u"0");
+  {
+    PosixSettingsStore store(folder);
+    store.write(u"PPWindow", u"Options", u"Lang", u"3");
+    store.write(u"PPWindow", u"Log", u"Log", u"True");
+    store.write(u"KORVAL PPZelta", u"Environment", u"Width", u"7500");
+    store.write(u"PPWindow", u"Options", u"Lang", u"0");
+  }
+  const PosixSettingsStore later(folder);
+  EXPECT_EQ(later.read(u"PPWindow", u"Options", u"Lang", u"x"), u"0");
+  EXPECT_EQ(later.read(u"PPWindow", u"Log", u"Log", u"False"), u"True");
+  EXPECT_EQ(later.read(u"KORVAL PPZelta", u"Environment", u"Width", u"0"), u"7500");
+  EXPECT_EQ(later.read(u"KORVAL PPZelta", u"Environment", u"Lang", u"dflt"), u"dflt");
+  EXPECT_EQ(later.read(u"PPWindow", u"options", u"Lang", u"dflt"), u"dflt");  // names are exact
+
+  const std::string text = readAll(later.filePath(u"PPWindow"));
+  EXPECT_EQ(text.substr(text.find("\n[") + 1), "[Options]\nLang=0\n\n[Log]\nLog=True\n");
+  EXPECT_EQ(settingsFiles(folder).size(), 2u);
+}
+
+TEST_F(PosixSettingsStoreTest, AwkwardApplicationNamesGetTheirOwnFiles) {
+  PosixSettingsStore store(folder);
+  const BStr names[] = {u"", u".hidden", u"a/b", u"..", u"%41", u"A", u"日本", BStr(1, char16_t(0xD800))};
+  for (const BStr& app : names) store.write(app, u"s", u"k", app + u"!");
+  for (const BStr& app : names) EXPECT_EQ(store.read(app, u"s", u"k", u"none"), app + u"!");
+  const auto files = settingsFiles(folder);
+  EXPECT_EQ(files.size(), std::size(names));
+  for (const std::string& name : files) EXPECT_NE(name.front(), '.') << name;  // none hidden
+}
+
+TEST_F(PosixSettingsStoreTest, FolderComesFromTheEnvironment) {
+  const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
+
+  ::setenv("XDG_CONFIG_HOME", temp.str("xdg").c_str(), 1);
+  EXPECT_EQ(PosixSettingsStore().folder(), temp.str("xdg") + "/zeltapj");
+  ::setenv("XDG_CONFIG_HOME", "relative/ignored", 1);
+  ::setenv("HOME", temp.str("home").c_str(), 1);
+  EXPECT_EQ(PosixSettingsStore().folder(), temp.str("home") + "/.config/zeltapj");
+  ::unsetenv("XDG_CONFIG_HOME");
+  PosixSettingsStore store;
+  store.write(u"PPWindow", u"Options", u"Lang", u"3");
+  EXPECT_TRUE(fs::is_regular_file(temp.path() / "home/.config/zeltapj/PPWindow.ini"));
+
+  oldXdg ? (void)::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1) : (void)::unsetenv("XDG_CONFIG_HOME");
+  oldHome ? (void)::setenv("HOME", savedHome.c_str(), 1) : (void)::unsetenv("HOME");
+}
+
+TEST_F(PosixSettingsStoreTest, FailedWriteRaisesAndLeavesTheOldFile) {
+  // The settings folder cannot be made because a file stands where a folder must go.
+  writeAll(temp.path() / "blocker", "x");
+  PosixSettingsStore blocked(temp.str("blocker/zeltapj"));
+  try {
+    blocked.write(u"PPWindow", u"Options", u"Lang", u"3");
+    FAIL() << "a write that cannot happen must raise";
+  } catch (const automation::Error& e) {
+    EXPECT_EQ(e.number(), automation::errc::PathFileAccessError);
+  }
+  EXPECT_EQ(readAll(temp.path() / "blocker"), "x");
+  EXPECT_EQ(blocked.read(u"PPWindow", u"Options", u"Lang", u"0"), u"0");
+}
+
+TEST_F(PosixSettingsStoreTest, UnreadableFileIsNeitherFatalNorOverwritten) {
+  PosixSettingsStore store(folder);
+  store.write(u"Other", u"s", u"k", u"v");
+  // A folder where the file should be: it exists but cannot be read as a file.
+  fs::create_directories(store.filePath(u"PPWindow"));
+  fs::create_directories(fs::path(store.filePath(u"PPWindow")) / "inside");
+  EXPECT_EQ(store.read(u"PPWindow", u"Options", u"Lang", u"0"), u"0");
+  EXPECT_THROW(store.write(u"PPWindow", u"Options", u"Lang", u"3"), automation::Error);
+  EXPECT_TRUE(fs::is_directory(fs::path(store.filePath(u"PPWindow")) / "inside"));
+  EXPECT_EQ(store.read(u"Other", u"s", u"k", u""), u"v");
+}
+
+TEST_F(PosixSettingsStoreTest, DamagedFileKeepsItsOtherValuesThroughAWrite) {
+  PosixSettingsStore store(folder);
+  store.write(u"PPWindow", u"Options", u"TS ItemCount", u"2");
+  const std::string path = store.filePath(u"PPWindow");
+  writeAll(path, readAll(path) + "garbage \xFF line\n[half\n");
+  EXPECT_EQ(store.read(u"PPWindow", u"Options", u"TS ItemCount", u"-1"), u"2");
+  store.write(u"PPWindow", u"Options", u"Lang", u"3");
+  const std::string after = readAll(path);
+  EXPECT_NE(after.find("garbage \xFF line\n[half\n"), std::string::npos);
+  EXPECT_EQ(store.read(u"PPWindow", u"Options", u"TS ItemCount", u"-1"), u"2");
+  EXPECT_EQ(store.read(u"PPWindow", u"Options", u"Lang", u"0"), u"3");
+}
+
+TEST_F(PosixSettingsStoreTest, WritersTakingTurnsLoseNoValue) {
+  // Separate stores stand for separate processes: each reads and rewrites the whole file.
+  constexpr int kWriters = 4, kWrites = 25;
+  std::vector<std::thread> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    writers.emplace_back([this, w] {
+      PosixSettingsStore store(folder);
+      for (int i = 0; i < kWrites; ++i) {
+        store.write(u"PPWindow", u"Options", automation::fromUtf8(std::to_string(w) + "/" + std::to_string(i)), u"v");
+      }
+    });
+  }
+  for (auto& writer : writers) writer.join();
+  const PosixSettingsStore store(folder);
+  int found = 0;
+  for (int w = 0; w < kWriters; ++w) {
+    for (int i = 0; i < kWrites; ++i) {
+      found += store.read(u"PPWindow", u"Options", automation::fromUtf8(std::to_string(w) + "/" + std::to_string(i)),
+                          u"") == u"v";
+    }
+  }
+  EXPECT_EQ(found, kWriters * kWrites);
+}
+
+}  // namespace
+}  // namespace zeltapj::platform::posix
