@@ -1,12 +1,12 @@
 // Speed of writing and reading a box's whole content as RTF, for documents up to 1 MB of text.
+#include "platform/posix/IconvCodePages.h"
+#include "richtext/Document.h"
+#include "richtext/rtf/Rtf.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <cstdint>
-
-#include "platform/posix/IconvCodePages.h"
-#include "richtext/Document.h"
-#include "richtext/rtf/Rtf.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // RoundTripProperty: what reading any text and writing it back must keep, for the fuzzer and tests.
 #pragma once
 
-#include <cstddef>
-#include <string>
-#include <string_view>
-
 #include "automation/BStr.h"
 #include "core/TextUtils.h"
 #include "platform/CodePages.h"
 #include "richtext/Document.h"
 #include "richtext/rtf/Rtf.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace zeltapj::richtext::rtf {
 

@@ -1,12 +1,12 @@
 // libFuzzer target: the RTF reader on any input, and the stability of writing what it read.
+#include "platform/posix/IconvCodePages.h"
+#include "richtext/RoundTripProperty.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
-
-#include "platform/posix/IconvCodePages.h"
-#include "richtext/RoundTripProperty.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const zeltapj::platform::posix::IconvCodePages codePages;

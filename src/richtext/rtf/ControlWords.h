@@ -1,10 +1,10 @@
 // ControlWords: the table of the RTF control words and symbols the reader acts on.
 #pragma once
 
+#include "automation/BStr.h"
+
 #include <cstdint>
 #include <string_view>
-
-#include "automation/BStr.h"
 
 namespace zeltapj::richtext::rtf {
 

@@ -1,9 +1,9 @@
 // Destinations: which part of an RTF document a group's text belongs to, and which are skipped.
 #pragma once
 
-#include <cstdint>
-
 #include "richtext/rtf/ControlWords.h"
+
+#include <cstdint>
 
 namespace zeltapj::richtext::rtf {
 

@@ -1,10 +1,10 @@
 // FontDirectory: the fonts an RTF document defines, by number, as the reader collects them.
 #pragma once
 
+#include "automation/BStr.h"
+
 #include <cstdint>
 #include <unordered_map>
-
-#include "automation/BStr.h"
 
 namespace zeltapj::richtext::rtf {
 

@@ -1,11 +1,11 @@
 // PendingBytes: 8-bit text collected until it can be decoded in one piece in its code page.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "automation/BStr.h"
 #include "platform/CodePages.h"
+
+#include <cstdint>
+#include <string>
 
 namespace zeltapj::richtext::rtf {
 

@@ -1,10 +1,6 @@
 // Reader: turns RTF (our own and that of other programs) into a document of character items.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <vector>
-
 #include "automation/BStr.h"
 #include "platform/CodePages.h"
 #include "richtext/Document.h"
@@ -14,6 +10,10 @@
 #include "richtext/rtf/PendingBytes.h"
 #include "richtext/rtf/ReaderState.h"
 #include "richtext/rtf/Tokenizer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 namespace zeltapj::richtext::rtf {
 

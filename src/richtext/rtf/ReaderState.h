@@ -1,10 +1,10 @@
 // ReaderState: the character properties and destination that each RTF group carries.
 #pragma once
 
+#include "richtext/rtf/Destinations.h"
+
 #include <cstdint>
 #include <optional>
-
-#include "richtext/rtf/Destinations.h"
 
 namespace zeltapj::richtext::rtf {
 

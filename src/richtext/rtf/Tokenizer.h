@@ -1,10 +1,10 @@
 // Tokenizer: splits RTF text into groups, control words, control symbols, hex bytes and text.
 #pragma once
 
+#include "automation/BStr.h"
+
 #include <cstddef>
 #include <cstdint>
-
-#include "automation/BStr.h"
 
 namespace zeltapj::richtext::rtf {
 

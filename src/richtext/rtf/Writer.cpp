@@ -1,11 +1,11 @@
 // Writer: turns a document into RTF that the reader takes back item for item.
 #include "richtext/rtf/Writer.h"
 
+#include "richtext/rtf/FontDirectory.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
-
-#include "richtext/rtf/FontDirectory.h"
 
 namespace zeltapj::richtext::rtf {
 

@@ -1,16 +1,16 @@
 // Writer: turns a document into RTF that the reader takes back item for item.
 #pragma once
 
+#include "automation/BStr.h"
+#include "platform/CodePages.h"
+#include "richtext/Document.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include "automation/BStr.h"
-#include "platform/CodePages.h"
-#include "richtext/Document.h"
 
 namespace zeltapj::richtext::rtf {
 

@@ -1,8 +1,8 @@
 // Tests of reading RTF as other programs write it: code pages, Unicode, fonts, skipped parts.
-#include <gtest/gtest.h>
-
 #include "richtext/rtf/Rtf.h"
 #include "RtfTestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace zeltapj::richtext::rtf {
 namespace {

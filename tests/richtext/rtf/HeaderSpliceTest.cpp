@@ -1,8 +1,8 @@
 // Tests of the header groups and of the documents that splicing them into other RTF makes.
-#include <gtest/gtest.h>
-
 #include "richtext/rtf/Rtf.h"
 #include "RtfTestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace zeltapj::richtext::rtf {
 namespace {

@@ -1,10 +1,10 @@
 // Tests that malformed RTF never fails and keeps every character that could be read.
+#include "richtext/rtf/Rtf.h"
+#include "RtfTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "richtext/rtf/Rtf.h"
-#include "RtfTestSupport.h"
 
 namespace zeltapj::richtext::rtf {
 namespace {

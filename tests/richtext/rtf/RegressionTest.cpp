@@ -1,11 +1,11 @@
 // Runs the inputs that once broke the reader or its round trip, kept from fuzzing.
+#include "RtfTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include "RtfTestSupport.h"
 
 namespace zeltapj::richtext::rtf {
 namespace {

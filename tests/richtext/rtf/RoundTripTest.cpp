@@ -1,12 +1,12 @@
 // Tests that the writer's RTF reads back as the same document, also with every "\par" removed.
+#include "core/TextUtils.h"
+#include "richtext/rtf/Rtf.h"
+#include "RtfTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "core/TextUtils.h"
-#include "richtext/rtf/Rtf.h"
-#include "RtfTestSupport.h"
 
 namespace zeltapj::richtext::rtf {
 namespace {

@@ -1,16 +1,16 @@
 // RtfTestSupport: code pages, fixtures and document building for the RTF tests.
 #pragma once
 
+#include "automation/BStr.h"
+#include "platform/posix/IconvCodePages.h"
+#include "richtext/Document.h"
+#include "richtext/RoundTripProperty.h"  // from fuzz/
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include "automation/BStr.h"
-#include "platform/posix/IconvCodePages.h"
-#include "richtext/Document.h"
-#include "richtext/RoundTripProperty.h"  // from fuzz/
 
 namespace zeltapj::richtext::rtf::testing {
 

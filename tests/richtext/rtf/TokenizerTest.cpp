@@ -1,11 +1,11 @@
 // Tests of the RTF tokenizer and the control word table.
+#include "richtext/rtf/ControlWords.h"
+#include "richtext/rtf/Tokenizer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "richtext/rtf/ControlWords.h"
-#include "richtext/rtf/Tokenizer.h"
 
 namespace zeltapj::richtext::rtf {
 namespace {
