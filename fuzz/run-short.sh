@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the fuzz preset and runs the RTF reader's fuzzer for a fixed 60 s over the committed
+# seed corpus; a crash, a leak or a broken round trip fails the run and leaves the input in
+# build/fuzz/artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cmake --preset fuzz
+cmake --build build/fuzz --target zeltapj_rtf_fuzzer
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p build/fuzz/artifacts
+# New inputs go to the scratch directory (the first one), so the committed corpus stays as it is.
+if ! build/fuzz/fuzz/richtext/zeltapj_rtf_fuzzer -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
+    -max_len=16384 -dict=fuzz/richtext/rtf.dict -artifact_prefix=build/fuzz/artifacts/ "$work" fuzz/richtext/corpus; then
+  echo "FUZZING FAILED: the failing input is in build/fuzz/artifacts/" >&2
+  exit 1
+fi

@@ -1,0 +1,142 @@
+// ctrlRTFBox: the rich-text box control of the editor window: content, formats, selection,
+// editing keys, clipboard, undo and the format painter.
+#pragma once
+
+#include "automation/BStr.h"
+#include "platform/Clipboard.h"
+#include "platform/CodePages.h"
+#include "richtext/AltCodeEntry.h"
+#include "richtext/BoxEvents.h"
+#include "richtext/BoxModel.h"
+#include "richtext/CharactersObject.h"
+#include "richtext/DisplayObject.h"
+#include "richtext/Document.h"
+#include "richtext/FormatObject.h"
+#include "richtext/SelectionObject.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace zeltapj::richtext {
+
+// The content is a Document: one item per character, paragraph break (text CR LF) or line
+// break (text code 11), then the end mark (text CR LF), so an empty box has a Characters
+// Count of 1 and the text of all items together always ends in CR LF. Positions (SelStart,
+// SelEnd) count items from 0; the end mark cannot be selected.
+//
+// Inserted and typed text takes the whole insertion format, both of its fonts included, and
+// the Selection's AsianText flag; the flag decides which of the two fonts draws a character.
+// A character's WesternFont.Charset is therefore that of the format it was inserted with.
+//
+// Member objects (Selection, Characters and their items, CurrentFormat, Format) are live:
+// they read and write the box when used and keep its content alive while they exist.
+//
+// Undo: every change is recorded; a step gathers the changes until it is closed. A step is
+// closed by CommitEdit, by the user moving the caret or selecting, by the focus coming or
+// going, by undo and redo, and by a change of another kind (typing, deleting, a member
+// call); cut, paste, deleting a selection and painting are each a step of their own.
+// TextRTF written and Clear start a new history: a segment put into the box is where undo
+// stops. Undo and redo restore the selection and the insertion format with the text.
+//
+// Format painter: PaintFormat arms it with the CurrentFormat of that moment. The next
+// selection the user makes (a mouse selection, Shift released after extending with the
+// keys, Ctrl+A) takes that whole format as one undo step, and FormatPainted fires. Escape,
+// an edit by the user, Clear, or new content ends it without painting, and FormatPainted
+// fires as well, so that a painter button always comes up again.
+//
+// Alt codes: while Alt is held the box collects the keypad digits of the key-down events;
+// AltKeyUp (Alt released with NumLock on) types the character they stand for (see
+// AltCodeEntry). Any other key pressed while Alt is held drops the digits.
+//
+// The box refuses every user edit while ReadOnly is set; member calls still change it.
+class ctrlRTFBox {
+ public:
+  ctrlRTFBox(platform::Clipboard& clipboard, const platform::CodePages& codePages);
+  ctrlRTFBox(const ctrlRTFBox&) = delete;
+  ctrlRTFBox& operator=(const ctrlRTFBox&) = delete;
+
+  // Content.
+  [[nodiscard]] automation::BStr TextRTF() const;
+  // Replaces the whole content; the insertion point goes to the start.
+  void setTextRTF(automation::BStrView rtf);
+  // The header groups (font table, colour table) of TextRTF, for splicing into another
+  // document's header.
+  [[nodiscard]] automation::BStr HeaderRTF() const;
+  // Inserts an RTF document at the selection, replacing it; the insertion point follows it.
+  void InsertRTF(automation::BStrView rtf);
+  // Empties the box: no items, the default format everywhere, the insertion point at 0.
+  void Clear();
+  // Redraws the box.
+  void Refresh();
+  [[nodiscard]] DisplayObject Display() const { return DisplayObject(model_); }
+  [[nodiscard]] CharactersObject Characters() const { return CharactersObject(model_); }
+  [[nodiscard]] FormatObject CurrentFormat() const { return FormatObject(FormatRef{model_, FormatTarget{}}); }
+  [[nodiscard]] SelectionObject Selection() const { return SelectionObject(model_); }
+  // Returns in `index` the position of the format in this box's format table, adding it.
+  void GetFormatIndex(const FormatObject& format, std::int32_t& index);
+  // Closes the current undo step: what was typed so far is undone as one.
+  void CommitEdit();
+
+  // Display properties.
+  [[nodiscard]] std::int32_t Zoom() const { return zoom_; }
+  // Percent; a zoom below 1 raises error 5.
+  void setZoom(std::int32_t percent);
+  [[nodiscard]] std::int32_t BackColour() const { return backColour_; }
+  void setBackColour(std::int32_t colour);
+  [[nodiscard]] bool ShowMarks() const { return showMarks_; }
+  void setShowMarks(bool show);
+  [[nodiscard]] bool ReadOnly() const { return readOnly_; }
+  void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  // Whether the view shows the content as it is (Refresh or Display.Update since the last change).
+  [[nodiscard]] bool displayCurrent() const { return model_->displayCurrent(); }
+
+  // Format painter.
+  void PaintFormat();
+  [[nodiscard]] bool painterArmed() const { return painter_.has_value(); }
+  void AltKeyUp();
+
+  [[nodiscard]] BoxEvents& events() { return model_->events(); }
+  [[nodiscard]] const Document& document() const { return model_->document(); }
+
+  // Entries for the window toolkit. Key codes are VB's; shift is the mask 1 Shift, 2 Ctrl,
+  // 4 Alt. keyDown raises KeyDown first; each returns whether the box used the key.
+  bool keyDown(std::int16_t keyCode, std::int16_t shift);
+  bool keyPress(char16_t character);
+  bool keyUp(std::int16_t keyCode, std::int16_t shift);
+  // A selection made with the mouse, from anchor to caret.
+  void userSelect(std::int32_t anchor, std::int32_t caret);
+  void gotFocus();
+  void lostFocus();
+  [[nodiscard]] bool hasFocus() const { return hasFocus_; }
+
+  // Editing commands, as the keys run them.
+  void copy();
+  bool cut();
+  bool paste();
+  bool undo();
+  bool redo();
+
+ private:
+  bool typeText(automation::BStrView text);
+  bool deleteSelection();
+  bool moveCaret(std::int16_t keyCode, bool extend, bool byWord);
+  bool controlKey(std::int16_t keyCode, bool shift);
+  void userEdited();
+  void paintSelection();
+  void endPainter();
+
+  std::shared_ptr<BoxModel> model_;
+  platform::Clipboard& clipboard_;
+  const platform::CodePages& codePages_;
+  std::int32_t zoom_ = 100;
+  std::int32_t backColour_ = 0x00FFFFFF;
+  bool showMarks_ = false;
+  bool readOnly_ = false;
+  bool hasFocus_ = false;
+  std::optional<Format> painter_;
+  AltCodeEntry altCode_;
+  char16_t pendingHighSurrogate_ = 0;
+};
+
+}  // namespace zeltapj::richtext

@@ -1,0 +1,33 @@
+// PendingBytes: 8-bit text collected until it can be decoded in one piece in its code page.
+#pragma once
+
+#include "automation/BStr.h"
+#include "platform/CodePages.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zeltapj::richtext::rtf {
+
+// A double-byte character arrives as two \'hh escapes (or an escape and a literal trail byte),
+// so bytes are held back until something other than text ends the run and are then decoded
+// together. Code page 0, or one the converter does not know, takes bytes as Latin-1, so that
+// no byte is lost and none is silently read as another character than its own value.
+class PendingBytes {
+ public:
+  // Bytes of one piece share one code page: the caller decodes before the page changes.
+  void add(std::uint8_t byte, std::uint32_t codePage);
+  [[nodiscard]] bool empty() const { return bytes_.empty(); }
+  // Whether the bytes end in the first byte of a double-byte character, so that a following
+  // ASCII character is its second byte.
+  [[nodiscard]] bool awaitsTrailByte() const { return awaitsTrail_; }
+  // Decodes and appends the bytes to `out`, and forgets them.
+  void decodeInto(automation::BStr& out, const platform::CodePages& codePages);
+
+ private:
+  std::string bytes_;
+  std::uint32_t codePage_ = 0;
+  bool awaitsTrail_ = false;
+};
+
+}  // namespace zeltapj::richtext::rtf

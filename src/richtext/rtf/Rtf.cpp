@@ -1,0 +1,26 @@
+// Rtf: reading and writing a box's whole content as RTF, and its header groups on their own.
+#include "richtext/rtf/Rtf.h"
+
+#include "richtext/rtf/Reader.h"
+#include "richtext/rtf/Writer.h"
+
+namespace zeltapj::richtext::rtf {
+
+Document read(automation::BStrView rtf, const platform::CodePages& codePages) {
+  if (!rtf.starts_with(u"{\\rtf")) {
+    Document document;
+    document.append(rtf, Format{}, false);
+    return document;
+  }
+  return Reader(codePages).read(rtf);
+}
+
+automation::BStr write(const Document& document, const platform::CodePages& codePages) {
+  return Writer(document, codePages).document();
+}
+
+automation::BStr writeHeader(const Document& document, const platform::CodePages& codePages) {
+  return Writer(document, codePages).header();
+}
+
+}  // namespace zeltapj::richtext::rtf

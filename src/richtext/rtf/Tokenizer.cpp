@@ -1,0 +1,120 @@
+// Tokenizer: splits RTF text into groups, control words, control symbols, hex bytes and text.
+#include "richtext/rtf/Tokenizer.h"
+
+#include <limits>
+
+namespace zeltapj::richtext::rtf {
+
+namespace {
+
+bool isLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+int hexValue(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+Token tokenOf(TokenKind kind) {
+  Token t;
+  t.kind = kind;
+  return t;
+}
+
+bool endsText(char16_t c) { return c == u'\\' || c == u'{' || c == u'}' || c == u'\r' || c == u'\n'; }
+
+}  // namespace
+
+Token Tokenizer::next() {
+  while (pos_ < input_.size()) {
+    const char16_t c = input_[pos_];
+    if (c == u'\r' || c == u'\n') {
+      ++pos_;
+      continue;
+    }
+    if (c == u'{') {
+      ++pos_;
+      return tokenOf(TokenKind::GroupOpen);
+    }
+    if (c == u'}') {
+      ++pos_;
+      return tokenOf(TokenKind::GroupClose);
+    }
+    if (c != u'\\') return text();
+
+    if (pos_ + 1 >= input_.size()) {  // a backslash that ends the input means nothing
+      pos_ = input_.size();
+      break;
+    }
+    const char16_t s = input_[pos_ + 1];
+    if (isLetter(s)) return controlWord();
+    if (s == u'\'') {
+      const int high = pos_ + 2 < input_.size() ? hexValue(input_[pos_ + 2]) : -1;
+      const int low = pos_ + 3 < input_.size() ? hexValue(input_[pos_ + 3]) : -1;
+      if (high >= 0 && low >= 0) {
+        pos_ += 4;
+        Token t = tokenOf(TokenKind::HexByte);
+        t.byte = static_cast<std::uint8_t>(high * 16 + low);
+        return t;
+      }
+      pos_ += 2;  // bad hex: drop the escape, keep what follows as ordinary input
+      continue;
+    }
+    pos_ += 2;
+    Token t = tokenOf(TokenKind::ControlSymbol);
+    t.symbol = (s == u'\r' || s == u'\n') ? u'\n' : s;
+    return t;
+  }
+  return tokenOf(TokenKind::End);
+}
+
+Token Tokenizer::controlWord() {
+  const std::size_t nameStart = pos_ + 1;
+  std::size_t p = nameStart;
+  while (p < input_.size() && isLetter(input_[p])) ++p;
+  Token t = tokenOf(TokenKind::ControlWord);
+  t.text = input_.substr(nameStart, p - nameStart);
+
+  bool negative = false;
+  if (p < input_.size() && input_[p] == u'-' && p + 1 < input_.size() && isDigit(input_[p + 1])) {
+    negative = true;
+    ++p;
+  }
+  if (p < input_.size() && isDigit(input_[p])) {
+    // Every digit is consumed however many there are, so a huge number cannot leave digits
+    // behind as text; the value saturates.
+    constexpr std::int64_t limit = std::numeric_limits<std::int32_t>::max();
+    std::int64_t value = 0;
+    while (p < input_.size() && isDigit(input_[p])) {
+      if (value <= limit) value = value * 10 + (input_[p] - u'0');
+      ++p;
+    }
+    if (value > limit) value = limit + (negative ? 1 : 0);
+    t.hasParameter = true;
+    t.parameter = static_cast<std::int32_t>(negative ? -value : value);
+  }
+  if (p < input_.size() && input_[p] == u' ') ++p;  // the delimiting space belongs to the word
+  pos_ = p;
+
+  if (t.text == u"bin") {
+    const std::size_t length = t.hasParameter && t.parameter > 0 ? static_cast<std::size_t>(t.parameter) : 0;
+    const std::size_t available = input_.size() - pos_;
+    Token data = tokenOf(TokenKind::Binary);
+    data.text = input_.substr(pos_, length < available ? length : available);
+    pos_ += data.text.size();
+    return data;
+  }
+  return t;
+}
+
+Token Tokenizer::text() {
+  const std::size_t start = pos_;
+  while (pos_ < input_.size() && !endsText(input_[pos_])) ++pos_;
+  Token t = tokenOf(TokenKind::Text);
+  t.text = input_.substr(start, pos_ - start);
+  return t;
+}
+
+}  // namespace zeltapj::richtext::rtf

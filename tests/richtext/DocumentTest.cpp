@@ -1,0 +1,154 @@
+// The document model: item splitting, the end mark, the format table and the gap buffer.
+#include "automation/Error.h"
+#include "richtext/Document.h"
+#include "richtext/FormatTable.h"
+#include "richtext/GapBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace zeltapj::richtext {
+namespace {
+
+using automation::BStr;
+
+struct SplitCase {
+  BStr text;
+  std::vector<BStr> items;
+};
+
+TEST(DocumentTest, SplitsTextIntoOneItemPerCharacterAndBreak) {
+  const SplitCase cases[] = {
+      {u"ab", {u"a", u"b"}},
+      {u"a\r\nb", {u"a", u"\r\n", u"b"}},
+      {u"\r", {u"\r\n"}},
+      {u"\n", {u"\r\n"}},
+      {u"\r\r\n", {u"\r\n", u"\r\n"}},
+      {u"\n\r", {u"\r\n", u"\r\n"}},
+      {u"a\vb", {u"a", u"\v", u"b"}},
+      {u"x\U0001F600y", {u"x", u"\U0001F600", u"y"}},
+      {BStr{u'\xD800', u'a'}, {BStr(1, u'\xD800'), u"a"}},  // a lone surrogate stays one item
+      {BStr{u'a', u'\xDC00'}, {u"a", BStr(1, u'\xDC00')}},
+      {u"", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(splitItems(c.text), c.items) << automation::toUtf8(c.text);
+  }
+}
+
+TEST(DocumentTest, EmptyDocumentHoldsOnlyTheEndMark) {
+  Document doc;
+  EXPECT_EQ(doc.count(), 1u);
+  EXPECT_EQ(doc.length(), 0u);
+  EXPECT_EQ(doc.item(0).text, u"\r\n");
+  EXPECT_EQ(doc.item(0).formatIndex, 0);
+  try {
+    (void)doc.item(1);
+    FAIL() << "item beyond the end mark";
+  } catch (const automation::Error& e) {
+    EXPECT_EQ(e.number(), automation::errc::SubscriptOutOfRange);
+  }
+}
+
+TEST(DocumentTest, AppendKeepsTextOrderFormatsAndFlagsBeforeTheEndMark) {
+  Document doc;
+  Format bold;
+  bold.bold = true;
+  doc.append(u"ab\r\n", bold, false);
+  doc.append(u"\u65E5", Format{}, true);
+  doc.append(u"c", bold, false);
+  ASSERT_EQ(doc.count(), 6u);
+  EXPECT_EQ(doc.text(0, doc.length()), u"ab\r\n\u65E5c");
+  EXPECT_EQ(doc.item(5).text, u"\r\n");  // the end mark
+  EXPECT_EQ(doc.formats().size(), 2u);   // the default and bold, bold shared by three items
+  EXPECT_EQ(doc.item(0).formatIndex, doc.item(4).formatIndex);
+  EXPECT_TRUE(doc.formats().at(doc.item(0).formatIndex).bold);
+  EXPECT_TRUE(doc.item(3).asianText);
+  EXPECT_FALSE(doc.item(4).asianText);
+
+  Format big;
+  big.size = 24;
+  doc.setEndMarkFormat(big);
+  EXPECT_EQ(doc.formats().at(doc.item(5).formatIndex).size, 24.0f);
+
+  doc.clear();
+  EXPECT_EQ(doc.count(), 1u);
+  EXPECT_EQ(doc.formats().size(), 1u);
+  EXPECT_EQ(doc.item(0).formatIndex, 0);
+}
+
+TEST(DocumentTest, EditingPrimitivesRefusePositionsBeyondTheText) {
+  Document doc;
+  doc.append(u"abc", Format{}, false);
+  EXPECT_THROW(doc.insert(4, CharItem{u"x"}), automation::Error);
+  EXPECT_THROW(doc.erase(2, 2), automation::Error);
+  EXPECT_THROW((void)doc.slice(1, 3), automation::Error);
+  EXPECT_THROW(doc.setFormatIndex(0, 1), automation::Error);  // the table holds only index 0
+  doc.erase(1, 1);
+  doc.insert(2, CharItem{u"z"});
+  EXPECT_EQ(doc.text(0, doc.length()), u"acz");
+}
+
+TEST(FormatTableTest, DeduplicatesAndNeverMovesAnEntry) {
+  FormatTable table;
+  EXPECT_EQ(table.size(), 1u);
+  EXPECT_EQ(table.at(0), Format{});
+  EXPECT_EQ(table.findOrAdd(Format{}), 0);
+
+  Format f;
+  f.westernFont.charset = 128;
+  const auto a = table.findOrAdd(f);
+  Format g = f;
+  g.attribute3 = 1;  // carried attributes make a format distinct too
+  const auto b = table.findOrAdd(g);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(table.findOrAdd(f), a);
+  EXPECT_EQ(table.find(g), b);
+
+  Format negativeZero;
+  negativeZero.offset = -0.0f;
+  EXPECT_EQ(table.findOrAdd(negativeZero), 0);  // -0 equals 0, so it is the default format
+
+  EXPECT_THROW((void)table.at(-1), automation::Error);
+  EXPECT_THROW((void)table.at(static_cast<std::int32_t>(table.size())), automation::Error);
+  table.clear();
+  EXPECT_EQ(table.size(), 1u);
+  EXPECT_EQ(table.find(f), -1);
+}
+
+TEST(GapBufferTest, BehavesLikeAVectorUnderRandomEdits) {
+  GapBuffer<int> buffer;
+  std::vector<int> expected;
+  std::mt19937 random(7);
+  for (int step = 0; step < 5000; ++step) {
+    const auto size = expected.size();
+    const auto where = size == 0 ? 0 : random() % (size + 1);
+    switch (random() % 4) {
+      case 0:
+      case 1:
+        buffer.insert(where, step);
+        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(where), step);
+        break;
+      case 2: {
+        const std::vector<int> run{step, -step, step + 1};
+        buffer.insert(where, run.begin(), run.end());
+        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(where), run.begin(), run.end());
+        break;
+      }
+      default:
+        if (where < size) {
+          const auto count = std::min<std::size_t>(1 + random() % 3, size - where);
+          buffer.erase(where, count);
+          expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(where),
+                         expected.begin() + static_cast<std::ptrdiff_t>(where + count));
+        }
+    }
+    ASSERT_EQ(buffer.size(), expected.size());
+  }
+  for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(buffer[i], expected[i]) << i;
+}
+
+}  // namespace
+}  // namespace zeltapj::richtext

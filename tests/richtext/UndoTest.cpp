@@ -1,0 +1,153 @@
+// Undo and redo: which changes form one step, what closes a step, what undo restores.
+#include "BoxFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zeltapj::richtext::testing {
+namespace {
+
+class UndoTest : public BoxFixture {
+ protected:
+  void undo() { press(keys::Z, keys::CtrlMask); }
+  void redo() { press(keys::Y, keys::CtrlMask); }
+  [[nodiscard]] bool boldAt(std::size_t i) const {
+    const Document& doc = box.document();
+    return doc.formats().at(doc.item(i).formatIndex).bold;
+  }
+};
+
+TEST_F(UndoTest, TypedRunIsOneStepAndRedoBringsItBack) {
+  type("hello");
+  undo();
+  EXPECT_EQ(text(), "");
+  EXPECT_EQ(selection(), std::make_pair(0, 0));
+  redo();
+  EXPECT_EQ(text(), "hello");
+  EXPECT_EQ(selection(), std::make_pair(5, 5));
+  EXPECT_FALSE(box.redo());
+}
+
+TEST_F(UndoTest, StepsCloseAtCommitEditCaretMovesFocusAndKindChanges) {
+  struct Case {
+    const char* name;
+    std::function<void()> between;
+    const char* afterOneUndo;
+  };
+  const Case cases[] = {
+      {"CommitEdit", [&] { box.CommitEdit(); }, "ab"},
+      {"caret moved by the user", [&] { press(keys::Left); press(keys::Right); }, "ab"},
+      {"focus left and came back", [&] { box.lostFocus(); box.gotFocus(); }, "ab"},
+      {"nothing: one run", [] {}, ""},
+      {"a member call moving the selection", [&] { box.Selection().setSelStart(2); }, ""},
+  };
+  for (const auto& c : cases) {
+    setText("");
+    type("ab");
+    c.between();
+    type("cd");
+    undo();
+    EXPECT_EQ(text(), c.afterOneUndo) << c.name;
+  }
+}
+
+TEST_F(UndoTest, TypingAndDeletingAreSeparateSteps) {
+  type("abcd");
+  press(keys::Backspace);
+  press(keys::Backspace);
+  type("X");
+  EXPECT_EQ(text(), "abX");
+  undo();
+  EXPECT_EQ(text(), "ab");
+  undo();
+  EXPECT_EQ(text(), "abcd");
+  EXPECT_EQ(selection(), std::make_pair(4, 4));
+  undo();
+  EXPECT_EQ(text(), "");
+}
+
+TEST_F(UndoTest, SelectionDeletedOrReplacedComesBackSelected) {
+  setText("abcdef");
+  box.Selection().setSelStart(1);
+  box.Selection().setSelEnd(4);
+  press(keys::Delete);
+  EXPECT_EQ(text(), "aef");
+  undo();
+  EXPECT_EQ(text(), "abcdef");
+  EXPECT_EQ(selection(), std::make_pair(1, 4));
+
+  type("XY");  // typing over the selection is undone with the typing
+  EXPECT_EQ(text(), "aXYef");
+  undo();
+  EXPECT_EQ(text(), "abcdef");
+  EXPECT_EQ(selection(), std::make_pair(1, 4));
+}
+
+TEST_F(UndoTest, MemberChangesJoinUntilTheUserActsAndUndoInReverse) {
+  setText("abc");
+  box.Selection().SelectAll();
+  box.CurrentFormat().setBold(true);  // formats of the selection
+  box.Selection().setSelText(u"x");   // then the text replaced, in the same step
+  box.Selection().setSelText(u"y");
+  EXPECT_EQ(text(), "xy");
+  EXPECT_TRUE(boldAt(0));
+  undo();
+  EXPECT_EQ(text(), "abc");
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(boldAt(i)) << i;
+  redo();
+  EXPECT_EQ(text(), "xy");
+  EXPECT_TRUE(boldAt(1));
+}
+
+TEST_F(UndoTest, ItemFormatIndexAndEndMarkChangesAreUndone) {
+  setText("ab");
+  Format bold;
+  bold.bold = true;
+  std::int32_t index = -1;
+  box.CurrentFormat().setBold(true);
+  box.GetFormatIndex(box.CurrentFormat(), index);
+  box.Characters().Item(3).setFormatIndex(index);  // the end mark
+  box.Characters().Item(1).Format().setBold(true);
+  EXPECT_TRUE(boldAt(2));
+  undo();
+  EXPECT_FALSE(boldAt(0));
+  EXPECT_FALSE(boldAt(2));
+}
+
+TEST_F(UndoTest, NewChangeForgetsRedoAndNewContentForgetsEverything) {
+  type("a");
+  undo();
+  type("b");
+  EXPECT_FALSE(box.redo());
+  EXPECT_EQ(text(), "b");
+
+  box.Clear();
+  EXPECT_FALSE(box.undo());  // a segment put into the box is where undo stops
+  type("c");
+  box.Selection().SelectAll();
+  box.Selection().setSelText(u"");
+  EXPECT_EQ(text(), "");
+  undo();
+  EXPECT_EQ(text(), "c");
+}
+
+TEST_F(UndoTest, UndoRestoresTheInsertionFormat) {
+  box.CurrentFormat().setItalic(true);
+  type("a");
+  box.CommitEdit();
+  box.CurrentFormat().setItalic(false);
+  type("b");
+  undo();
+  EXPECT_EQ(text(), "a");
+  EXPECT_FALSE(box.CurrentFormat().Italic());  // as it was just before "b" was typed
+  undo();
+  EXPECT_EQ(text(), "");
+  EXPECT_TRUE(box.CurrentFormat().Italic());  // as it was just before "a" was typed
+  type("ac");
+  const Document& doc = box.document();
+  EXPECT_TRUE(doc.formats().at(doc.item(1).formatIndex).italic);
+}
+
+}  // namespace
+}  // namespace zeltapj::richtext::testing
