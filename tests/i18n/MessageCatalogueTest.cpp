@@ -70,7 +70,7 @@ class TableReader {
 };
 
 std::map<int, Row> expectedTable() {
-  std::ifstream in(std::string(ZELTAPJ_TEST_DATA_DIR) + "/messages.md");
+  std::ifstream in(std::string(ZELTAPJ_TEST_DATA_DIR) + "/i18n/messages.md");
   std::map<int, Row> table;
   for (std::string line; std::getline(in, line);) {
     int index = -1;

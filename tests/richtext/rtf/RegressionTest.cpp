@@ -11,7 +11,7 @@ namespace zeltapj::richtext::rtf {
 namespace {
 
 TEST(RegressionTest, EveryKeptInputReadsAndRoundTrips) {
-  const std::filesystem::path dir = std::filesystem::path(ZELTAPJ_RTF_DATA_DIR) / "regressions";
+  const std::filesystem::path dir = std::filesystem::path(ZELTAPJ_TEST_DATA_DIR) / "rtf" / "regressions";
   int seen = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     if (!entry.is_regular_file() || entry.path().filename() == "README.md") continue;

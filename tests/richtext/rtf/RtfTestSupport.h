@@ -22,7 +22,7 @@ inline const platform::CodePages& codePages() {
 // A fixture file's bytes, each byte one character: RTF is 8-bit text, and the reader takes
 // characters 0x80 to 0xFF as bytes of the current code page.
 inline automation::BStr fixture(const std::string& name) {
-  std::ifstream in(std::string(ZELTAPJ_RTF_DATA_DIR) + "/" + name, std::ios::binary);
+  std::ifstream in(std::string(ZELTAPJ_TEST_DATA_DIR) + "/rtf/" + name, std::ios::binary);
   EXPECT_TRUE(in.good()) << "missing fixture " << name;
   std::ostringstream bytes;
   bytes << in.rdbuf();
