@@ -85,6 +85,10 @@ Document Reader::read(automation::BStrView rtf) {
   }
   decodePending();
   if (state().destination == Destination::FontTable) commitFont();
+  // The \par that ends a document closes its last paragraph, which the end mark stands for:
+  // writers end their RTF so, and reading it as one more, empty paragraph would add a line to
+  // every segment that passes through the box.
+  if (lastIsParagraphWord_ && run_.ends_with(kParagraphText)) run_.resize(run_.size() - automation::BStrView(kParagraphText).size());
   flushRun();
   refreshFormat();
   document_.setEndMarkFormat(currentFormat_);
@@ -258,7 +262,9 @@ void Reader::bodyWord(const ControlWordInfo& info, const Token& token) {
     case Word::LowAnsi:
     case Word::HighAnsi: p.doubleByte = false; break;
     case Word::DoubleByte: p.doubleByte = true; break;
-    case Word::Paragraph: characters(kParagraphText); return;
+    case Word::Paragraph:
+      paragraph();
+      return;
     case Word::Line: characters(kLineBreakText); return;
     case Word::Tab: character(u'\t'); return;
     case Word::Character: character(info.character); return;
@@ -277,7 +283,7 @@ void Reader::controlSymbol(char16_t symbol) {
   if (info.kind == ControlSymbolInfo::Kind::Character) {
     character(info.character);
   } else if (info.kind == ControlSymbolInfo::Kind::Paragraph && state().destination == Destination::Body) {
-    characters(kParagraphText);
+    paragraph();
   }
 }
 
@@ -342,9 +348,15 @@ void Reader::unicode(std::int32_t value) {
 
 void Reader::character(char16_t c) { characters(automation::BStrView(&c, 1)); }
 
+void Reader::paragraph() {
+  characters(kParagraphText);
+  if (state().destination == Destination::Body) lastIsParagraphWord_ = true;
+}
+
 void Reader::characters(automation::BStrView text) {
   switch (state().destination) {
     case Destination::Body:
+      lastIsParagraphWord_ = false;
       if (formatStale_) refreshFormat();
       if (runNeedsCheck_) {
         if (!run_.empty() && (currentAsian_ != runAsian_ || currentFormat_ != runFormat_)) flushRun();

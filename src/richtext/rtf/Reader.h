@@ -40,6 +40,7 @@ class Reader {
   // A character of the text itself (not an 8-bit byte), in the current destination.
   void character(char16_t c);
   void characters(automation::BStrView text);
+  void paragraph();
   void decodePending();
   void commitFont();
   void changed() { formatStale_ = true; }
@@ -83,6 +84,7 @@ class Reader {
   automation::BStr run_;
   Format runFormat_;
   bool runAsian_ = false;
+  bool lastIsParagraphWord_ = false;  // the last body text was a \par (or "\" + line break)
 };
 
 }  // namespace zeltapj::richtext::rtf

@@ -116,7 +116,13 @@ automation::BStr Writer::document() {
       lastFormat = item.formatIndex;
       lastAsian = item.asianText;
     }
-    if (i == length) break;  // the end mark has its format written, not its text
+    if (i == length) {
+      // The end mark closes the last paragraph with a \par, as other writers end their RTF;
+      // the reader takes that \par for the end mark again.
+      word("par");
+      ascii("\r\n");
+      break;
+    }
     const automation::BStr& text = item.text;
     if (text == kParagraphText) {
       word("par");

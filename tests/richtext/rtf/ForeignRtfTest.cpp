@@ -16,7 +16,7 @@ using testing::textOf;
 
 TEST(ForeignRtfTest, RichEditRunsWithOneFontPerRun) {
   const Document doc = read(fixture("richedit-japanese.rtf"), codePages());
-  EXPECT_EQ(textOf(doc), u"Hello bold 日本語.\r\nLine two\vafter\ttab\r\n");
+  EXPECT_EQ(textOf(doc), u"Hello bold 日本語.\r\nLine two\vafter\ttab") << "the closing \\par is the end mark, not another paragraph";
 
   const Format& hello = formatOf(doc, itemAt(doc, u"Hello"));
   EXPECT_EQ(hello.westernFont, (FontSpec{u"Arial", 0}));
@@ -42,7 +42,7 @@ TEST(ForeignRtfTest, RichEditRunsWithOneFontPerRun) {
 
 TEST(ForeignRtfTest, AssociatedFontsCodePagesAndSkippedDestinations) {
   const Document doc = read(fixture("word-associated-fonts.rtf"), codePages());
-  EXPECT_EQ(textOf(doc), u"Bold 日本你好한글中文Ελληνικάupdnsblink€ euro and 日 end\r\n");
+  EXPECT_EQ(textOf(doc), u"Bold 日本你好한글中文Ελληνικάupdnsblink€ euro and 日 end");
 
   const std::size_t bold = itemAt(doc, u"Bold");
   EXPECT_TRUE(formatOf(doc, bold).bold);
@@ -92,7 +92,7 @@ TEST(ForeignRtfTest, PresentationRunsWithLiteralTrailBytes) {
 TEST(ForeignRtfTest, EightBitCharactersAreBytesOfTheFontsCodePage) {
   const Document doc = read(fixture("raw-8bit-ansicpg.rtf"), codePages());
   // a font without a character set is in the document's code page
-  EXPECT_EQ(textOf(doc), u"Привет café\r\n");
+  EXPECT_EQ(textOf(doc), u"Привет café");
 }
 
 TEST(ForeignRtfTest, CodePageOfAFontComesFromCpgCharsetOrTheDocument) {

@@ -64,7 +64,7 @@ TEST(HeaderSpliceTest, SplicedHeaderRedefinesTheNumbersOfTheHeaderBeforeIt) {
       u"{\\colortbl;\\red1\\green2\\blue3;\\red4\\green5\\blue6;\\red7\\green8\\blue9;}"
       u"{\\stylesheet{\\s0 Normal;}}\\pard\\plain\\f0\\cf1 one\\f5\\cf3 two\\f2\\cf2 three\\par}";
   const Document doc = read(beforeStylesheet(placeable, writeHeader(sourceDocument(), codePages())), codePages());
-  EXPECT_EQ(textOf(doc), u"onetwothree\r\n");
+  EXPECT_EQ(textOf(doc), u"onetwothree");
   const Format& one = formatOf(doc, 0);
   EXPECT_EQ(one.westernFont.name, u"Georgia");  // font 0 and colour 1 are the source's now
   EXPECT_EQ(one.fontColour, 0x00FF00);
@@ -81,7 +81,7 @@ TEST(HeaderSpliceTest, ForeignTranslationWithTheSourceHeaderInFront) {
       u"{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fnil\\fcharset128 MS UI Gothic;}}"
       u"{\\colortbl;\\red10\\green20\\blue30;}\\uc1\\pard\\plain\\f0\\cf1\\'96\\'7c\\'96\\'f3\\par}";
   const Document doc = read(afterRtfAnsi(translation, writeHeader(sourceDocument(), codePages())), codePages());
-  EXPECT_EQ(textOf(doc), u"翻訳\r\n");
+  EXPECT_EQ(textOf(doc), u"翻訳");
   EXPECT_TRUE(doc.item(0).asianText);
   EXPECT_EQ(formatOf(doc, 0).asianFont, (FontSpec{u"MS UI Gothic", 128}));
   EXPECT_EQ(formatOf(doc, 0).fontColour, 0x1E140A);

@@ -101,6 +101,8 @@ std::vector<DocumentCase> documents() {
         {u"¥〜～", b, true},
         {u"0123 4", with([](Format& f) { f.bold = true; })}},
        with([](Format& f) { f.italic = true; })},
+      // the last paragraph break is a paragraph of its own, not the end mark
+      {"EndsWithAParagraphBreak", {{u"one\r\n", b}, {u"\r\n", with([](Format& f) { f.bold = true; })}}, b},
   };
 }
 
