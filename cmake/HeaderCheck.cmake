@@ -1,0 +1,20 @@
+# Every header must compile on its own: zeltapj_check_headers(<library> <folder>...) builds one
+# translation unit per header of the folders, each including its header alone (twice, for the
+# include guard), against the library's include paths and dependencies.
+function(zeltapj_check_headers library)
+  set(sources)
+  foreach(folder IN LISTS ARGN)
+    file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+    foreach(header IN LISTS headers)
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${header})
+      string(MAKE_C_IDENTIFIER ${relative} name)
+      set(source ${CMAKE_BINARY_DIR}/header-check/${name}.cpp)
+      file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n#include \"${header}\"\n")
+      list(APPEND sources ${source})
+    endforeach()
+  endforeach()
+  if(sources)
+    add_library(${library}_header_check OBJECT ${sources})
+    target_link_libraries(${library}_header_check PRIVATE ${library})
+  endif()
+endfunction()
