@@ -10,7 +10,6 @@
 #include "typelib/ZLTError.h"
 #include "typelib/ZeltaPjLibrary.h"
 
-
 namespace zeltapj::host {
 
 using automation::Arguments;
@@ -33,20 +32,16 @@ clsPPTCommunicate::clsPPTCommunicate(core::Component& component) {
 const automation::DispatchTable<clsPPTCommunicate>& clsPPTCommunicate::dispatchTable() {
   static const typelib::DispatchBinding<clsPPTCommunicate> binding = [] {
     typelib::DispatchBinding<clsPPTCommunicate> b(u"_clsPPTCommunicate");
-    b.method(u"NextSegment", [](clsPPTCommunicate& self, Arguments& args) -> Variant {
-      args.expectAtMost(0);
+    b.method(u"NextSegment", [](clsPPTCommunicate& self, Arguments&) -> Variant {
       return self.NextSegment();
     });
-    b.method(u"SaveSegment", [](clsPPTCommunicate& self, Arguments& args) -> Variant {
-      args.expectAtMost(0);
+    b.method(u"SaveSegment", [](clsPPTCommunicate& self, Arguments&) -> Variant {
       return self.SaveSegment();
     });
-    b.method(u"ExpandSegment", [](clsPPTCommunicate& self, Arguments& args) -> Variant {
-      args.expectAtMost(0);
+    b.method(u"ExpandSegment", [](clsPPTCommunicate& self, Arguments&) -> Variant {
       return self.ExpandSegment();
     });
-    b.method(u"SavePresentation", [](clsPPTCommunicate& self, Arguments& args) -> Variant {
-      args.expectAtMost(0);
+    b.method(u"SavePresentation", [](clsPPTCommunicate& self, Arguments&) -> Variant {
       self.SavePresentation();
       return {};
     });

@@ -1,14 +1,16 @@
 // DispatchBinding: builds a class's dispatch table from its interface in the type library,
 // so that names and dispatch ids are written once, in the library, and a handler can only be
-// bound to a member the interface declares. Members left unbound are unknown to callers (438).
+// bound to a member the interface declares. Members left unbound are unknown to callers (438);
+// a call with more arguments than the member declares gets 450.
 #pragma once
-
-#include <stdexcept>
-#include <string>
 
 #include "automation/DispatchTable.h"
 #include "typelib/Interface.h"
 #include "typelib/ZeltaPjLibrary.h"
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
 
 namespace zeltapj::typelib {
 
@@ -49,7 +51,15 @@ class DispatchBinding {
     // A handler for a member the interface does not declare is a programming error.
     if (member == nullptr)
       throw std::logic_error(automation::toUtf8(interface_->name) + " declares no " + automation::toUtf8(name));
-    table_.add(member->name, member->dispId, invokeKindOf(kind), std::move(h));
+    // The interface fixes how many arguments an accessor takes, the value of a property write
+    // included; a call with more is refused (450) before the handler runs, as a dispatcher
+    // driven by the type library refuses it, rather than the extra ones being dropped unseen.
+    const std::size_t most = member->params.size();
+    table_.add(member->name, member->dispId, invokeKindOf(kind),
+               [most, handler = std::move(h)](T& self, automation::Arguments& args) {
+                 args.expectAtMost(most);
+                 return handler(self, args);
+               });
     return *this;
   }
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace zeltapj::typelib {
 namespace {
@@ -33,6 +36,44 @@ TEST(DispatchBinding, RefusesUndeclaredMembersAndKinds) {
   auto handler = [](Probe&, automation::Arguments&) { return automation::Variant(); };
   EXPECT_THROW(bind.method(u"Frobnicate", handler), std::logic_error);
   EXPECT_THROW(bind.setter(u"SourceText", handler), std::logic_error) << "SourceText is read-only";
+}
+
+TEST(DispatchBinding, MoreArgumentsThanTheMemberDeclaresAreRefused) {
+  DispatchBinding<Probe> bind(u"_clsInCommunicate");
+  auto count = [](Probe& p, automation::Arguments& args) {
+    p.shown = static_cast<int>(args.count());
+    return automation::Variant();
+  };
+  bind.method(u"ShowForm", count).method(u"InsertSourceRTF", count).setter(u"ErrorValue", count);
+  const auto& table = bind.table();
+  const auto numberOf = [&](automation::DispId id, automation::InvokeKind kind, std::size_t passed) {
+    std::vector<automation::Variant> args(passed, automation::Variant(1));
+    Probe probe;
+    try {
+      (void)table.invoke(probe, id, kind, args);
+    } catch (const automation::Error& e) {
+      return e.number();
+    }
+    EXPECT_EQ(probe.shown, static_cast<int>(passed)) << "the handler sees every argument passed";
+    return 0;
+  };
+  using automation::InvokeKind;
+  const struct {
+    const char* what;
+    automation::DispId id;
+    InvokeKind kind;
+    std::size_t passed;
+    std::int32_t error;
+  } cases[] = {
+      {"ShowForm()", 0x60030000, InvokeKind::Method, 0, 0},
+      {"ShowForm(1)", 0x60030000, InvokeKind::Method, 1, automation::errc::WrongArgumentCount},
+      {"InsertSourceRTF(RTF)", 0x60030002, InvokeKind::Method, 1, 0},
+      {"InsertSourceRTF(RTF, AtEnd)", 0x60030002, InvokeKind::Method, 2, 0},
+      {"InsertSourceRTF with three", 0x60030002, InvokeKind::Method, 3, automation::errc::WrongArgumentCount},
+      {"ErrorValue = v", 0x60030007, InvokeKind::PropertyPut, 1, 0},
+      {"ErrorValue(i) = v", 0x60030007, InvokeKind::PropertyPut, 2, automation::errc::WrongArgumentCount},
+  };
+  for (const auto& c : cases) EXPECT_EQ(numberOf(c.id, c.kind, c.passed), c.error) << c.what;
 }
 
 }  // namespace
