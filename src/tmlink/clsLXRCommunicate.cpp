@@ -13,7 +13,6 @@
 #include "typelib/ZeltaPjLibrary.h"
 #include "ui/MsgBoxStyle.h"
 
-
 namespace zeltapj::tmlink {
 
 using automation::ObjectPtr;
@@ -89,6 +88,9 @@ const ObjectPtr& clsLXRCommunicate::TranslationMemory() const {
 }
 
 bool clsLXRCommunicate::EnsureLXRReady() {
+  // The dialogs and the search call out; while they run, the component may let go of this
+  // link (a bridge object ends). The link stays alive until the guard has returned.
+  const std::shared_ptr<automation::Object> keep = weak_from_this().lock();
   if (IsLXROpen()) {
     if (IsMemoryOpen()) return true;
     return awaitMemory();

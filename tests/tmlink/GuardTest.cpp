@@ -163,6 +163,43 @@ TEST_F(GuardTest, SearchGuardingAgainShowsTheNestedMemoryDialogFirst) {
   EXPECT_TRUE(component.connection.TermList);
 }
 
+TEST_F(GuardTest, ChecksTwiceBeforeTheFirstMemoryDialogAndOnceWhenReady) {
+  lexaro.start(runtime);
+  std::int32_t readsBeforeDialog = -1;
+  user->then([&] {
+    readsBeforeDialog = lexaro.knobs().calls(u"TranslationMemory");
+    return MsgBoxResult::vbCancel;
+  });
+  EXPECT_FALSE(link->EnsureLXRReady());
+  EXPECT_EQ(readsBeforeDialog, 2) << "the first check, then the loop's own check";
+
+  lexaro.openMemory(u"C:\\TM\\project.tm");
+  lexaro.knobs().resetCalls();
+  EXPECT_TRUE(link->EnsureLXRReady());
+  EXPECT_EQ(lexaro.knobs().calls(u"TranslationMemory"), 1) << "one check, nothing refreshed";
+  EXPECT_EQ(lexaro.knobs().calls(u"FileName"), 1);
+}
+
+TEST_F(GuardTest, SurvivesTheReleaseOfItsLinkWhileADialogIsOpen) {
+  component.tmLink = std::move(link);
+  const std::weak_ptr<clsLXRCommunicate> watched = component.tmLink;
+  clsLXRCommunicate* const raw = component.tmLink.get();
+  // While the user looks at the dialog, the component lets go of its link (a bridge object
+  // ends); the guard still runs to its end on the link it started with.
+  user->then([&] {
+    component.tmLink.reset();
+    lexaro.start(runtime);
+    lexaro.openMemory(u"C:\\TM\\late.tm");
+    return MsgBoxResult::vbRetry;
+  });
+  EXPECT_TRUE(raw->EnsureLXRReady());
+  EXPECT_EQ(searches, 2) << "reconnected and searched after the release";
+  // Released once the guard returned: its end then disconnected what it had connected.
+  EXPECT_TRUE(watched.expired());
+  EXPECT_EQ(lexaro.knobs().calls(u"Clear"), 1);
+  EXPECT_FALSE(component.connection.LXApp);
+}
+
 TEST_F(GuardTest, DialogsSpeakTheCatalogueLanguage) {
   component.catalogue().LoadMessages(3);
   user->answer(MsgBoxResult::vbCancel);
