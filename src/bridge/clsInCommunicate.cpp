@@ -38,7 +38,9 @@ std::shared_ptr<clsInCommunicate> clsInCommunicate::create(std::shared_ptr<core:
   replaceLink(c.tmLink, tmlink::clsLXRCommunicate::create(c));
   if (c.errorValue() == typelib::ZLT_Err_OK) {
     replaceLink(c.macroBridge, host::clsPPTCommunicate::create(c));
-    if (c.errorValue() == typelib::ZLT_Err_OK && c.editorWindow()) c.editorWindow()->load();
+    // Held across the load: its handler calls out and may drop the component's reference.
+    if (c.errorValue() == typelib::ZLT_Err_OK)
+      if (const std::shared_ptr<core::EditorWindow> window = c.editorWindow()) window->load();
   }
   return std::make_shared<clsInCommunicate>(std::move(component));
 }

@@ -6,6 +6,12 @@
 
 #include "BridgeFixture.h"
 #include "automation/Error.h"
+#include "core/EditorWindow.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace zeltapj::bridge::testing {
 namespace {
@@ -139,6 +145,63 @@ TEST_F(BridgeFixture, TwoBridgesShareOneStateAndEitherDestructionReleasesItForBo
   EXPECT_TRUE(lexaro.interactionEnabled()) << "interaction handed back to Lexaro";
 }
 
+// A window that notes, when it is unloaded, what of the component-wide state is still there,
+// and that may let go of the component's reference to itself while it loads.
+class ObservingWindow final : public core::EditorWindow {
+ public:
+  explicit ObservingWindow(core::Component& component) : component_(component) {}
+  void load() override {
+    if (dropItselfOnLoad) component_.setEditorWindow(nullptr);
+    loaded_ = true;
+  }
+  void showModal() override { loaded_ = true; }
+  void hide() override {}
+  void unload() override {
+    seenAtUnload = {static_cast<bool>(component_.tmLink), static_cast<bool>(component_.macroBridge),
+                    static_cast<bool>(component_.connection.LXApp), component_.errorValue()};
+    loaded_ = false;
+  }
+  [[nodiscard]] bool isLoaded() const override { return loaded_; }
+
+  struct State {
+    bool tmLink, macroBridge, lxApp;
+    std::int32_t errorValue;
+    bool operator==(const State&) const = default;
+  };
+  bool dropItselfOnLoad = false;
+  State seenAtUnload{};
+
+ private:
+  core::Component& component_;
+  bool loaded_ = false;
+};
+
+TEST_F(BridgeFixture, DestructionUnloadsTheWindowWhileLinksAndErrorValueAreStillThere) {
+  startEverything();
+  const auto window = std::make_shared<ObservingWindow>(*component);
+  component->setEditorWindow(window);
+  auto bridge = createBridge();
+  automation::put(bridge, u"ErrorValue", 7);
+  bridge.reset();
+  // The window's unload handlers still reach Lexaro and the add-in; only after them do the
+  // links go and the error value return to 0.
+  EXPECT_EQ(window->seenAtUnload, (ObservingWindow::State{true, true, true, 7}));
+  EXPECT_EQ(component->errorValue(), 0);
+  EXPECT_FALSE(component->tmLink);
+}
+
+TEST_F(BridgeFixture, CreationSurvivesAWindowThatLetsGoOfItselfWhileLoading) {
+  startEverything();
+  auto window = std::make_shared<ObservingWindow>(*component);
+  window->dropItselfOnLoad = true;
+  const std::weak_ptr<ObservingWindow> watched = window;
+  component->setEditorWindow(std::move(window));
+  const auto bridge = createBridge();
+  EXPECT_EQ(errorValueOf(bridge), 0);
+  EXPECT_EQ(component->editorWindow(), nullptr);
+  EXPECT_TRUE(watched.expired()) << "released once its load had returned";
+}
+
 TEST_F(BridgeFixture, DestructionSurvivesALexaroThatHasGone) {
   startEverything();
   auto bridge = createBridge();
@@ -167,10 +230,21 @@ TEST_F(BridgeFixture, LogOnEmptiesTheFileAtEachCreationAndClosesItAtDestruction)
   EXPECT_EQ(component->log().LogFileNumber(), 0) << "closed at destruction";
 }
 
-TEST_F(BridgeFixture, LogOffCreatesNoFile) {
+TEST_F(BridgeFixture, LogOffCreatesNoFileAndLeavesAnExistingOneAlone) {
   startEverything();
-  const auto bridge = createBridge();
+  auto bridge = createBridge();
   EXPECT_EQ(logContents(), "<no file>");
+  bridge.reset();
+
+  enableLog();
+  bridge = createBridge();
+  component->log().WriteLog(Variant(u"kept"));
+  bridge.reset();
+  enableLog(u"False");
+  bridge = createBridge();
+  component->log().WriteLog(Variant(u"not written"));
+  bridge.reset();
+  EXPECT_EQ(logContents(), "kept\r\n") << "neither emptied nor written while logging is off";
 }
 
 TEST_F(BridgeFixture, LogProblemsReachTheCreator) {
