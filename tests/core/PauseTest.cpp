@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "platform/fakes/FakeClock.h"
 
@@ -16,9 +18,14 @@ TEST(Pause, WaitsAtLeastTheGivenTimeOnTheTickCount) {
   EXPECT_GE(clock.tickCount() - 1000u, 1000u);
   EXPECT_GT(clock.sleepCount(), 0u) << "waits by sleeping, not by spinning";
 
-  platform::fakes::FakeClock fractional;
-  Pause(fractional, 0.0015f);  // 1.5 ms: the tick count must reach 2
-  EXPECT_EQ(fractional.tickCount(), 2u);
+  // The wait is Seconds × 1000 worked out in single precision, as the Single argument gives
+  // it: 0.1 s is 100 ms, not the 100.0000015 ms its widened binary value would make (101).
+  const std::pair<float, std::uint32_t> waits[] = {{0.0015f, 2u}, {0.1f, 100u}, {0.001f, 1u}, {2.5f, 2500u}};
+  for (const auto& [seconds, ticks] : waits) {
+    platform::fakes::FakeClock fractional;
+    Pause(fractional, seconds);
+    EXPECT_EQ(fractional.tickCount(), ticks) << seconds << " s";
+  }
 }
 
 TEST(Pause, SurvivesTheTickCountWrapping) {
