@@ -171,6 +171,38 @@ TEST_F(CallerSequencesTest, PlaceableInsertedAtTheCaretWithTheSourceHeaderBefore
   EXPECT_FALSE(formatAt(box, 4).bold);
 }
 
+TEST_F(CallerSequencesTest, TermInsertedAsAsianTextInTheWesternFontSurvivesStoring) {
+  box.CurrentFormat().AsianFont().setName(u"MS Mincho");
+  box.CurrentFormat().AsianFont().setCharset(128);
+  box.CurrentFormat().WesternFont().setName(u"Arial");
+  box.Selection().setSelText(u"a\r\nb");
+  box.Selection().setSelStart(1);
+  const BStr oldName = box.CurrentFormat().AsianFont().Name();
+  const std::int16_t oldCharset = box.CurrentFormat().AsianFont().Charset();
+  box.CurrentFormat().AsianFont().setName(box.CurrentFormat().WesternFont().Name());
+  box.CurrentFormat().AsianFont().setCharset(box.CurrentFormat().WesternFont().Charset());
+  box.Selection().setAsianText(true);
+  box.Selection().setSelText(u"Café");
+  box.Selection().setSelStart(box.Selection().SelStart() - 4);
+  box.Selection().setAsianText(false);
+  box.CurrentFormat().AsianFont().setName(oldName);
+  box.CurrentFormat().AsianFont().setCharset(oldCharset);
+  EXPECT_EQ(selection(), std::make_pair(1, 1));
+
+  // Stored in the memory without its paragraph words and fetched back into another box.
+  BStr memory = box.TextRTF();
+  for (auto p = memory.find(u"\\par"); p != BStr::npos; p = memory.find(u"\\par")) memory.erase(p, 4);
+  ctrlRTFBox fetched{clipboard, codePages};
+  fetched.setTextRTF(memory);
+  ASSERT_EQ(bodyText(fetched.document()), "aCaféb");  // only the paragraph break is gone
+  for (std::int32_t i = 2; i <= 5; ++i) {
+    EXPECT_TRUE(fetched.Characters().Item(i).AsianText()) << i;
+    EXPECT_EQ(fetched.Characters().Item(i).Format().value(), box.Characters().Item(i).Format().value()) << i;
+  }
+  EXPECT_FALSE(fetched.Characters().Item(1).AsianText());
+  EXPECT_EQ(fetched.Characters().Item(1).Format().value(), box.Characters().Item(1).Format().value());
+}
+
 TEST_F(CallerSequencesTest, PlainTextOfTheBoxesKeepsOrDropsBreaks) {
   box.Selection().setSelText(u"Hello\vworld\r\nnext");
   EXPECT_EQ(allItemTexts(box), u"Hello\vworld\r\nnext\r\n");
