@@ -144,6 +144,14 @@ void BoxModel::setItemFormatIndex(std::size_t position, std::int32_t formatIndex
   const std::int32_t old = doc_.item(position).formatIndex;
   (void)doc_.formats().at(formatIndex);  // refuses an index the table does not hold
   if (old == formatIndex) return;
+  if (position == doc_.length() && !history_.canUndo() && !history_.canRedo()) {
+    // The end mark's format given with new content (an emptied target taking its model
+    // format, a fetched translation's last paragraph) belongs to that content: undoing it
+    // would change, unseen, what the translator types next.
+    doc_.setFormatIndex(position, formatIndex);
+    changed();
+    return;
+  }
   history_.begin(EditKind::Program, stepEnd());
   doc_.setFormatIndex(position, formatIndex);
   history_.recordFormats(position, {old});

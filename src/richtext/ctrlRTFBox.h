@@ -37,7 +37,8 @@ namespace zeltapj::richtext {
 // going, by undo and redo, and by a change of another kind (typing, deleting, a member
 // call); cut, paste, deleting a selection and painting are each a step of their own.
 // TextRTF written and Clear start a new history: a segment put into the box is where undo
-// stops. Undo and redo restore the selection and the insertion format with the text.
+// stops, and a format given to the end mark before anything else is recorded belongs to that
+// content. Undo and redo restore the selection and the insertion format with the text.
 //
 // Format painter: PaintFormat arms it with the CurrentFormat of that moment. The next
 // selection the user makes (a mouse selection, Shift released after extending with the
