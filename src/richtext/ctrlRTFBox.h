@@ -95,6 +95,10 @@ class ctrlRTFBox {
   // Format painter.
   void PaintFormat();
   [[nodiscard]] bool painterArmed() const { return painter_.has_value(); }
+  // Disarms the painter without painting, as Escape does (FormatPainted fires), for a window
+  // whose painter button is released before the user selected anything: without it the next
+  // selection would still be painted.
+  void cancelPainter() { endPainter(); }
   void AltKeyUp();
 
   [[nodiscard]] BoxEvents& events() { return model_->events(); }
