@@ -65,6 +65,7 @@ class ctrlRTFBox {
   // document's header.
   [[nodiscard]] automation::BStr HeaderRTF() const;
   // Inserts an RTF document at the selection, replacing it; the insertion point follows it.
+  // Plain text (not beginning with "{\rtf") goes in as SelText puts it, in the current format.
   void InsertRTF(automation::BStrView rtf);
   // Empties the box: no items, the default format everywhere, the insertion point at 0.
   void Clear();
