@@ -14,8 +14,12 @@ automation::BStr BoxModel::selText() const { return doc_.text(selStart(), selLen
 
 void BoxModel::select(std::size_t anchor, std::size_t caret, bool byUser) {
   const std::size_t last = doc_.length();
+  const std::size_t start = selStart();
+  const std::size_t end = selEnd();
   sel_ = SelectionState{std::min(anchor, last), std::min(caret, last)};
-  insertFormat_ = formatIndexAtSelection();
+  // A click where the caret already stands (in an empty box, any click) keeps the format
+  // given for what is typed next.
+  if (selStart() != start || selEnd() != end) insertFormat_ = formatIndexAtSelection();
   if (byUser) history_.close();
   notifySelection();
 }
