@@ -14,8 +14,12 @@ automation::BStr BoxModel::selText() const { return doc_.text(selStart(), selLen
 
 void BoxModel::select(std::size_t anchor, std::size_t caret, bool byUser) {
   const std::size_t last = doc_.length();
+  const std::size_t start = selStart();
+  const std::size_t end = selEnd();
   sel_ = SelectionState{std::min(anchor, last), std::min(caret, last)};
-  insertFormat_ = formatIndexAtSelection();
+  // A click where the caret already stands (in an empty box, any click) keeps the format
+  // given for what is typed next.
+  if (selStart() != start || selEnd() != end) insertFormat_ = formatIndexAtSelection();
   if (byUser) history_.close();
   notifySelection();
 }
@@ -144,6 +148,14 @@ void BoxModel::setItemFormatIndex(std::size_t position, std::int32_t formatIndex
   const std::int32_t old = doc_.item(position).formatIndex;
   (void)doc_.formats().at(formatIndex);  // refuses an index the table does not hold
   if (old == formatIndex) return;
+  if (position == doc_.length() && !history_.canUndo() && !history_.canRedo()) {
+    // The end mark's format given with new content (an emptied target taking its model
+    // format, a fetched translation's last paragraph) belongs to that content: undoing it
+    // would change, unseen, what the translator types next.
+    doc_.setFormatIndex(position, formatIndex);
+    changed();
+    return;
+  }
   history_.begin(EditKind::Program, stepEnd());
   doc_.setFormatIndex(position, formatIndex);
   history_.recordFormats(position, {old});

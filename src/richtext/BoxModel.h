@@ -25,7 +25,7 @@ struct FormatTarget {
 };
 
 // The insertion format is what text typed or inserted next receives. It is taken from the
-// text whenever the selection is moved: from the first selected item, or with nothing
+// text whenever the selection is moved (setting it where it stands is no move): from the first selected item, or with nothing
 // selected from the item before the insertion point (the item after it at the start of a
 // paragraph). Writing the current format changes it and every selected item.
 class BoxModel : public std::enable_shared_from_this<BoxModel> {

@@ -37,7 +37,8 @@ namespace zeltapj::richtext {
 // going, by undo and redo, and by a change of another kind (typing, deleting, a member
 // call); cut, paste, deleting a selection and painting are each a step of their own.
 // TextRTF written and Clear start a new history: a segment put into the box is where undo
-// stops. Undo and redo restore the selection and the insertion format with the text.
+// stops, and a format given to the end mark before anything else is recorded belongs to that
+// content. Undo and redo restore the selection and the insertion format with the text.
 //
 // Format painter: PaintFormat arms it with the CurrentFormat of that moment. The next
 // selection the user makes (a mouse selection, Shift released after extending with the
@@ -64,6 +65,7 @@ class ctrlRTFBox {
   // document's header.
   [[nodiscard]] automation::BStr HeaderRTF() const;
   // Inserts an RTF document at the selection, replacing it; the insertion point follows it.
+  // Plain text (not beginning with "{\rtf") goes in as SelText puts it, in the current format.
   void InsertRTF(automation::BStrView rtf);
   // Empties the box: no items, the default format everywhere, the insertion point at 0.
   void Clear();
@@ -94,6 +96,10 @@ class ctrlRTFBox {
   // Format painter.
   void PaintFormat();
   [[nodiscard]] bool painterArmed() const { return painter_.has_value(); }
+  // Disarms the painter without painting, as Escape does (FormatPainted fires), for a window
+  // whose painter button is released before the user selected anything: without it the next
+  // selection would still be painted.
+  void cancelPainter() { endPainter(); }
   void AltKeyUp();
 
   [[nodiscard]] BoxEvents& events() { return model_->events(); }

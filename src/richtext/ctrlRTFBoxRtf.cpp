@@ -44,6 +44,11 @@ void ctrlRTFBox::setTextRTF(automation::BStrView rtf) {
 automation::BStr ctrlRTFBox::HeaderRTF() const { return rtf::writeHeader(model_->document(), codePages_); }
 
 void ctrlRTFBox::InsertRTF(automation::BStrView rtf) {
+  if (!rtf::isRtf(rtf)) {
+    // Plain text carries no format of its own: it goes in as SelText would put it.
+    model_->replaceSelection(model_->itemsFor(rtf), EditKind::Program);
+    return;
+  }
   const Document fragment = rtf::read(rtf, codePages_);
   model_->replaceSelection(model_->adoptItems(fragment), EditKind::Program, true);
 }

@@ -68,7 +68,9 @@ TEST_F(PainterTest, NextUserSelectionTakesTheArmedFormat) {
   }
 }
 
-TEST_F(PainterTest, CaretPlacedWithoutSelectingKeepsItArmed) {
+TEST_F(PainterTest, CaretPlacedOrFocusPassedWithoutSelectingKeepsItArmed) {
+  box.lostFocus();  // the window hands the focus to the other box and back after its click
+  box.gotFocus();
   box.userSelect(2, 2);
   press(keys::Right);
   EXPECT_TRUE(box.painterArmed());
@@ -83,6 +85,8 @@ TEST_F(PainterTest, EscapeEditsAndNewContentEndItWithoutPainting) {
       {"typing", [&] { type("z"); }},
       {"delete", [&] { press(keys::Delete); }},
       {"clear", [&] { box.Clear(); }},
+      {"painter button released", [&] { box.cancelPainter(); }},
+      {"new content", [&] { box.setTextRTF(u"{\\rtf1\\ansi abcdef}"); }},
   };
   for (const auto& [name, end] : enders) {
     SetUp();

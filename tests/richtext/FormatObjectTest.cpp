@@ -95,6 +95,25 @@ TEST_F(FormatObjectTest, CurrentFormatFollowsTheSelection) {
   }
 }
 
+TEST_F(FormatObjectTest, CurrentFormatStaysWhileTheSelectionDoesNotMove) {
+  // An emptied target given a format for typing: the translator clicks into it, then types.
+  box.Clear();
+  box.CurrentFormat().setBold(true);
+  box.userSelect(0, 0);
+  box.Selection().setSelStart(0);
+  type("a");
+  EXPECT_TRUE(formatOfItem(0).bold);
+
+  box.CurrentFormat().setBold(false);
+  box.userSelect(1, 1);  // where the caret stands
+  type("b");
+  EXPECT_FALSE(formatOfItem(1).bold);
+  box.CurrentFormat().setItalic(true);
+  box.userSelect(1, 1);  // moved: the format comes from the text again
+  EXPECT_TRUE(box.CurrentFormat().Bold());
+  EXPECT_FALSE(box.CurrentFormat().Italic());
+}
+
 TEST_F(FormatObjectTest, CopyFormatCarriesAllFourteenAttributes) {
   ctrlRTFBox other(clipboard, codePages);
   other.Selection().setSelText(u"s");

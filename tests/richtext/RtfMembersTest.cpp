@@ -84,6 +84,21 @@ TEST_F(RtfMembersTest, HeaderRTFIsWhatTextRTFCarriesAfterItsOpening) {
   EXPECT_EQ(whole.substr(0, opening.size() + header.size()), opening + header);
 }
 
+TEST_F(RtfMembersTest, InsertRTFTakesPlainTextInTheCurrentFormat) {
+  setText("ad");
+  box.Selection().setSelStart(1);
+  box.CurrentFormat().setBold(true);
+  box.Selection().setAsianText(true);
+  box.InsertRTF(u"b\r\nc");
+  EXPECT_EQ(text(), "ab\r\ncd");
+  EXPECT_EQ(selection(), std::make_pair(4, 4));
+  for (std::int32_t i = 2; i <= 4; ++i) {
+    EXPECT_TRUE(box.Characters().Item(i).Format().Bold()) << i;
+    EXPECT_TRUE(box.Characters().Item(i).AsianText()) << i;
+  }
+  EXPECT_FALSE(box.Characters().Item(5).Format().Bold());
+}
+
 TEST_F(RtfMembersTest, InsertRTFReplacesTheSelectionAndKeepsTheFragmentsFormats) {
   ctrlRTFBox source(clipboard, codePages);
   source.CurrentFormat().setItalic(true);

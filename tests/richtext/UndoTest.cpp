@@ -115,6 +115,32 @@ TEST_F(UndoTest, ItemFormatIndexAndEndMarkChangesAreUndone) {
   EXPECT_FALSE(boldAt(2));
 }
 
+TEST_F(UndoTest, EndMarkFormatGivenWithNewContentIsPartOfIt) {
+  // An emptied target that takes its model format on the end mark and for what is typed next.
+  box.Clear();
+  box.Characters().Item(1).Format().setBold(true);
+  box.Characters().Item(1).Format().setSize(24);
+  box.CurrentFormat().setBold(true);
+  box.CurrentFormat().setSize(24);
+  EXPECT_FALSE(box.undo());
+  EXPECT_TRUE(box.Characters().Item(1).Format().Bold());
+  type("x");
+  EXPECT_TRUE(boldAt(0));
+  EXPECT_EQ(box.document().formats().at(box.document().item(0).formatIndex).size, 24);
+  undo();
+  EXPECT_EQ(text(), "");
+  EXPECT_TRUE(box.CurrentFormat().Bold());  // undoing the typing keeps the handed-over format
+  EXPECT_EQ(box.CurrentFormat().Size(), 24);
+  EXPECT_TRUE(box.Characters().Item(1).Format().Bold());
+
+  // A fetched translation whose end mark takes the format of its last character.
+  box.setTextRTF(u"{\\rtf1\\ansi\\b ab\\b0\\par}");
+  const std::int32_t count = box.Characters().Count();
+  box.Characters().Item(count).setFormatIndex(box.Characters().Item(count - 1).FormatIndex());
+  EXPECT_FALSE(box.undo());
+  EXPECT_TRUE(box.Characters().Item(count).Format().Bold());
+}
+
 TEST_F(UndoTest, NewChangeForgetsRedoAndNewContentForgetsEverything) {
   type("a");
   undo();

@@ -6,8 +6,10 @@
 
 namespace zeltapj::richtext::rtf {
 
+bool isRtf(automation::BStrView text) { return text.starts_with(u"{\\rtf"); }
+
 Document read(automation::BStrView rtf, const platform::CodePages& codePages) {
-  if (!rtf.starts_with(u"{\\rtf")) {
+  if (!isRtf(rtf)) {
     Document document;
     document.append(rtf, Format{}, false);
     return document;

@@ -7,6 +7,9 @@
 
 namespace zeltapj::richtext::rtf {
 
+// Whether the text is RTF: it begins with "{\rtf". Any other text is plain text.
+[[nodiscard]] bool isRtf(automation::BStrView text);
+
 // Reads RTF, or plain text when the text does not begin with "{\rtf", into a new document.
 // Never throws on malformed input: unbalanced groups, bad hex, truncated input and huge numbers
 // keep every character that could be read. The format in effect when the text ends (the last
