@@ -8,6 +8,7 @@ std::uint32_t codePageOfCharset(int charset) {
     case 0: return 1252;    // ANSI
     case 128: return 932;   // Shift-JIS
     case 129: return 949;   // Hangul
+    case 130: return 1361;  // Johab
     case 134: return 936;   // GB2312 / GBK
     case 136: return 950;   // Big5
     case 161: return 1253;  // Greek

@@ -28,7 +28,7 @@ class CodePages {
 };
 
 // The Windows code page of an RTF/GDI character set number (\fcharset): 0 -> 1252,
-// 128 -> 932, 129 -> 949, 134 -> 936, 136 -> 950, 161 -> 1253, 162 -> 1254, 177 -> 1255,
+// 128 -> 932, 129 -> 949, 130 -> 1361, 134 -> 936, 136 -> 950, 161 -> 1253, 162 -> 1254, 177 -> 1255,
 // 178 -> 1256, 186 -> 1257, 204 -> 1251, 222 -> 874, 238 -> 1250, 163 -> 1258; 0 for the
 // symbol set (2) and unknown values, meaning "no code page: take bytes as Latin-1".
 [[nodiscard]] std::uint32_t codePageOfCharset(int charset);

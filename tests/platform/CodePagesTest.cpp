@@ -111,7 +111,7 @@ TEST(CodePages, UnknownPageIsReportedNotGuessed) {
 
 TEST(CodePages, CharsetsMapToTheirPages) {
   const std::pair<int, std::uint32_t> table[] = {
-      {0, 1252},   {2, 0},      {1, 0},      {128, 932},  {129, 949},  {134, 936},
+      {0, 1252},   {2, 0},      {1, 0},      {128, 932},  {129, 949},  {130, 1361}, {134, 936},
       {136, 950},  {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256},
       {186, 1257}, {204, 1251}, {222, 874},  {238, 1250}, {255, 0},    {-1, 0}};
   for (const auto& [charset, page] : table) {
