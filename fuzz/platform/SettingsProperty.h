@@ -200,8 +200,12 @@ inline std::string escapeFault(automation::BStrView text) {
     return "after writing [" + show(section) + "] " + show(key) + ": " + d;
   }
   if (afterWrite.damagedLineCount() != reread.damagedLineCount()) return "after the write: another count of damaged lines";
-  const std::vector<std::string> oldLines = linesOf(written);
-  const std::vector<std::string> newLines = linesOf(changed);
+  // The byte order mark belongs to the file, not to its first line.
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  const bool marked = written.starts_with(kMark);
+  if (changed.starts_with(kMark) != marked) return "the write changed the byte order mark";
+  const std::vector<std::string> oldLines = linesOf(std::string_view(written).substr(marked ? kMark.size() : 0));
+  const std::vector<std::string> newLines = linesOf(std::string_view(changed).substr(marked ? kMark.size() : 0));
   if (existed) {
     std::size_t differing = 0;
     for (std::size_t i = 0; i < std::min(oldLines.size(), newLines.size()); ++i) differing += oldLines[i] != newLines[i];
