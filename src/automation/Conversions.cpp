@@ -107,10 +107,13 @@ double scanNumber(BStrView s, bool skipInnerBlanks, std::size_t& used) {
       ++j;
     }
     bool expDigits = false;
+    bool significant = false;
     for (; j < s.size(); ++j) {
       if (s[j] >= u'0' && s[j] <= u'9') {
-        // Keep the exponent within what strtod can read; the value saturates either way.
-        if (exponent.size() < 8) exponent.push_back(static_cast<char>(s[j]));
+        // Keep the exponent within what strtod can read; the value saturates either way. Its
+        // leading zeros are dropped first, or "1E00000001" would be cut down to 1E0000000.
+        significant = significant || s[j] != u'0';
+        if (significant && exponent.size() < 8) exponent.push_back(static_cast<char>(s[j]));
         expDigits = true;
       } else if (skipInnerBlanks && isBlank(s[j])) {
         continue;

@@ -47,13 +47,18 @@ std::string entryLine(automation::BStrView key, automation::BStrView value) {
 
 SettingsDocument SettingsDocument::parse(std::string_view text) {
   SettingsDocument doc;
-  if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
+  if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+    text.remove_prefix(kUtf8Bom.size());
+    doc.byteOrderMark_ = true;
+  }
   std::optional<automation::BStr> section;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     std::string_view raw = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    // Every CR before the LF belongs to the line end: a file converted to CRLF twice ends its
+    // lines in CR CR LF, and a CR kept in the line would come back as the line end next time.
+    while (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
 
     Line line{Kind::Damaged, std::string(raw), {}, {}, {}};
     const std::string_view body = trimmed(raw);
@@ -128,7 +133,7 @@ void SettingsDocument::set(automation::BStrView section, automation::BStrView ke
 }
 
 std::string SettingsDocument::text() const {
-  std::string out;
+  std::string out(byteOrderMark_ ? kUtf8Bom : std::string_view());
   for (const Line& line : lines_) {
     out += line.raw;
     out += '\n';

@@ -26,7 +26,7 @@ class SettingsDocument {
                                                     automation::BStrView key) const;
   void set(automation::BStrView section, automation::BStrView key, automation::BStrView value);
 
-  // The file's text; lines end in LF.
+  // The file's text; lines end in LF. A byte order mark the file began with is kept.
   [[nodiscard]] std::string text() const;
   // How many lines the reader could not use (kept, but ignored).
   [[nodiscard]] std::size_t damagedLineCount() const;
@@ -42,6 +42,9 @@ class SettingsDocument {
   };
 
   std::vector<Line> lines_;
+  // Written back so that what follows the mark reads as it did: without it, a second mark
+  // (or text that starts like one) would become the file's mark and change the first line.
+  bool byteOrderMark_ = false;
 };
 
 }  // namespace zeltapj::platform
