@@ -14,7 +14,8 @@ namespace zeltapj::automation {
 
 namespace {
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+// VB's Val strips spaces, tabs and line feeds; CInt and its kind allow the same around a number.
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
 char16_t upper(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
 
@@ -143,7 +144,11 @@ double checkedToDouble(const Variant& v) {
     case VarType::Double: return x.doubleValue();
     case VarType::String: {
       const auto number = parseNumber(x.string());
-      if (number) return *number;
+      if (number) {
+        // "1E400" is a number too large for a Double: VB reports an overflow.
+        if (std::isinf(*number)) throw Error(errc::Overflow);
+        return *number;
+      }
       // CDbl("True") is -1 in VB: a Boolean word converts through its Boolean value.
       const BStrView t = trimBlanks(x.string());
       if (equalsIgnoringCase(t, u"True")) return -1;

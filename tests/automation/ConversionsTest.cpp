@@ -94,6 +94,8 @@ TEST(Conversions, CSngAndCDbl) {
   EXPECT_DOUBLE_EQ(cDbl(Variant(u"1E3")), 1000.0);
   EXPECT_DOUBLE_EQ(cDbl(Variant(u"True")), -1.0);
   EXPECT_EQ(errorOf([] { (void)cDbl(Variant(u"1,5x")); }), 13);
+  EXPECT_EQ(errorOf([] { (void)cDbl(Variant(u"1E400")); }), 6);
+  EXPECT_EQ(errorOf([] { (void)cSng(Variant(u"-1E400")); }), 6);
 }
 
 TEST(Conversions, CStr) {
