@@ -9,21 +9,14 @@
 #include <string>
 
 #include "automation/Error.h"
+#include "support/ErrorNumber.h"
 
 namespace zeltapj::automation {
 namespace {
 
-// The error number a conversion raised, or 0.
-template <class F>
-int errorOf(F&& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e.number();
-  }
-  return 0;
-}
+using zeltapj::testing::errorNumberOf;
 
+// The error number a conversion raised, or 0.
 struct BoolCase {
   Variant input;
   std::optional<bool> expected;  // nothing: raises `error`
@@ -44,7 +37,7 @@ TEST(Conversions, CBool) {
     if (c.expected) {
       EXPECT_EQ(cBool(c.input), *c.expected);
     } else {
-      EXPECT_EQ(errorOf([&] { (void)cBool(c.input); }), c.error);
+      EXPECT_EQ(errorNumberOf([&] { (void)cBool(c.input); }), c.error);
     }
   }
 }
@@ -71,7 +64,7 @@ TEST(Conversions, CIntRoundsHalvesToEvenAndOverflows) {
     if (c.error == 0) {
       EXPECT_EQ(cInt(c.input), c.expected);
     } else {
-      EXPECT_EQ(errorOf([&] { (void)cInt(c.input); }), c.error);
+      EXPECT_EQ(errorNumberOf([&] { (void)cInt(c.input); }), c.error);
     }
   }
 }
@@ -80,22 +73,22 @@ TEST(Conversions, CLngAndCByteRanges) {
   EXPECT_EQ(cLng(Variant(2147483647.0)), 2147483647);
   EXPECT_EQ(cLng(Variant(-2.5)), -2);
   EXPECT_EQ(cLng(Variant(u"7500")), 7500);
-  EXPECT_EQ(errorOf([] { (void)cLng(Variant(2147483647.5)); }), 6);
-  EXPECT_EQ(errorOf([] { (void)cLng(Variant(std::nan(""))); }), 6);
+  EXPECT_EQ(errorNumberOf([] { (void)cLng(Variant(2147483647.5)); }), 6);
+  EXPECT_EQ(errorNumberOf([] { (void)cLng(Variant(std::nan(""))); }), 6);
   EXPECT_EQ(cByte(Variant(255)), 255);
-  EXPECT_EQ(errorOf([] { (void)cByte(Variant(256)); }), 6);
-  EXPECT_EQ(errorOf([] { (void)cByte(Variant(-1)); }), 6);
+  EXPECT_EQ(errorNumberOf([] { (void)cByte(Variant(256)); }), 6);
+  EXPECT_EQ(errorNumberOf([] { (void)cByte(Variant(-1)); }), 6);
   EXPECT_EQ(cByte(Variant(-0.5)), 0);  // rounds to 0 before the range check
 }
 
 TEST(Conversions, CSngAndCDbl) {
   EXPECT_FLOAT_EQ(cSng(Variant(u"10.5")), 10.5f);
-  EXPECT_EQ(errorOf([] { (void)cSng(Variant(1e300)); }), 6);
+  EXPECT_EQ(errorNumberOf([] { (void)cSng(Variant(1e300)); }), 6);
   EXPECT_DOUBLE_EQ(cDbl(Variant(u"1E3")), 1000.0);
   EXPECT_DOUBLE_EQ(cDbl(Variant(u"True")), -1.0);
-  EXPECT_EQ(errorOf([] { (void)cDbl(Variant(u"1,5x")); }), 13);
-  EXPECT_EQ(errorOf([] { (void)cDbl(Variant(u"1E400")); }), 6);
-  EXPECT_EQ(errorOf([] { (void)cSng(Variant(u"-1E400")); }), 6);
+  EXPECT_EQ(errorNumberOf([] { (void)cDbl(Variant(u"1,5x")); }), 13);
+  EXPECT_EQ(errorNumberOf([] { (void)cDbl(Variant(u"1E400")); }), 6);
+  EXPECT_EQ(errorNumberOf([] { (void)cSng(Variant(u"-1E400")); }), 6);
 }
 
 TEST(Conversions, CStr) {
@@ -110,7 +103,7 @@ TEST(Conversions, CStr) {
       {Variant(-2147483647 - 1), u"-2147483648"},
   };
   for (const auto& [input, expected] : cases) EXPECT_EQ(cStr(input), expected) << toUtf8(expected);
-  EXPECT_EQ(errorOf([] { (void)cStr(Variant::null()); }), 94);
+  EXPECT_EQ(errorNumberOf([] { (void)cStr(Variant::null()); }), 94);
 }
 
 TEST(Conversions, Val) {

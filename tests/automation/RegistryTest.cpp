@@ -4,9 +4,12 @@
 #include "automation/DispatchTable.h"
 #include "automation/Error.h"
 #include "automation/Runtime.h"
+#include "support/ErrorNumber.h"
 
 namespace zeltapj::automation {
 namespace {
+
+using zeltapj::testing::errorNumberOf;
 
 class Thing : public Dispatchable<Thing> {
  public:
@@ -16,15 +19,6 @@ class Thing : public Dispatchable<Thing> {
     return table;
   }
 };
-
-int numberOf(auto&& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST(ClassRegistry, CreatesByProgIdAndRefusesUnknownOrNonCreatableClasses) {
   Runtime runtime;
@@ -39,20 +33,20 @@ TEST(ClassRegistry, CreatesByProgIdAndRefusesUnknownOrNonCreatableClasses) {
   const ObjectPtr b = runtime.createObject(u"Zelta.Thing");
   EXPECT_NE(a, b);
   EXPECT_EQ(made, 2);
-  EXPECT_EQ(numberOf([&] { (void)runtime.createObject(u"Zelta.Nothing"); }), errc::CannotCreateObject);
-  EXPECT_EQ(numberOf([&] { (void)runtime.createObject(u"Zelta.Hidden"); }), errc::CannotCreateObject);
+  EXPECT_EQ(errorNumberOf([&] { (void)runtime.createObject(u"Zelta.Nothing"); }), errc::CannotCreateObject);
+  EXPECT_EQ(errorNumberOf([&] { (void)runtime.createObject(u"Zelta.Hidden"); }), errc::CannotCreateObject);
 }
 
 TEST(ClassRegistry, InitialisationErrorsReachTheCreator) {
   Runtime runtime;
   runtime.classes().add({u"Zelta.Broken", u"{00000000-0000-0000-0000-000000000003}", true,
                          []() -> ObjectPtr { throw Error(errc::PermissionDenied); }});
-  EXPECT_EQ(numberOf([&] { (void)runtime.createObject(u"Zelta.Broken"); }), errc::PermissionDenied);
+  EXPECT_EQ(errorNumberOf([&] { (void)runtime.createObject(u"Zelta.Broken"); }), errc::PermissionDenied);
 }
 
 TEST(RunningObjectTable, RegisterGetAndRevoke) {
   Runtime runtime;
-  EXPECT_EQ(numberOf([&] { (void)runtime.getObject(u"Lexaro.Application.5"); }), errc::CannotCreateObject);
+  EXPECT_EQ(errorNumberOf([&] { (void)runtime.getObject(u"Lexaro.Application.5"); }), errc::CannotCreateObject);
   std::weak_ptr<Object> watch;
   RunningObjectTable::Cookie cookie = 0;
   {
@@ -66,7 +60,7 @@ TEST(RunningObjectTable, RegisterGetAndRevoke) {
   runtime.running().revoke(cookie);
   runtime.running().revoke(cookie);  // twice is harmless
   EXPECT_TRUE(watch.expired());
-  EXPECT_EQ(numberOf([&] { (void)runtime.getObject(u"Lexaro.Application.5"); }), errc::CannotCreateObject);
+  EXPECT_EQ(errorNumberOf([&] { (void)runtime.getObject(u"Lexaro.Application.5"); }), errc::CannotCreateObject);
 }
 
 TEST(RunningObjectTable, TheNewestRegistrationWins) {

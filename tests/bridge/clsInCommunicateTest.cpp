@@ -7,6 +7,7 @@
 #include "BridgeFixture.h"
 #include "automation/Error.h"
 #include "core/EditorWindow.h"
+#include "support/ErrorNumber.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,16 +17,9 @@
 namespace zeltapj::bridge::testing {
 namespace {
 
-using automation::Variant;
+using zeltapj::testing::errorNumberOf;
 
-int errorOf(auto&& f) {
-  try {
-    f();
-  } catch (const automation::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
+using automation::Variant;
 
 TEST_F(BridgeFixture, ReadyCreationMakesBothLinksAndLoadsTheWindowHidden) {
   startEverything();
@@ -124,7 +118,7 @@ TEST_F(BridgeFixture, ShowFormWithoutAnEditorWindowSaysSoInsteadOfPretending) {
   startEverything();
   component->setEditorWindow(nullptr);
   const auto bridge = createBridge();
-  EXPECT_EQ(errorOf([&] { (void)automation::call(bridge, u"ShowForm"); }), automation::errc::ActionNotSupported);
+  EXPECT_EQ(errorNumberOf([&] { (void)automation::call(bridge, u"ShowForm"); }), automation::errc::ActionNotSupported);
 }
 
 TEST_F(BridgeFixture, TwoBridgesShareOneStateAndEitherDestructionReleasesItForBoth) {
@@ -213,7 +207,7 @@ TEST_F(BridgeFixture, DestructionSurvivesALexaroThatHasGone) {
 TEST_F(BridgeFixture, MembersNotBuiltYetAreUnknownToCallers) {
   startEverything();
   const auto bridge = createBridge();
-  EXPECT_EQ(errorOf([&] { (void)automation::get(bridge, u"SourceRTF"); }), automation::errc::MemberNotFound);
+  EXPECT_EQ(errorNumberOf([&] { (void)automation::get(bridge, u"SourceRTF"); }), automation::errc::MemberNotFound);
 }
 
 TEST_F(BridgeFixture, LogOnEmptiesTheFileAtEachCreationAndClosesItAtDestruction) {
@@ -250,10 +244,10 @@ TEST_F(BridgeFixture, LogOffCreatesNoFileAndLeavesAnExistingOneAlone) {
 TEST_F(BridgeFixture, LogProblemsReachTheCreator) {
   startEverything();
   enableLog(u"sometimes");
-  EXPECT_EQ(errorOf([&] { (void)createBridge(); }), automation::errc::TypeMismatch);
+  EXPECT_EQ(errorNumberOf([&] { (void)createBridge(); }), automation::errc::TypeMismatch);
   enableLog();
   fakes.textFiles->failOpen(u"/opt/zeltapj/LogFile.txt", automation::errc::PermissionDenied);
-  EXPECT_EQ(errorOf([&] { (void)createBridge(); }), automation::errc::PermissionDenied);
+  EXPECT_EQ(errorNumberOf([&] { (void)createBridge(); }), automation::errc::PermissionDenied);
 }
 
 }  // namespace

@@ -7,22 +7,16 @@
 #include "platform/fakes/FakeFileSystem.h"
 #include "platform/fakes/FakeSettingsStore.h"
 #include "platform/fakes/FakeTextFiles.h"
+#include "support/ErrorNumber.h"
 
 namespace zeltapj::core {
 namespace {
 
+using zeltapj::testing::errorNumberOf;
+
 using platform::fakes::FakeFileSystem;
 using platform::fakes::FakeSettingsStore;
 using platform::fakes::FakeTextFiles;
-
-int errorOf(auto&& f) {
-  try {
-    f();
-  } catch (const automation::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST(ComponentSettings, NumbersAreReadFromTheLeadingDecimalText) {
   FakeSettingsStore store;
@@ -36,7 +30,7 @@ TEST(ComponentSettings, NumbersAreReadFromTheLeadingDecimalText) {
     EXPECT_EQ(settings.GetLanguage(), expected) << automation::toUtf8(text);
   }
   store.preset(setting::PPWindow, setting::Options, setting::TsItemCount, u"40000");
-  EXPECT_EQ(errorOf([&] { (void)settings.readInteger(setting::PPWindow, setting::Options, setting::TsItemCount, u"-1"); }),
+  EXPECT_EQ(errorNumberOf([&] { (void)settings.readInteger(setting::PPWindow, setting::Options, setting::TsItemCount, u"-1"); }),
             automation::errc::Overflow);
 }
 
@@ -50,7 +44,7 @@ TEST(ComponentSettings, LogSwitchReadsBooleanWordsAndNumbersAndRejectsOtherText)
     EXPECT_EQ(settings.isLogEnabled(), expected) << automation::toUtf8(text);
   }
   store.preset(setting::PPWindow, setting::LogSection, setting::LogKey, u"yes");
-  EXPECT_EQ(errorOf([&] { (void)settings.isLogEnabled(); }), automation::errc::TypeMismatch);
+  EXPECT_EQ(errorNumberOf([&] { (void)settings.isLogEnabled(); }), automation::errc::TypeMismatch);
 }
 
 class LogTest : public ::testing::Test {
@@ -106,9 +100,9 @@ TEST_F(LogTest, SwitchedOnAfterOpeningWritesNothingAndDoesNotFail) {
 TEST_F(LogTest, FileErrorsReachTheCaller) {
   enable(true);
   files.failOpen(u"/opt/zeltapj/LogFile.txt", automation::errc::PermissionDenied);
-  EXPECT_EQ(errorOf([&] { log.open(); }), automation::errc::PermissionDenied);
+  EXPECT_EQ(errorNumberOf([&] { log.open(); }), automation::errc::PermissionDenied);
   store.preset(setting::PPWindow, setting::LogSection, setting::LogKey, u"maybe");
-  EXPECT_EQ(errorOf([&] { log.WriteLog(automation::Variant(u"x")); }), automation::errc::TypeMismatch);
+  EXPECT_EQ(errorNumberOf([&] { log.WriteLog(automation::Variant(u"x")); }), automation::errc::TypeMismatch);
 }
 
 }  // namespace

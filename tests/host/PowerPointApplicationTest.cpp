@@ -5,22 +5,16 @@
 #include "automation/Error.h"
 #include "host/AddinMacros.h"
 #include "host/PowerPointApplication.h"
+#include "support/ErrorNumber.h"
 
 namespace zeltapj::host {
 namespace {
 
+using zeltapj::testing::errorNumberOf;
+
 using automation::Variant;
 
 class PowerPointSurfaceTest : public HostFixture {};
-
-int errorOf(auto&& f) {
-  try {
-    f();
-  } catch (const automation::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST_F(PowerPointSurfaceTest, InstallsTheAddinAndRunsAMacroWithThreeByReferenceArguments) {
   powerPoint.start(runtime);
@@ -57,14 +51,14 @@ TEST_F(PowerPointSurfaceTest, InstallsTheAddinAndRunsAMacroWithThreeByReferenceA
 TEST_F(PowerPointSurfaceTest, FailuresReachTheCallerAndAnEmptyReferenceRaisesNinetyOne) {
   powerPoint.start(runtime);
   const PowerPointApplication app(powerPoint.application());
-  EXPECT_NE(errorOf([&] { (void)app.AddIns().Add(u"/nowhere/ZeltaJ.ppa"); }), 0);
-  EXPECT_NE(errorOf([&] { (void)app.AddIns().Item(u"ZeltaJ"); }), 0);
-  EXPECT_NE(errorOf([&] { (void)app.Run(AddinMacros::PPWinOpen); }), 0);
+  EXPECT_NE(errorNumberOf([&] { (void)app.AddIns().Add(u"/nowhere/ZeltaJ.ppa"); }), 0);
+  EXPECT_NE(errorNumberOf([&] { (void)app.AddIns().Item(u"ZeltaJ"); }), 0);
+  EXPECT_NE(errorNumberOf([&] { (void)app.Run(AddinMacros::PPWinOpen); }), 0);
 
   const PowerPointApplication none;
   EXPECT_TRUE(none.empty());
-  EXPECT_EQ(errorOf([&] { (void)none.Run(AddinMacros::PPWinOpen); }), automation::errc::ObjectNotSet);
-  EXPECT_EQ(errorOf([&] { none.setVisible(true); }), automation::errc::ObjectNotSet);
+  EXPECT_EQ(errorNumberOf([&] { (void)none.Run(AddinMacros::PPWinOpen); }), automation::errc::ObjectNotSet);
+  EXPECT_EQ(errorNumberOf([&] { none.setVisible(true); }), automation::errc::ObjectNotSet);
 }
 
 }  // namespace
