@@ -183,21 +183,14 @@ void BoxModel::replaceDocument(Document doc) {
   notifySelection();
 }
 
-bool BoxModel::undo() {
-  const auto restore = history_.undo(doc_);
-  if (!restore) return false;
-  sel_ = restore->selection;
-  insertFormat_ = restore->insertionFormat;
-  changed();
-  notifySelection();
-  return true;
-}
+bool BoxModel::undo() { return restore(history_.undo(doc_)); }
 
-bool BoxModel::redo() {
-  const auto restore = history_.redo(doc_);
-  if (!restore) return false;
-  sel_ = restore->selection;
-  insertFormat_ = restore->insertionFormat;
+bool BoxModel::redo() { return restore(history_.redo(doc_)); }
+
+bool BoxModel::restore(const std::optional<StepEnd>& state) {
+  if (!state) return false;
+  sel_ = state->selection;
+  insertFormat_ = state->insertionFormat;
   changed();
   notifySelection();
   return true;

@@ -87,6 +87,8 @@ class BoxModel : public std::enable_shared_from_this<BoxModel> {
  private:
   [[nodiscard]] std::int32_t formatIndexAtSelection() const;
   [[nodiscard]] StepEnd stepEnd() const { return StepEnd{sel_, insertFormat_}; }
+  // Puts back the selection and insertion format an undo or redo step ended with.
+  bool restore(const std::optional<StepEnd>& state);
   void changed() { ++revision_; }
 
   Document doc_;
