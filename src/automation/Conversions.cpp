@@ -75,29 +75,22 @@ double scanNumber(BStrView s, bool skipInnerBlanks, std::size_t& used) {
     skip();
   }
   bool digits = false;
-  for (; i < s.size(); ++i) {
-    if (s[i] >= u'0' && s[i] <= u'9') {
-      text.push_back(static_cast<char>(s[i]));
-      digits = true;
-    } else if (skipInnerBlanks && isBlank(s[i])) {
-      continue;
-    } else {
-      break;
-    }
-  }
-  if (i < s.size() && s[i] == u'.') {
-    text.push_back('.');
-    ++i;
+  // A run of digits, blanks inside it skipped when reading as Val does.
+  auto readDigits = [&] {
     for (; i < s.size(); ++i) {
       if (s[i] >= u'0' && s[i] <= u'9') {
         text.push_back(static_cast<char>(s[i]));
         digits = true;
-      } else if (skipInnerBlanks && isBlank(s[i])) {
-        continue;
-      } else {
+      } else if (!(skipInnerBlanks && isBlank(s[i]))) {
         break;
       }
     }
+  };
+  readDigits();
+  if (i < s.size() && s[i] == u'.') {
+    text.push_back('.');
+    ++i;
+    readDigits();
   }
   if (!digits) return 0;
   if (i < s.size() && (upper(s[i]) == u'E' || upper(s[i]) == u'D')) {
