@@ -6,9 +6,12 @@
 
 #include "automation/Conversions.h"
 #include "automation/Error.h"
+#include "support/ErrorNumber.h"
 
 namespace zeltapj::automation {
 namespace {
+
+using zeltapj::testing::errorNumberOf;
 
 class Counter : public Dispatchable<Counter> {
  public:
@@ -109,17 +112,9 @@ TEST(Dispatch, ErrorsCrossTheDispatcherUnchanged) {
 
 TEST(Dispatch, KindsAMemberLacksAndEmptyReferencesRaise) {
   ObjectPtr counter = std::make_shared<Counter>();
-  auto numberOf = [](auto&& f) {
-    try {
-      f();
-    } catch (const Error& e) {
-      return e.number();
-    }
-    return 0;
-  };
-  EXPECT_EQ(numberOf([&] { put(counter, u"AddTo", 1); }), errc::MemberNotFound);
-  EXPECT_EQ(numberOf([&] { invoke(counter, 99, InvokeKind::Method); }), errc::MemberNotFound);
-  EXPECT_EQ(numberOf([] { call(nullptr, u"Value"); }), errc::ObjectNotSet);
+  EXPECT_EQ(errorNumberOf([&] { put(counter, u"AddTo", 1); }), errc::MemberNotFound);
+  EXPECT_EQ(errorNumberOf([&] { invoke(counter, 99, InvokeKind::Method); }), errc::MemberNotFound);
+  EXPECT_EQ(errorNumberOf([] { call(nullptr, u"Value"); }), errc::ObjectNotSet);
   EXPECT_EQ(counter->typeName(), u"Counter");
 }
 

@@ -6,6 +6,7 @@
 #include "platform/posix/FileErrors.h"
 #include "platform/posix/PosixTextFiles.h"
 #include "TempFolder.h"
+#include "support/ErrorNumber.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -14,20 +15,12 @@
 namespace zeltapj::platform {
 namespace {
 
+using zeltapj::testing::errorNumberOf;
+
 using automation::BStr;
 using platform::testing::readAll;
 using platform::testing::TempFolder;
 namespace errc = automation::errc;
-
-template <typename F>
-std::int32_t errorOf(F&& action) {
-  try {
-    action();
-  } catch (const automation::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST(TextFiles, FileNumbersFollowVb) {
   fakes::FakeTextFiles files;
@@ -42,18 +35,18 @@ TEST(TextFiles, FileNumbersFollowVb) {
   files.close(1);  // not open: nothing happens
   files.close(99);
 
-  EXPECT_EQ(errorOf([&] { files.openForOutput(2, u"other.txt"); }), 55);
-  EXPECT_EQ(errorOf([&] { files.openForOutput(0, u"x.txt"); }), errc::BadFileNameOrNumber);
-  EXPECT_EQ(errorOf([&] { files.openForOutput(512, u"x.txt"); }), errc::BadFileNameOrNumber);
-  EXPECT_EQ(errorOf([&] { files.print(1, u"closed"); }), errc::BadFileNameOrNumber);
-  EXPECT_EQ(errorOf([&] { files.print(7, u"never opened"); }), errc::BadFileNameOrNumber);
+  EXPECT_EQ(errorNumberOf([&] { files.openForOutput(2, u"other.txt"); }), 55);
+  EXPECT_EQ(errorNumberOf([&] { files.openForOutput(0, u"x.txt"); }), errc::BadFileNameOrNumber);
+  EXPECT_EQ(errorNumberOf([&] { files.openForOutput(512, u"x.txt"); }), errc::BadFileNameOrNumber);
+  EXPECT_EQ(errorNumberOf([&] { files.print(1, u"closed"); }), errc::BadFileNameOrNumber);
+  EXPECT_EQ(errorNumberOf([&] { files.print(7, u"never opened"); }), errc::BadFileNameOrNumber);
   EXPECT_EQ(files.contents(u"other.txt"), std::nullopt);
 }
 
 TEST(TextFiles, FreeFileRunsOutAfter255) {
   fakes::FakeTextFiles files;
   for (int n = 1; n <= 255; ++n) files.openForOutput(n, u"f");
-  EXPECT_EQ(errorOf([&] { (void)files.freeFile(); }), 67);
+  EXPECT_EQ(errorNumberOf([&] { (void)files.freeFile(); }), 67);
   files.openForOutput(511, u"g");  // numbers above 255 can still be opened by hand
   files.close(17);
   EXPECT_EQ(files.freeFile(), 17);
@@ -93,22 +86,22 @@ TEST(TextFiles, FailuresCarryTheirVbNumbers) {
   TempFolder temp;
   platform::testing::writeAll(temp.path() / "plainfile", "x");
   posix::PosixTextFiles files;
-  EXPECT_EQ(errorOf([&] { files.openForOutput(1, automation::fromUtf8(temp.str("missing/log.txt"))); }),
+  EXPECT_EQ(errorNumberOf([&] { files.openForOutput(1, automation::fromUtf8(temp.str("missing/log.txt"))); }),
             errc::PathNotFound);
-  EXPECT_EQ(errorOf([&] { files.openForOutput(1, automation::fromUtf8(temp.str("plainfile/log.txt"))); }),
+  EXPECT_EQ(errorNumberOf([&] { files.openForOutput(1, automation::fromUtf8(temp.str("plainfile/log.txt"))); }),
             errc::PathNotFound);
-  EXPECT_EQ(errorOf([&] { files.openForOutput(1, automation::fromUtf8(temp.str())); }),
+  EXPECT_EQ(errorNumberOf([&] { files.openForOutput(1, automation::fromUtf8(temp.str())); }),
             errc::PathFileAccessError);  // a folder
-  EXPECT_EQ(errorOf([&] { files.openForOutput(1, u""); }), errc::FileNotFound);
+  EXPECT_EQ(errorNumberOf([&] { files.openForOutput(1, u""); }), errc::FileNotFound);
   // A link into a missing folder: the folder of the name exists, the file cannot be made.
   std::filesystem::create_symlink(temp.path() / "nowhere/file", temp.path() / "dangling");
-  EXPECT_EQ(errorOf([&] { files.openForOutput(1, automation::fromUtf8(temp.str("dangling"))); }),
+  EXPECT_EQ(errorNumberOf([&] { files.openForOutput(1, automation::fromUtf8(temp.str("dangling"))); }),
             errc::FileNotFound);
   EXPECT_FALSE(files.isOpen(1));  // a failed open takes no number
 
   if (std::filesystem::exists("/dev/full")) {
     files.openForOutput(1, u"/dev/full");
-    EXPECT_EQ(errorOf([&] { files.print(1, u"no room"); }), errc::DiskFull);
+    EXPECT_EQ(errorNumberOf([&] { files.print(1, u"no room"); }), errc::DiskFull);
   }
 }
 
@@ -125,12 +118,12 @@ TEST(TextFiles, ErrnoValuesMapToVbNumbers) {
 TEST(TextFiles, FakeKeepsContentsAndFailsOnDemand) {
   fakes::FakeTextFiles files;
   files.failOpen(u"/ro/LogFile.txt", errc::PermissionDenied);
-  EXPECT_EQ(errorOf([&] { files.openForOutput(1, u"/ro/LogFile.txt"); }), errc::PermissionDenied);
+  EXPECT_EQ(errorNumberOf([&] { files.openForOutput(1, u"/ro/LogFile.txt"); }), errc::PermissionDenied);
   EXPECT_FALSE(files.isOpen(1));
   files.openForOutput(1, u"log");
   files.print(1, u"ä");
   files.failPrintsWith(errc::DiskFull);
-  EXPECT_EQ(errorOf([&] { files.print(1, u"lost"); }), errc::DiskFull);
+  EXPECT_EQ(errorNumberOf([&] { files.print(1, u"lost"); }), errc::DiskFull);
   files.close(1);
   EXPECT_EQ(files.contents(u"log"), std::string("\xC3\xA4\r\n"));
 }

@@ -1,6 +1,7 @@
 // Live format objects: item formats, the current format, copying, the format index.
 #include "BoxFixture.h"
 #include "automation/Error.h"
+#include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 
 namespace zeltapj::richtext::testing {
 namespace {
+
+using zeltapj::testing::errorNumberOf;
 
 class FormatObjectTest : public BoxFixture {
  protected:
@@ -19,15 +22,6 @@ class FormatObjectTest : public BoxFixture {
 };
 
 using automation::BStr;
-
-int errorNumber(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const automation::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST_F(FormatObjectTest, ItemFormatWritesThroughToThatItemOnly) {
   setText("abc");
@@ -179,16 +173,16 @@ TEST_F(FormatObjectTest, GetFormatIndexFindsOrAddsAndTheEndMarkTakesIt) {
 
 TEST_F(FormatObjectTest, RefusesBadIndicesPositionsAndSizes) {
   setText("ab");
-  EXPECT_EQ(errorNumber([&] { (void)box.Characters().Item(0); }), automation::errc::SubscriptOutOfRange);
-  EXPECT_EQ(errorNumber([&] { (void)box.Characters().Item(4); }), automation::errc::SubscriptOutOfRange);
-  EXPECT_EQ(errorNumber([&] { box.Characters().Item(1).setFormatIndex(99); }),
+  EXPECT_EQ(errorNumberOf([&] { (void)box.Characters().Item(0); }), automation::errc::SubscriptOutOfRange);
+  EXPECT_EQ(errorNumberOf([&] { (void)box.Characters().Item(4); }), automation::errc::SubscriptOutOfRange);
+  EXPECT_EQ(errorNumberOf([&] { box.Characters().Item(1).setFormatIndex(99); }),
             automation::errc::SubscriptOutOfRange);
-  EXPECT_EQ(errorNumber([&] { box.Characters().Item(1).setFormatIndex(-1); }),
+  EXPECT_EQ(errorNumberOf([&] { box.Characters().Item(1).setFormatIndex(-1); }),
             automation::errc::SubscriptOutOfRange);
-  EXPECT_EQ(errorNumber([&] { box.CurrentFormat().setSize(0); }), automation::errc::InvalidProcedureCall);
-  EXPECT_EQ(errorNumber([&] { box.CurrentFormat().setSize(std::numeric_limits<float>::quiet_NaN()); }),
+  EXPECT_EQ(errorNumberOf([&] { box.CurrentFormat().setSize(0); }), automation::errc::InvalidProcedureCall);
+  EXPECT_EQ(errorNumberOf([&] { box.CurrentFormat().setSize(std::numeric_limits<float>::quiet_NaN()); }),
             automation::errc::InvalidProcedureCall);
-  EXPECT_EQ(errorNumber([&] { box.CurrentFormat().setOffset(std::numeric_limits<float>::infinity()); }),
+  EXPECT_EQ(errorNumberOf([&] { box.CurrentFormat().setOffset(std::numeric_limits<float>::infinity()); }),
             automation::errc::InvalidProcedureCall);
   EXPECT_EQ(box.CurrentFormat().value(), Format{});
 
@@ -196,8 +190,8 @@ TEST_F(FormatObjectTest, RefusesBadIndicesPositionsAndSizes) {
   const CharacterObject third = box.Characters().Item(3);  // the end mark of "ab"
   const FormatObject thirdFormat = third.Format();
   box.Clear();
-  EXPECT_EQ(errorNumber([&] { (void)third.Text(); }), automation::errc::SubscriptOutOfRange);
-  EXPECT_EQ(errorNumber([&] { thirdFormat.setBold(true); }), automation::errc::SubscriptOutOfRange);
+  EXPECT_EQ(errorNumberOf([&] { (void)third.Text(); }), automation::errc::SubscriptOutOfRange);
+  EXPECT_EQ(errorNumberOf([&] { thirdFormat.setBold(true); }), automation::errc::SubscriptOutOfRange);
 }
 
 TEST_F(FormatObjectTest, ItemObjectsReportTextAndAsianFlag) {

@@ -9,11 +9,14 @@
 #include "tmlink/ClientNumber.h"
 #include "typelib/ZLTError.h"
 #include "typelib/ZeltaPjLibrary.h"
+#include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
 namespace zeltapj::tmlink::testing {
 namespace {
+
+using zeltapj::testing::errorNumberOf;
 
 using automation::ObjectPtr;
 using automation::Variant;
@@ -257,21 +260,13 @@ TEST_F(ConnectionTest, AutomationInterfaceComesFromTheTypeLibrary) {
 
   EXPECT_EQ(automation::get(link, u"LXApp"), Variant(lexaro.application()));
   EXPECT_EQ(automation::get(link, u"TranslationMemory"), Variant(runningMemory()));
-  auto errorOf = [](const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const automation::Error& e) {
-      return e.number();
-    }
-    return 0;
-  };
   // Retrieval, storage, terms and placeables are not offered yet; the properties are read-only.
   for (const char16_t* name : {u"Search", u"SetTranslation", u"CurrentScore", u"GetTerm",
                                u"UpdateLXRButtons", u"CanAddAsNewTranslation"})
-    EXPECT_EQ(errorOf([&] { (void)automation::call(link, name); }),
+    EXPECT_EQ(errorNumberOf([&] { (void)automation::call(link, name); }),
               automation::errc::MemberNotFound)
         << automation::toUtf8(name);
-  EXPECT_EQ(errorOf([&] { automation::put(link, u"LXApp", Variant(1)); }),
+  EXPECT_EQ(errorNumberOf([&] { automation::put(link, u"LXApp", Variant(1)); }),
             automation::errc::MemberNotFound);
 }
 

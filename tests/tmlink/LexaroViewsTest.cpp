@@ -9,20 +9,14 @@
 #include "tmlink/LXMemory.h"
 #include "tmlink/LXTermList.h"
 #include "tmlink/LXTranslationUnit.h"
+#include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
 namespace zeltapj::tmlink {
 namespace {
 
-std::int32_t errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const automation::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
+using zeltapj::testing::errorNumberOf;
 
 class LexaroViewsTest : public ::testing::Test {
  protected:
@@ -41,9 +35,9 @@ TEST_F(LexaroViewsTest, OnlyATranslationUnitOffersItsInterface) {
   const LXApplication app = LXApplication::running(runtime);
   const LXMemory memory(app.TranslationMemory());
   EXPECT_EQ(LXTranslationUnit::offeredBy(memory.TranslationUnit()), memory.TranslationUnit());
-  EXPECT_EQ(errorOf([&] { (void)LXTranslationUnit::offeredBy(memory.object()); }),
+  EXPECT_EQ(errorNumberOf([&] { (void)LXTranslationUnit::offeredBy(memory.object()); }),
             automation::errc::TypeMismatch);
-  EXPECT_EQ(errorOf([&] { (void)LXTranslationUnit::offeredBy(nullptr); }),
+  EXPECT_EQ(errorNumberOf([&] { (void)LXTranslationUnit::offeredBy(nullptr); }),
             automation::errc::ObjectNotSet);
 }
 
@@ -87,8 +81,8 @@ TEST_F(LexaroViewsTest, ApplicationAndMemoryMembers) {
   EXPECT_EQ(lexaro.concordances(), std::vector<automation::BStr>{u"paper jam"});
 
   // Without an object each view raises 91, as a call on Nothing does.
-  EXPECT_EQ(errorOf([] { LXApplication(nullptr).Clear(); }), automation::errc::ObjectNotSet);
-  EXPECT_EQ(errorOf([] { (void)LXTermList(nullptr).TermText(); }), automation::errc::ObjectNotSet);
+  EXPECT_EQ(errorNumberOf([] { LXApplication(nullptr).Clear(); }), automation::errc::ObjectNotSet);
+  EXPECT_EQ(errorNumberOf([] { (void)LXTermList(nullptr).TermText(); }), automation::errc::ObjectNotSet);
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include "automation/Runtime.h"
 #include "lexaro/LexaroErrors.h"
 #include "lexaro/Placeables.h"
+#include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
 namespace zeltapj::peers::lexaro {
 namespace {
+
+using zeltapj::testing::errorNumberOf;
 
 using automation::BStr;
 using automation::call;
@@ -20,15 +23,6 @@ using automation::get;
 using automation::ObjectPtr;
 using automation::put;
 using automation::Variant;
-
-std::int32_t errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const automation::Error& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 class LexaroTest : public ::testing::Test {
  protected:
@@ -105,7 +99,7 @@ TEST_F(LexaroTest, TermsAndPlaceablesOfTheSearchedSegmentWithTheirCursors) {
   EXPECT_EQ(placeable(1), u"");
   EXPECT_EQ(placeable(0), placeableRtf(u"<doc>"));
   EXPECT_EQ(placeable(-1), placeableRtf(u"2"));
-  EXPECT_EQ(errorOf([&] { (void)placeable(2); }), automation::errc::InvalidProcedureCall);
+  EXPECT_EQ(errorNumberOf([&] { (void)placeable(2); }), automation::errc::InvalidProcedureCall);
 
   // A new search gives new lists; Clear forgets them.
   call(memory, u"Search", {Variant(u"No terms")});
@@ -121,7 +115,7 @@ TEST_F(LexaroTest, TermsAndPlaceablesOfTheSearchedSegmentWithTheirCursors) {
 
 TEST_F(LexaroTest, PutReplacesTheSegmentsTranslationAndAddKeepsEarlierOnes) {
   EXPECT_EQ(get(unit, u"CanAddTranslation"), Variant(false));  // nothing searched yet
-  EXPECT_EQ(errorOf([&] { call(unit, u"PutTranslation", {Variant(u"x")}); }),
+  EXPECT_EQ(errorNumberOf([&] { call(unit, u"PutTranslation", {Variant(u"x")}); }),
             errors::kNoSegment);
 
   lexaro.addUnit(u"Hello world", u"Hallo Welt");
@@ -142,9 +136,9 @@ TEST_F(LexaroTest, PutReplacesTheSegmentsTranslationAndAddKeepsEarlierOnes) {
   EXPECT_EQ(lexaro.units()[2].translationRtf, u"Tschüss");
 
   lexaro.setWriteProtected(true);
-  EXPECT_EQ(errorOf([&] { call(unit, u"PutTranslation", {Variant(u"y")}); }),
+  EXPECT_EQ(errorNumberOf([&] { call(unit, u"PutTranslation", {Variant(u"y")}); }),
             errors::kWriteProtected);
-  EXPECT_EQ(errorOf([&] { call(unit, u"AddTranslation", {Variant(u"y")}); }),
+  EXPECT_EQ(errorNumberOf([&] { call(unit, u"AddTranslation", {Variant(u"y")}); }),
             errors::kWriteProtected);
   EXPECT_EQ(get(unit, u"CanAddTranslation"), Variant(false));
   EXPECT_EQ(lexaro.units().size(), 3u);
@@ -173,8 +167,8 @@ TEST_F(LexaroTest, ApplicationMembersAreRecorded) {
 
 TEST_F(LexaroTest, KnobsFailChosenMembersAndCountCalls) {
   lexaro.knobs().failWith(u"FileName", automation::errc::AutomationError);
-  EXPECT_EQ(errorOf([&] { (void)get(memory, u"FileName"); }), automation::errc::AutomationError);
-  EXPECT_EQ(errorOf([&] { (void)get(memory, u"FileName"); }), automation::errc::AutomationError);
+  EXPECT_EQ(errorNumberOf([&] { (void)get(memory, u"FileName"); }), automation::errc::AutomationError);
+  EXPECT_EQ(errorNumberOf([&] { (void)get(memory, u"FileName"); }), automation::errc::AutomationError);
   EXPECT_EQ(lexaro.knobs().calls(u"FileName"), 2);
   lexaro.knobs().stopFailing(u"FileName");
   EXPECT_EQ(get(memory, u"FileName"), Variant(u"C:\\TM\\main.tmx"));
@@ -182,7 +176,7 @@ TEST_F(LexaroTest, KnobsFailChosenMembersAndCountCalls) {
 
   lexaro.knobs().failWith(u"PutTranslation", errors::kWriteProtected);
   call(memory, u"Search", {Variant(u"x")});
-  EXPECT_EQ(errorOf([&] { call(unit, u"PutTranslation", {Variant(u"y")}); }),
+  EXPECT_EQ(errorNumberOf([&] { call(unit, u"PutTranslation", {Variant(u"y")}); }),
             errors::kWriteProtected);
   EXPECT_TRUE(lexaro.units().empty());
   EXPECT_EQ(lexaro.knobs().calls(u"Search"), 1);
@@ -205,12 +199,12 @@ TEST_F(LexaroTest, TranslationUnitAnswersByItsMemberNumbers) {
 TEST(LexaroLifecycle, RunningAndMemoryStates) {
   automation::Runtime runtime;
   Lexaro lexaro;
-  EXPECT_EQ(errorOf([&] { (void)runtime.getObject(Lexaro::kProgId); }),
+  EXPECT_EQ(errorNumberOf([&] { (void)runtime.getObject(Lexaro::kProgId); }),
             automation::errc::CannotCreateObject);
 
   lexaro.start(runtime);
   ObjectPtr app = runtime.getObject(Lexaro::kProgId);
-  EXPECT_EQ(errorOf([&] { (void)get(app, u"TranslationMemory"); }), errors::kNoMemoryOpen);
+  EXPECT_EQ(errorNumberOf([&] { (void)get(app, u"TranslationMemory"); }), errors::kNoMemoryOpen);
 
   lexaro.openMemory(u"");  // a memory without a file name is still a memory
   ObjectPtr first = automation::cObj(get(app, u"TranslationMemory"));
@@ -218,22 +212,22 @@ TEST(LexaroLifecycle, RunningAndMemoryStates) {
   EXPECT_EQ(automation::cObj(get(app, u"TranslationMemory")), first);
 
   lexaro.openMemory(u"second.tm");  // the earlier memory's objects are of a closed memory
-  EXPECT_EQ(errorOf([&] { (void)get(first, u"FileName"); }), errors::kMemoryClosed);
+  EXPECT_EQ(errorNumberOf([&] { (void)get(first, u"FileName"); }), errors::kMemoryClosed);
   ObjectPtr unit = automation::cObj(get(get(app, u"TranslationMemory").object(), u"TranslationUnit"));
   lexaro.closeMemory();
-  EXPECT_EQ(errorOf([&] { (void)get(unit, u"MatchScore"); }), errors::kMemoryClosed);
+  EXPECT_EQ(errorNumberOf([&] { (void)get(unit, u"MatchScore"); }), errors::kMemoryClosed);
 
   lexaro.openMemory(u"third.tm");
   lexaro.quit();
-  EXPECT_EQ(errorOf([&] { (void)runtime.getObject(Lexaro::kProgId); }),
+  EXPECT_EQ(errorNumberOf([&] { (void)runtime.getObject(Lexaro::kProgId); }),
             automation::errc::CannotCreateObject);
-  EXPECT_EQ(errorOf([&] { call(app, u"Clear"); }), errors::kDisconnected);
+  EXPECT_EQ(errorNumberOf([&] { call(app, u"Clear"); }), errors::kDisconnected);
 
   // A new run is a new application object without a memory; the old one stays disconnected.
   lexaro.start(runtime);
   EXPECT_NE(runtime.getObject(Lexaro::kProgId), app);
   EXPECT_FALSE(lexaro.memoryOpen());
-  EXPECT_EQ(errorOf([&] { put(app, u"EnableInteraction", Variant(true)); }),
+  EXPECT_EQ(errorNumberOf([&] { put(app, u"EnableInteraction", Variant(true)); }),
             errors::kDisconnected);
 }
 
