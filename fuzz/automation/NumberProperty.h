@@ -1,6 +1,7 @@
 // NumberProperty: what VB's number reading and writing must keep for any text and any Variant.
 #pragma once
 
+#include "FuzzText.h"
 #include "automation/BStr.h"
 #include "automation/Conversions.h"
 #include "automation/Error.h"
@@ -21,21 +22,6 @@
 namespace zeltapj::automation {
 
 namespace number_property {
-
-// The text fuzz bytes stand for: each byte one character, or, after a UTF-16LE byte order
-// mark, UTF-16LE units (so characters above U+00FF and lone surrogates come in too).
-inline BStr textOf(std::string_view bytes) {
-  BStr text;
-  if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
-    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-      text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                           (static_cast<unsigned char>(bytes[i + 1]) << 8)));
-    }
-    return text;
-  }
-  for (const char c : bytes) text.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
-  return text;
-}
 
 template <class T>
 T valueOf(std::string_view bytes) {
@@ -96,7 +82,7 @@ inline Variant variantOf(std::string_view bytes) {
     case 7: return Variant(valueOf<double>(payload));
     case 8: return Variant::missing();
     case 9: return Variant(nullptr);
-    default: return Variant(textOf(payload));
+    default: return Variant(fuzzing::fuzzText(payload));
   }
 }
 
@@ -122,7 +108,7 @@ std::string integerFault(const char* name, const Variant& v, Convert convert) {
 // Empty when the input keeps every promise of the number conversions; else the first broken.
 [[nodiscard]] inline std::string numberFault(std::string_view bytes) {
   using namespace number_property;
-  const BStr text = textOf(bytes);
+  const BStr text = fuzzing::fuzzText(bytes);
   double leading = 0;
   std::optional<double> whole;
   try {

@@ -1,6 +1,7 @@
 // RoundTripProperty: what reading any text and writing it back must keep, for the fuzzer and tests.
 #pragma once
 
+#include "FuzzText.h"
 #include "automation/BStr.h"
 #include "core/TextUtils.h"
 #include "platform/CodePages.h"
@@ -87,20 +88,5 @@ namespace zeltapj::richtext::rtf {
   return {};
 }
 
-// The text a fuzz input stands for: each byte one character (so 0x80 to 0xFF are 8-bit RTF
-// text), or, after a UTF-16LE byte order mark, UTF-16LE units (so the reader also meets
-// characters above 0xFF and surrogates).
-[[nodiscard]] inline automation::BStr fuzzInput(std::string_view bytes) {
-  automation::BStr text;
-  if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
-    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-      text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                           (static_cast<unsigned char>(bytes[i + 1]) << 8)));
-    }
-    return text;
-  }
-  for (const char c : bytes) text.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace zeltapj::richtext::rtf

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const zeltapj::platform::posix::IconvCodePages codePages;
-  const auto input = zeltapj::richtext::rtf::fuzzInput(std::string_view(reinterpret_cast<const char*>(data), size));
+  const auto input = zeltapj::fuzzing::fuzzText(std::string_view(reinterpret_cast<const char*>(data), size));
   const std::string fault = zeltapj::richtext::rtf::roundTripFault(input, codePages);
   if (!fault.empty()) {
     std::fprintf(stderr, "round trip broken: %s\n", fault.c_str());

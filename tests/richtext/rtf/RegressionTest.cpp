@@ -18,7 +18,7 @@ TEST(RegressionTest, EveryKeptInputReadsAndRoundTrips) {
     std::ifstream in(entry.path(), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    EXPECT_EQ(roundTripFault(fuzzInput(bytes.str()), testing::codePages()), "") << entry.path();
+    EXPECT_EQ(roundTripFault(zeltapj::fuzzing::fuzzText(bytes.str()), testing::codePages()), "") << entry.path();
     ++seen;
   }
   EXPECT_GT(seen, 0) << "no regression inputs in " << dir;
