@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePages.h"
 #include "platform/FileSystem.h"
+#include "platform/FontService.h"
 #include "platform/Keyboard.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFiles.h"
@@ -26,6 +27,7 @@ struct Services {
   std::shared_ptr<Beeper> beeper;
   std::shared_ptr<TextFiles> textFiles;
   std::shared_ptr<CodePages> codePages;
+  std::shared_ptr<FontService> fonts;
 };
 
 }  // namespace zeltapj::platform

@@ -8,6 +8,7 @@
 #include "platform/fakes/FakeClock.h"
 #include "platform/fakes/FakeCodePages.h"
 #include "platform/fakes/FakeFileSystem.h"
+#include "platform/fakes/FakeFontService.h"
 #include "platform/fakes/FakeSettingsStore.h"
 #include "platform/fakes/FakeTextFiles.h"
 
@@ -28,9 +29,10 @@ struct FakeServices {
   std::shared_ptr<FakeBeeper> beeper = std::make_shared<FakeBeeper>();
   std::shared_ptr<FakeTextFiles> textFiles = std::make_shared<FakeTextFiles>();
   std::shared_ptr<CodePages> codePages = std::make_shared<FakeCodePages>();
+  std::shared_ptr<FakeFontService> fonts = std::make_shared<FakeFontService>();
 
   [[nodiscard]] Services services() const {
-    return Services{settings, fileSystem, clock, keyboard, clipboard, beeper, textFiles, codePages};
+    return Services{settings, fileSystem, clock, keyboard, clipboard, beeper, textFiles, codePages, fonts};
   }
 };
 
