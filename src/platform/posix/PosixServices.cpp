@@ -16,7 +16,8 @@ Services makeServices() {
   return Services{std::make_shared<PosixSettingsStore>(), std::make_shared<PosixFileSystem>(),
                   std::make_shared<PosixClock>(),         std::make_shared<InProcessKeyboard>(),
                   std::make_shared<InProcessClipboard>(), std::make_shared<PosixBeeper>(),
-                  std::make_shared<PosixTextFiles>(),     std::make_shared<IconvCodePages>()};
+                  std::make_shared<PosixTextFiles>(),     std::make_shared<IconvCodePages>(),
+                  nullptr /* fonts: the fontconfig service is still to come */};
 }
 
 }  // namespace zeltapj::platform::posix
