@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,60 @@ TEST_F(LayoutTest, HitTestingFollowsLinesOfDifferentHeights) {
   EXPECT_EQ(layout.positionAt(500, 959), 1u);  // "a" is 480 wide at 24 points and 200 %
   EXPECT_EQ(layout.positionAt(500, 960), 5u);
   EXPECT_EQ(layout.positionAt(100, 960), 3u);
+}
+
+TEST_F(LayoutTest, RandomTextKeepsTheLayoutsInvariants) {
+  // Lines cover every item in order, wrap only where allowed and never overflow but for a
+  // line's first character or its hanging spaces; every caret position is found again at its
+  // own caret place.
+  const char* pieces[] = {"a", "b", " ", "\t", "\r\n", "\v", "\u65E5", "\u3000", "\U0001F600"};
+  Format large = plain;
+  large.size = 30;
+  large.offset = -40;
+  std::mt19937 random(20261224);
+  for (int round = 0; round < 200; ++round) {
+    doc.clear();
+    const int length = static_cast<int>(random() % 40);
+    for (int i = 0; i < length; ++i) append(pieces[random() % std::size(pieces)], random() % 4 == 0 ? large : plain);
+    const std::int32_t width = static_cast<std::int32_t>(random() % 1500);
+    const std::int32_t zoom = static_cast<std::int32_t>(25 + random() % 300);
+    const TextLayout layout(doc, metrics, LayoutSettings{width, zoom});
+    const auto& lines = layout.lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().first, 0u);
+    EXPECT_EQ(lines.back().end, doc.count());
+    std::int32_t top = 0;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      const LayoutLine& line = lines[l];
+      ASSERT_LT(line.first, line.end);
+      if (l > 0) EXPECT_EQ(line.first, lines[l - 1].end);
+      EXPECT_EQ(line.top, top);
+      EXPECT_GT(line.height, 0);
+      top += line.height;
+      ASSERT_EQ(line.caretX.size(), line.end - line.first);
+      std::int32_t contentEnd = 0;  // the right edge of the last character that is no space
+      std::size_t characters = 0;
+      for (std::size_t i = line.first; i < line.end; ++i) {
+        const BStr& text = doc.item(i).text;
+        const bool isBreak = i == doc.length() || text == kParagraphText || text == kLineBreakText;
+        if (isBreak) EXPECT_EQ(i, line.end - 1) << "a break inside line " << l;
+        if (i + 1 < line.end) EXPECT_LT(line.caretX[i - line.first], line.caretX[i + 1 - line.first]);
+        if (!isBreak && text != u" " && text != u"\t" && text != u"\u3000" && i + 1 < line.end) {
+          contentEnd = line.caretX[i + 1 - line.first];
+          ++characters;
+        }
+        const std::size_t position = i;
+        const CaretPlace place = layout.caret(position);
+        EXPECT_EQ(layout.positionAt(place.x, place.y), position) << "round " << round;
+      }
+      // Only a line's first character may stand alone beyond the width.
+      const std::string text = automation::toUtf8(doc.text(line.first, std::min(line.end, doc.length()) - line.first));
+      if (width > 0 && contentEnd > width) {
+        EXPECT_EQ(characters, 1u) << text << " round " << round;
+        EXPECT_EQ(line.caretX[1], contentEnd) << text << " round " << round;
+      }
+    }
+  }
 }
 
 }  // namespace
