@@ -61,8 +61,8 @@ namespace zeltapj::richtext {
 // go to the ends of the visual line, Up and Down and Page Up and Page Down move by visual lines
 // keeping the caret's x, Ctrl+Home and Ctrl+End to the ends of the text. Ctrl+Backspace and
 // Ctrl+Delete remove from the caret to the start of the word before or of the next one (the
-// words of Ctrl+Left and Ctrl+Right), a selection as Backspace does; they are deleting as
-// Backspace is for undo.
+// words of Ctrl+Left and Ctrl+Right), a selection as Backspace does; undo treats them as it
+// treats Backspace.
 //
 // Mouse: a press places the caret at the nearest position (Shift extends the selection from
 // its anchor), moving with the button held selects from where it was pressed, and the release
@@ -118,7 +118,8 @@ class ctrlRTFBox {
   // gives its own, the box measures with FixedFontMetrics' defaults. Give it again after
   // changing the measures it stands for.
   void setFontMetrics(const FontMetrics& metrics);
-  // The text as it stands on screen; valid until the next change of the box.
+  // The text as it stands on screen. The reference stays valid until the box changes and the
+  // layout is asked for again.
   [[nodiscard]] const Layout& layout() const;
 
   // Format painter.
