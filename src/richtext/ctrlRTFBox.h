@@ -11,8 +11,12 @@
 #include "richtext/CharactersObject.h"
 #include "richtext/DisplayObject.h"
 #include "richtext/Document.h"
+#include "richtext/FixedFontMetrics.h"
+#include "richtext/FontMetrics.h"
 #include "richtext/FormatObject.h"
+#include "richtext/Layout.h"
 #include "richtext/SelectionObject.h"
+#include "richtext/TextLayout.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,6 +55,18 @@ namespace zeltapj::richtext {
 // AltCodeEntry). Any other key pressed while Alt is held drops the digits.
 //
 // The box refuses every user edit while ReadOnly is set; member calls still change it.
+//
+// Layout: the text is laid out (see TextLayout) at the client width and the zoom, and laid out
+// again when the content, the zoom, the client width or the font measures change. Home and End
+// go to the ends of the visual line, Up and Down and Page Up and Page Down move by visual lines
+// keeping the caret's x, Ctrl+Home and Ctrl+End to the ends of the text. Ctrl+Backspace and
+// Ctrl+Delete remove from the caret to the start of the word before or of the next one (the
+// words of Ctrl+Left and Ctrl+Right), a selection as Backspace does; undo treats them as it
+// treats Backspace.
+//
+// Mouse: a press places the caret at the nearest position (Shift extends the selection from
+// its anchor), moving with the button held selects from where it was pressed, and the release
+// completes the selection the user made, which the format painter takes.
 class ctrlRTFBox {
  public:
   ctrlRTFBox(platform::Clipboard& clipboard, const platform::CodePages& codePages);
@@ -93,6 +109,19 @@ class ctrlRTFBox {
   // Whether the view shows the content as it is (Refresh or Display.Update since the last change).
   [[nodiscard]] bool displayCurrent() const { return model_->displayCurrent(); }
 
+  // The client area the realisation shows, in twips: lines wrap at its width (0: they do not
+  // wrap), Page Up and Page Down move by its height. Negative sizes raise error 5.
+  void setClientSize(std::int32_t width, std::int32_t height);
+  [[nodiscard]] std::int32_t clientWidth() const { return clientWidth_; }
+  [[nodiscard]] std::int32_t clientHeight() const { return clientHeight_; }
+  // The measures the text is laid out with; the box keeps the reference. Until a realisation
+  // gives its own, the box measures with FixedFontMetrics' defaults. Give it again after
+  // changing the measures it stands for.
+  void setFontMetrics(const FontMetrics& metrics);
+  // The text as it stands on screen. The reference stays valid until the box changes and the
+  // layout is asked for again.
+  [[nodiscard]] const Layout& layout() const;
+
   // Format painter.
   void PaintFormat();
   [[nodiscard]] bool painterArmed() const { return painter_.has_value(); }
@@ -112,6 +141,12 @@ class ctrlRTFBox {
   bool keyUp(std::int16_t keyCode, std::int16_t shift);
   // A selection made with the mouse, from anchor to caret.
   void userSelect(std::int32_t anchor, std::int32_t caret);
+  // The mouse, in the layout's coordinates (twips, the text's top-left corner at 0, 0; a
+  // realisation that scrolls adds its offset). mouseMove and mouseUp without a press before
+  // them do nothing.
+  void mouseDown(std::int32_t x, std::int32_t y, bool shift);
+  void mouseMove(std::int32_t x, std::int32_t y);
+  void mouseUp(std::int32_t x, std::int32_t y);
   void gotFocus();
   void lostFocus();
   [[nodiscard]] bool hasFocus() const { return hasFocus_; }
@@ -128,6 +163,7 @@ class ctrlRTFBox {
   bool deleteSelection();
   bool moveCaret(std::int16_t keyCode, bool extend, bool byWord);
   bool controlKey(std::int16_t keyCode, bool shift);
+  bool deleteWord(bool forward);
   void userEdited();
   void paintSelection();
   void endPainter();
@@ -143,6 +179,20 @@ class ctrlRTFBox {
   std::optional<Format> painter_;
   AltCodeEntry altCode_;
   char16_t pendingHighSurrogate_ = 0;
+  std::int32_t clientWidth_ = 0;
+  std::int32_t clientHeight_ = 0;
+  FixedFontMetrics defaultMetrics_;
+  const FontMetrics* metrics_ = &defaultMetrics_;
+  // The layout and what it was made from.
+  struct LayoutBasis {
+    std::uint64_t revision = 0;
+    std::int32_t zoom = 0;
+    std::int32_t width = 0;
+    friend bool operator==(const LayoutBasis&, const LayoutBasis&) = default;
+  };
+  mutable std::unique_ptr<TextLayout> layout_;
+  mutable LayoutBasis layoutBasis_;
+  std::optional<std::size_t> dragAnchor_;  // while the mouse button is held
 };
 
 }  // namespace zeltapj::richtext

@@ -13,6 +13,8 @@ constexpr std::int16_t Enter = 13;
 constexpr std::int16_t Shift = 16;
 constexpr std::int16_t Alt = 18;
 constexpr std::int16_t Escape = 27;
+constexpr std::int16_t PageUp = 33;
+constexpr std::int16_t PageDown = 34;
 constexpr std::int16_t End = 35;
 constexpr std::int16_t Home = 36;
 constexpr std::int16_t Left = 37;
@@ -114,6 +116,13 @@ bool ctrlRTFBox::controlKey(std::int16_t keyCode, bool withShift) {
       return redo();
     case key::Enter:
       return typeText(kParagraphText);
+    case key::Backspace:
+      return deleteWord(false);
+    case key::Delete:
+      return deleteWord(true);
+    case key::PageUp:
+    case key::PageDown:
+      return false;  // no page-wise meaning of its own: left to the window
     default:
       return moveCaret(keyCode, withShift, true);
   }
@@ -138,16 +147,22 @@ bool ctrlRTFBox::moveCaret(std::int16_t keyCode, bool extend, bool byWord) {
       else if (caret < doc.length()) ++caret;
       break;
     case key::Up:
-      caret = navigation::lineUp(doc, collapsing ? start : caret);
+      caret = navigation::lineUp(layout(), collapsing ? start : caret);
       break;
     case key::Down:
-      caret = navigation::lineDown(doc, collapsing ? end : caret);
+      caret = navigation::lineDown(layout(), collapsing ? end : caret);
+      break;
+    case key::PageUp:
+      caret = navigation::pageUp(layout(), collapsing ? start : caret, clientHeight_);
+      break;
+    case key::PageDown:
+      caret = navigation::pageDown(layout(), collapsing ? end : caret, clientHeight_);
       break;
     case key::Home:
-      caret = byWord ? 0 : navigation::lineStart(doc, caret);
+      caret = byWord ? 0 : navigation::lineStart(layout(), caret);
       break;
     case key::End:
-      caret = byWord ? doc.length() : navigation::lineEnd(doc, caret);
+      caret = byWord ? doc.length() : navigation::lineEnd(layout(), caret);
       break;
     default:
       return false;
@@ -188,6 +203,19 @@ bool ctrlRTFBox::typeText(automation::BStrView text) {
   }
   userEdited();
   model_->replaceSelection(model_->itemsFor(text), EditKind::Typing);
+  return true;
+}
+
+bool ctrlRTFBox::deleteWord(bool forward) {
+  if (readOnly_) return false;
+  if (model_->selLength() > 0) return deleteSelection();
+  const Document& doc = model_->document();
+  const std::size_t caret = model_->selStart();
+  const std::size_t from = forward ? caret : navigation::wordLeft(doc, caret);
+  const std::size_t to = forward ? navigation::wordRight(doc, caret) : caret;
+  if (from == to) return false;
+  userEdited();
+  model_->erase(from, to - from, EditKind::Deleting);
   return true;
 }
 

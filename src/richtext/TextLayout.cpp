@@ -1,0 +1,214 @@
+// Greedy word wrap of a document's items into visual lines, and the queries on the result.
+#include "richtext/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace zeltapj::richtext {
+
+namespace {
+
+constexpr std::int32_t kTabStopTwips = 720;
+constexpr double kLargestEm = 1.0e6;  // keeps absurd sizes from overflowing the twip sums
+
+enum class Kind { Character, Space, Tab, Break };
+
+struct Style {
+  FontRequest font;
+  VerticalExtent extent;
+  std::int32_t rise = 0;
+};
+
+struct MeasuredItem {
+  Kind kind = Kind::Character;
+  bool wide = false;  // of a wide East Asian script: breakable before and after
+  std::int32_t width = 0;
+  std::int32_t formatIndex = 0;
+  bool asianText = false;
+  const Style* style = nullptr;
+};
+
+char32_t firstCodePoint(automation::BStrView text) {
+  if (text.empty()) return 0;
+  const char32_t high = text[0];
+  if (high >= 0xD800 && high <= 0xDBFF && text.size() > 1 && text[1] >= 0xDC00 && text[1] <= 0xDFFF) {
+    return 0x10000 + ((high - 0xD800) << 10) + (text[1] - 0xDC00);
+  }
+  return high;
+}
+
+bool isWideScript(char32_t c) {
+  return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+         (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+Kind kindOf(automation::BStrView text) {
+  if (text == kParagraphText || text == kLineBreakText) return Kind::Break;
+  if (text == u"\t") return Kind::Tab;
+  if (text == u" " || text == u"\u3000") return Kind::Space;
+  return Kind::Character;
+}
+
+class Builder {
+ public:
+  Builder(const Document& doc, const FontMetrics& metrics, LayoutSettings settings)
+      : doc_(doc),
+        metrics_(metrics),
+        zoom_(std::max<std::int32_t>(1, settings.zoomPercent)),
+        width_(settings.width),
+        tabStop_(std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(kTabStopTwips * zoom_ / 100.0)))) {}
+
+  std::vector<LayoutLine> build() {
+    measure();
+    std::vector<LayoutLine> lines;
+    std::int32_t top = 0;
+    for (std::size_t first = 0; first < items_.size();) {
+      const std::size_t end = lineEnd(first);
+      lines.push_back(makeLine(first, end, top));
+      top += lines.back().height;
+      first = end;
+    }
+    return lines;
+  }
+
+ private:
+  void measure() {
+    items_.reserve(doc_.count());
+    for (std::size_t i = 0; i < doc_.count(); ++i) {
+      const CharItem& item = doc_.item(i);
+      MeasuredItem measured;
+      // The end mark reads as a paragraph break; anything after the text ends it.
+      measured.kind = i == doc_.length() ? Kind::Break : kindOf(item.text);
+      measured.formatIndex = item.formatIndex;
+      measured.asianText = item.asianText;
+      measured.style = &styleOf(item.formatIndex, item.asianText);
+      if (measured.kind == Kind::Character || measured.kind == Kind::Space) {
+        measured.width = metrics_.advance(measured.style->font, item.text);
+        measured.wide = isWideScript(firstCodePoint(item.text));
+      }
+      items_.push_back(measured);
+    }
+  }
+
+  const Style& styleOf(std::int32_t formatIndex, bool asianText) {
+    const auto key = std::make_pair(formatIndex, asianText);
+    if (const auto found = styles_.find(key); found != styles_.end()) return found->second;
+    const Format& format = doc_.formats().at(formatIndex);
+    Style style;
+    style.font.face = asianText ? format.asianFont.name : format.westernFont.name;
+    double em = static_cast<double>(format.size) * 20.0 * zoom_ / 100.0;
+    if (!(em >= 1.0)) em = 1.0;  // NaN too
+    em = std::min(em, kLargestEm);
+    style.font.emTwips = static_cast<std::int32_t>(std::lround(em));
+    style.font.bold = format.bold;
+    style.font.italic = format.italic;
+    style.extent = metrics_.extent(style.font);
+    const double offset = std::clamp(static_cast<double>(format.offset), -1000.0, 1000.0);
+    style.rise = std::isnan(offset) ? 0 : static_cast<std::int32_t>(std::lround(style.font.emTwips * offset / 100.0));
+    return styles_.emplace(key, std::move(style)).first->second;
+  }
+
+  std::int32_t widthAt(std::size_t i, std::int32_t x) const {
+    if (items_[i].kind == Kind::Tab) return (x / tabStop_ + 1) * tabStop_ - x;
+    return items_[i].width;
+  }
+
+  // The end (exclusive) of the line that starts at first.
+  std::size_t lineEnd(std::size_t first) const {
+    std::int32_t x = 0;
+    std::size_t opportunity = first;
+    for (std::size_t i = first;; ++i) {
+      const MeasuredItem& item = items_[i];
+      if (item.kind == Kind::Break) return i + 1;
+      const std::int32_t width = widthAt(i, x);
+      if (item.kind == Kind::Character && i > first) {
+        const MeasuredItem& previous = items_[i - 1];
+        if (previous.kind != Kind::Character || previous.wide || item.wide) opportunity = i;
+        if (width_ > 0 && x + width > width_) return opportunity > first ? opportunity : i;
+      }
+      x += width;
+    }
+  }
+
+  LayoutLine makeLine(std::size_t first, std::size_t end, std::int32_t top) const {
+    LayoutLine line;
+    line.first = first;
+    line.end = end;
+    line.top = top;
+    line.caretX.reserve(end - first);
+    std::int32_t x = 0;
+    std::int32_t above = 0;
+    std::int32_t below = 0;
+    for (std::size_t i = first; i < end; ++i) {
+      line.caretX.push_back(x);
+      const MeasuredItem& item = items_[i];
+      const Style& style = *item.style;
+      above = std::max(above, style.extent.ascent + style.rise);
+      below = std::max(below, style.extent.descent - style.rise);
+      const std::int32_t width = widthAt(i, x);
+      if (item.kind == Kind::Character || item.kind == Kind::Space) {
+        if (!line.runs.empty() && line.runs.back().end == i && line.runs.back().formatIndex == item.formatIndex &&
+            line.runs.back().asianText == item.asianText) {
+          line.runs.back().end = i + 1;
+          line.runs.back().width += width;
+        } else {
+          line.runs.push_back(LayoutRun{i, i + 1, item.formatIndex, item.asianText, style.font, x, width, style.rise});
+        }
+      }
+      x += width;
+    }
+    line.baseline = above;
+    line.height = above + below;
+    return line;
+  }
+
+  const Document& doc_;
+  const FontMetrics& metrics_;
+  std::int32_t zoom_;
+  std::int32_t width_;
+  std::int32_t tabStop_;
+  std::map<std::pair<std::int32_t, bool>, Style> styles_;  // node-based: items point into it
+  std::vector<MeasuredItem> items_;
+};
+
+}  // namespace
+
+TextLayout::TextLayout(const Document& doc, const FontMetrics& metrics, LayoutSettings settings)
+    : lines_(Builder(doc, metrics, settings).build()) {}
+
+std::int32_t TextLayout::height() const { return lines_.back().top + lines_.back().height; }
+
+std::size_t TextLayout::lineOf(std::size_t position) const {
+  const auto after = std::upper_bound(lines_.begin(), lines_.end(), position,
+                                      [](std::size_t p, const LayoutLine& line) { return p < line.first; });
+  return static_cast<std::size_t>(after - lines_.begin()) - 1;
+}
+
+CaretPlace TextLayout::caret(std::size_t position) const {
+  const LayoutLine& line = lines_[lineOf(position)];
+  const std::size_t index = std::min(position, line.end - 1) - line.first;
+  return CaretPlace{line.caretX[index], line.top, line.height};
+}
+
+std::size_t TextLayout::positionInLine(std::size_t lineIndex, std::int32_t x) const {
+  const LayoutLine& line = lines_[std::min(lineIndex, lines_.size() - 1)];
+  const auto& xs = line.caretX;
+  // Left of the middle of an item is before it, right of it after it.
+  for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
+    if (2 * static_cast<std::int64_t>(x) < static_cast<std::int64_t>(xs[k]) + xs[k + 1]) return line.first + k;
+  }
+  return line.end - 1;
+}
+
+std::size_t TextLayout::positionAt(std::int32_t x, std::int32_t y) const {
+  if (y < 0) return 0;
+  if (y >= height()) return lines_.back().end - 1;
+  const auto after = std::upper_bound(lines_.begin(), lines_.end(), y,
+                                      [](std::int32_t top, const LayoutLine& line) { return top < line.top; });
+  return positionInLine(static_cast<std::size_t>(after - lines_.begin()) - 1, x);
+}
+
+}  // namespace zeltapj::richtext
