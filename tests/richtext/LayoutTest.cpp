@@ -213,7 +213,9 @@ TEST_F(LayoutTest, RandomTextKeepsTheLayoutsInvariants) {
     for (std::size_t l = 0; l < lines.size(); ++l) {
       const LayoutLine& line = lines[l];
       ASSERT_LT(line.first, line.end);
-      if (l > 0) EXPECT_EQ(line.first, lines[l - 1].end);
+      if (l > 0) {
+        EXPECT_EQ(line.first, lines[l - 1].end);
+      }
       EXPECT_EQ(line.top, top);
       EXPECT_GT(line.height, 0);
       top += line.height;
@@ -223,8 +225,12 @@ TEST_F(LayoutTest, RandomTextKeepsTheLayoutsInvariants) {
       for (std::size_t i = line.first; i < line.end; ++i) {
         const BStr& text = doc.item(i).text;
         const bool isBreak = i == doc.length() || text == kParagraphText || text == kLineBreakText;
-        if (isBreak) EXPECT_EQ(i, line.end - 1) << "a break inside line " << l;
-        if (i + 1 < line.end) EXPECT_LT(line.caretX[i - line.first], line.caretX[i + 1 - line.first]);
+        if (isBreak) {
+          EXPECT_EQ(i, line.end - 1) << "a break inside line " << l;
+        }
+        if (i + 1 < line.end) {
+          EXPECT_LT(line.caretX[i - line.first], line.caretX[i + 1 - line.first]);
+        }
         if (!isBreak && text != u" " && text != u"\t" && text != u"\u3000" && i + 1 < line.end) {
           contentEnd = line.caretX[i + 1 - line.first];
           ++characters;
