@@ -47,10 +47,19 @@ void MemoryIndex::add(automation::BStrView foldedText) {
 std::vector<std::uint32_t> MemoryIndex::candidates(automation::BStrView foldedText,
                                                    std::size_t limit) const {
   const double units = static_cast<double>(unitCount_);
+  std::vector<const std::vector<std::uint32_t>*> shared;
   for (const automation::BStr& word : wordsOf(foldedText)) {
     const auto it = vocabulary_.find(word);
-    if (it == vocabulary_.end()) continue;
-    const std::vector<std::uint32_t>& holders = postings_[it->second];
+    if (it != vocabulary_.end()) shared.push_back(&postings_[it->second]);
+  }
+  // Words that most units hold weigh little and would touch most units; they count only when
+  // the text has no rarer word.
+  const std::size_t common = std::max<std::size_t>(unitCount_ / kCommonShare, kCommonMinimum);
+  const bool anyRare = std::any_of(shared.begin(), shared.end(),
+                                   [&](const auto* holders) { return holders->size() <= common; });
+  for (const std::vector<std::uint32_t>* list : shared) {
+    const std::vector<std::uint32_t>& holders = *list;
+    if (anyRare && holders.size() > common) continue;
     const auto weight =
         static_cast<float>(std::log((units + 1.0) / static_cast<double>(holders.size())));
     for (const std::uint32_t unit : holders) {
@@ -61,16 +70,15 @@ std::vector<std::uint32_t> MemoryIndex::candidates(automation::BStrView foldedTe
   auto better = [&](std::uint32_t a, std::uint32_t b) {
     return weights_[a] != weights_[b] ? weights_[a] > weights_[b] : a < b;
   };
-  if (touched_.size() > limit) {
+  if (touched_.size() > limit)
     std::nth_element(touched_.begin(), touched_.begin() + static_cast<std::ptrdiff_t>(limit),
                      touched_.end(), better);
-    touched_.resize(limit);
-  }
-  std::sort(touched_.begin(), touched_.end(), better);
-  std::vector<std::uint32_t> chosen = touched_;
-  // Clear every weight touched, including those nth_element moved out of the kept part.
+  std::vector<std::uint32_t> chosen(touched_.begin(),
+                                    touched_.begin() + static_cast<std::ptrdiff_t>(
+                                                           std::min(limit, touched_.size())));
+  std::sort(chosen.begin(), chosen.end(), better);
+  for (const std::uint32_t unit : touched_) weights_[unit] = 0.0F;
   touched_.clear();
-  std::fill(weights_.begin(), weights_.end(), 0.0F);
   return chosen;
 }
 

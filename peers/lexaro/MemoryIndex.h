@@ -14,9 +14,14 @@ namespace zeltapj::peers::lexaro {
 // character is a word of its own, so Japanese text shares words with Japanese text. A unit's
 // weight for a searched text is the sum, over the distinct words they share, of the word's
 // inverse document frequency log((units + 1) / units holding it): rare shared words count for
-// much, "the" for little. A unit that shares no word is never a candidate.
+// much, "the" for little. Words held by more than one unit in kCommonShare (and by more than
+// kCommonMinimum units) count only when the text has no rarer word: they would touch most units
+// and change little. A unit that shares no counted word is never a candidate.
 class MemoryIndex {
  public:
+  static constexpr std::size_t kCommonShare = 20;
+  static constexpr std::size_t kCommonMinimum = 50;
+
   // Indexes the folded source text of the next unit (units are numbered in the order added).
   void add(automation::BStrView foldedText);
   [[nodiscard]] std::size_t unitCount() const { return unitCount_; }

@@ -69,6 +69,7 @@ SearchResult TranslationStore::search(BStrView segmentRtf) const {
   };
   if (const std::vector<std::uint32_t>* same = unitsOfText(folded))
     for (const std::uint32_t unit : *same) keep(unit, 0, 100);
+  pattern_.setPattern(folded);
   for (const std::uint32_t unit : index_.candidates(folded, kCandidates)) {
     const BStrView stored = foldedSources_[unit];
     if (stored == folded) continue;  // found above
@@ -77,7 +78,7 @@ SearchResult TranslationStore::search(BStrView segmentRtf) const {
                                   std::min(stored.size(), folded.size());
     if (scoreOfDistance(lengthGap, n) < floor) continue;
     const std::size_t limit = distanceLimitFor(floor, n);
-    const std::size_t d = boundedDistance(folded, stored, limit, rows_);
+    const std::size_t d = pattern_.distance(stored, limit);
     if (d > limit) continue;
     keep(unit, d, scoreOfDistance(d, n));
   }

@@ -5,6 +5,7 @@
 #include "automation/BStr.h"
 #include "lexaro/Glossary.h"
 #include "lexaro/MemoryIndex.h"
+#include "lexaro/PatternDistance.h"
 #include "lexaro/SearchResult.h"
 
 #include <cstddef>
@@ -76,7 +77,9 @@ class TranslationStore {
   MemoryIndex index_;
   Glossary glossary_;
   std::int32_t minimumScore_ = kDefaultMinimumScore;
-  mutable std::vector<std::size_t> rows_;  // working space of the distance
+  // Working space of the distances.
+  mutable PatternDistance pattern_;
+  mutable std::vector<std::size_t> rows_;
 };
 
 }  // namespace zeltapj::peers::lexaro

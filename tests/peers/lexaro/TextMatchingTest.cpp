@@ -2,6 +2,7 @@
 // distance, placeables and their look, terms.
 #include "lexaro/Glossary.h"
 #include "lexaro/MatchScore.h"
+#include "lexaro/PatternDistance.h"
 #include "lexaro/Placeables.h"
 #include "lexaro/PlainText.h"
 #include "richtext/Document.h"
@@ -103,6 +104,29 @@ TEST(LexaroMatchScore, BoundedDistanceIsExactWithinItsLimitAndOverItOtherwise) {
       ASSERT_EQ(boundedDistance(a, b, limit, rows), std::min(exact, limit + 1))
           << automation::toUtf8(a) << " / " << automation::toUtf8(b) << " limit " << limit;
     }
+  }
+}
+
+TEST(LexaroMatchScore, BitParallelDistanceAgreesAcrossBlocksAndLimits) {
+  // Lengths around the 64-unit blocks, alphabets small enough for many matches, units beyond
+  // ASCII, and texts holding units the pattern lacks.
+  std::mt19937 random(3);
+  auto text = [&](std::size_t length, char16_t first, int letters) {
+    BStr t;
+    for (std::size_t k = 0; k < length; ++k)
+      t.push_back(static_cast<char16_t>(first + static_cast<int>(random() % letters)));
+    return t;
+  };
+  PatternDistance pattern;
+  for (int round = 0; round < 200; ++round) {
+    const std::size_t lengths[] = {0, 1, 63, 64, 65, 127, 128, 129, 200};
+    const BStr a = text(lengths[random() % 9] + random() % 3, u'a', 4);
+    const BStr b = round % 2 == 0 ? text(lengths[random() % 9], u'a', 5) : text(a.size(), 0x3041, 3);
+    pattern.setPattern(a);
+    const std::size_t exact = referenceDistance(a, b);
+    for (const std::size_t limit : {std::size_t{0}, exact / 2, exact, exact + 1, std::size_t{500}})
+      ASSERT_EQ(pattern.distance(b, limit), std::min(exact, limit + 1))
+          << a.size() << " / " << b.size() << " limit " << limit;
   }
 }
 
