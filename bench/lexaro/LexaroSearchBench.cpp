@@ -32,12 +32,16 @@ void* operator new(std::size_t size) {
   liveBytes += static_cast<std::int64_t>(size);
   return reinterpret_cast<char*>(block) + sizeof(std::max_align_t);
 }
+// The compiler cannot see that the block came from malloc in operator new above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
   if (p == nullptr) return;
   auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(p) - sizeof(std::max_align_t));
   liveBytes -= static_cast<std::int64_t>(*block);
   std::free(block);
 }
+#pragma GCC diagnostic pop
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
