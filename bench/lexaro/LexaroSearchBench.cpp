@@ -1,6 +1,7 @@
 // Speed of a Search in memories of 10,000 and 100,000 units of about 90 characters, exact and
 // fuzzy, beside the former design (a full edit distance against every unit) measured in the
-// same run; and the time and heap it takes to build a memory with its index.
+// same run; a concordance over such memories; and the time and heap it takes to build a memory
+// with its index.
 #include "lexaro/PlainText.h"
 #include "lexaro/TranslationStore.h"
 
@@ -240,6 +241,18 @@ void BM_FormerFullScan(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(best), benchmark::Counter::kAvgIterations);
 }
 
+// A concordance reads every source and translation.
+void BM_Concordance(benchmark::State& state) {
+  Sample& s = sample(static_cast<std::size_t>(state.range(0)));
+  std::size_t hits = 0;
+  for (auto _ : state) {
+    const auto found = s.store.concordance(u"the form");
+    hits = found.size();
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["hits"] = static_cast<double>(hits);
+}
+
 void BM_BuildMemory(benchmark::State& state) {
   const auto units = static_cast<std::size_t>(state.range(0));
   SentenceMaker maker;
@@ -266,6 +279,7 @@ BENCHMARK(BM_Search)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kM
 BENCHMARK(BM_FormerFullScan)
     ->ArgsProduct({{10000, 100000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Concordance)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildMemory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -210,8 +210,8 @@ TEST_F(LexaroTest, CaseFormattingAndRemovedParagraphWordsScore) {
       {u"{\\rtf1 Open the \\b files\\b0}", u"{\\rtf1 Open the file}", 92},
   };
   for (const Case& c : cases) {
+    automation::Runtime freshRuntime;  // outlives the run
     Lexaro fresh;
-    automation::Runtime freshRuntime;
     fresh.start(freshRuntime);
     fresh.openMemory(u"");
     fresh.addUnit(c.stored, u"T");
