@@ -33,9 +33,11 @@ void* operator new(std::size_t size) {
   liveBytes += static_cast<std::int64_t>(size);
   return reinterpret_cast<char*>(block) + sizeof(std::max_align_t);
 }
-// The compiler cannot see that the block came from malloc in operator new above.
+// The compiler cannot see that the block came from malloc in operator new above, with its
+// size in front.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#pragma GCC diagnostic ignored "-Warray-bounds"
 void operator delete(void* p) noexcept {
   if (p == nullptr) return;
   auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(p) - sizeof(std::max_align_t));

@@ -131,10 +131,7 @@ std::vector<ConcordanceHit> TranslationStore::concordance(BStrView text) const {
   const BStr wanted = readSegment(text).folded;
   std::vector<ConcordanceHit> hits;
   if (wanted.empty()) return hits;
-  const std::boyer_moore_horspool_searcher searcher(wanted.begin(), wanted.end());
-  auto holds = [&](const BStr& stored) {
-    return std::search(stored.begin(), stored.end(), searcher) != stored.end();
-  };
+  auto holds = [&](const BStr& stored) { return stored.find(wanted) != BStr::npos; };
   for (std::size_t unit = 0; unit < units_.size(); ++unit) {
     const bool inSource = holds(foldedSources_[unit]);
     const bool inTranslation = holds(foldedTranslations_[unit]);
