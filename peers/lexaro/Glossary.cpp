@@ -1,6 +1,8 @@
 // Glossary: whole-word lookup of source terms.
 #include "lexaro/Glossary.h"
 
+#include "lexaro/TextClasses.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -9,22 +11,20 @@ namespace {
 
 using automation::BStrView;
 
-char16_t folded(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
-
-bool isWordCharacter(char16_t c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-         c == u'_';
+// Two characters side by side are inside one word only when both belong to words of a script
+// written with spaces; a term of a spaceless script needs no boundary around it.
+bool joined(char16_t left, char16_t right) {
+  return isSpacedWordCharacter(left) && isSpacedWordCharacter(right);
 }
 
 bool matchesAt(BStrView text, std::size_t at, BStrView term) {
   for (std::size_t k = 0; k < term.size(); ++k)
-    if (folded(text[at + k]) != folded(term[k])) return false;
-  // A boundary is needed only where the term itself begins or ends with a word character,
-  // so that "cat" is not found in "category" while "e-mail" still is found after a blank.
-  const bool startOk = at == 0 || !isWordCharacter(term.front()) || !isWordCharacter(text[at - 1]);
+    if (foldedCase(text[at + k]) != foldedCase(term[k])) return false;
+  // So "cat" is not found in "category" nor "caf" in "café", while "e-mail" still is found
+  // after a blank and a Japanese term inside Japanese text.
+  const bool startOk = at == 0 || !joined(text[at - 1], term.front());
   const std::size_t end = at + term.size();
-  const bool endOk = end == text.size() || !isWordCharacter(term.back()) ||
-                     !isWordCharacter(text[end]);
+  const bool endOk = end == text.size() || !joined(term.back(), text[end]);
   return startOk && endOk;
 }
 

@@ -12,8 +12,9 @@ class Glossary {
   void add(automation::BStr sourceTerm, automation::BStr targetTerm);
 
   // The target terms of the entries whose source term occurs in the text as a whole word
-  // (ASCII letters compared without regard to case), ordered by where they first occur and,
-  // at the same place, by the order they were added. Each entry counts once.
+  // (letters compared without regard to case, see foldedCase; word boundaries as
+  // isSpacedWordCharacter and isSpacelessScript tell them), ordered by where they first occur
+  // and, at the same place, by the order they were added. Each entry counts once.
   [[nodiscard]] std::vector<automation::BStr> termsIn(automation::BStrView plainText) const;
 
  private:

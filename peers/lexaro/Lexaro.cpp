@@ -45,6 +45,7 @@ void Lexaro::closeMemory() {
   state_->memoryOpen = false;
   state_->fileName.clear();
   state_->result = SearchResult();
+  state_->concordanceHits.clear();
   if (application_) application_->setMemory(nullptr);
 }
 

@@ -65,8 +65,12 @@ class Lexaro {
   }
   [[nodiscard]] const automation::Variant& copySource() const { return state_->copySource; }
   [[nodiscard]] const std::vector<automation::BStr>& searches() const { return state_->searches; }
+  // The texts of every concordance asked for, and the hits the last one showed.
   [[nodiscard]] const std::vector<automation::BStr>& concordances() const {
     return state_->concordances;
+  }
+  [[nodiscard]] const std::vector<ConcordanceHit>& concordanceHits() const {
+    return state_->concordanceHits;
   }
   // The last search with its cursors, empty after Clear or before any search.
   [[nodiscard]] const SearchResult& result() const { return state_->result; }

@@ -41,8 +41,10 @@ const automation::DispatchTable<LexaroMemory>& LexaroMemory::dispatchTable() {
         .method(u"Concordance", 4,
                 [](Self& self, Arguments& a) {
                   self.enter(u"Concordance");
-                  // Passed by reference; the stand-in only records what it was asked for.
-                  self.state_->concordances.push_back(automation::cStr(a.ref(0)));
+                  // Passed by reference and left as it was; the hits are shown, not returned.
+                  BStr text = automation::cStr(a.ref(0));
+                  self.state_->concordanceHits = self.state_->store.concordance(text);
+                  self.state_->concordances.push_back(std::move(text));
                   return Variant();
                 })
         .getter(u"TranslationUnit", 5, [](Self& self, Arguments&) {

@@ -37,6 +37,8 @@ struct LexaroState {
   SearchResult result;
   std::vector<automation::BStr> searches;
   std::vector<automation::BStr> concordances;
+  // The hits of the last concordance, as Lexaro shows them in its concordance window.
+  std::vector<ConcordanceHit> concordanceHits;
 
   // Counts the call of `member`, then raises kDisconnected for an object of an earlier run
   // or a stopped Lexaro, then the member's injected failure.

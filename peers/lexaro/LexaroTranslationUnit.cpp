@@ -4,7 +4,6 @@
 #include "automation/Conversions.h"
 #include "automation/Error.h"
 #include "lexaro/LexaroErrors.h"
-#include "lexaro/Placeables.h"
 
 namespace zeltapj::peers::lexaro {
 
@@ -72,8 +71,7 @@ const automation::DispatchTable<LexaroTranslationUnit>& LexaroTranslationUnit::d
                   const std::int32_t direction = automation::cLng(a[0]);
                   if (direction < -1 || direction > 1)
                     throw automation::Error(automation::errc::InvalidProcedureCall);
-                  const BStr text = self.state_->result.placeable(direction);
-                  return Variant(text.empty() ? BStr() : placeableRtf(text));
+                  return Variant(self.state_->result.placeable(direction));
                 })
         .getter(u"TranslationRTF", 16,
                 [](Self& self, Arguments&) {

@@ -1,5 +1,8 @@
-// Placeables: tag and number recognition over plain text.
+// Placeables: tag and number recognition over plain text, and the placeable's RTF.
 #include "lexaro/Placeables.h"
+
+#include "richtext/Document.h"
+#include "richtext/rtf/Rtf.h"
 
 #include <string>
 
@@ -8,16 +11,19 @@ namespace {
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+constexpr automation::BStrView kDocumentStart = u"{\\rtf1\\ansi";
+constexpr automation::BStrView kStyleSheet = u"{\\stylesheet{\\s0 Normal;}}";
+
 }  // namespace
 
-std::vector<automation::BStr> findPlaceables(automation::BStrView text) {
-  std::vector<automation::BStr> found;
+std::vector<Placeable> findPlaceables(automation::BStrView text) {
+  std::vector<Placeable> found;
   std::size_t i = 0;
   while (i < text.size()) {
     if (text[i] == u'<') {
       const std::size_t close = text.find_first_of(u"<>", i + 1);
       if (close != automation::BStrView::npos && text[close] == u'>') {
-        found.emplace_back(text.substr(i, close - i + 1));
+        found.push_back(Placeable{automation::BStr(text.substr(i, close - i + 1)), i});
         i = close + 1;
         continue;
       }
@@ -29,7 +35,7 @@ std::vector<automation::BStr> findPlaceables(automation::BStrView text) {
                                      end + 1 < text.size() && isDigit(text[end + 1])))) {
         ++end;
       }
-      found.emplace_back(text.substr(i, end - i));
+      found.push_back(Placeable{automation::BStr(text.substr(i, end - i)), i});
       i = end;
       continue;
     }
@@ -56,8 +62,17 @@ automation::BStr escapedRtfText(automation::BStrView text) {
   return out;
 }
 
-automation::BStr placeableRtf(automation::BStrView text) {
-  return u"{\\rtf1\\ansi{\\stylesheet{\\s0 Normal;}}\\pard\\plain " + escapedRtfText(text) + u"}";
+automation::BStr placeableRtf(automation::BStrView text, const Look* look) {
+  if (look == nullptr)
+    return automation::BStr(kDocumentStart) + automation::BStr(kStyleSheet) + u"\\pard\\plain " +
+           escapedRtfText(text) + u"}";
+  richtext::Document document;
+  document.append(text, look->format, look->asianText);
+  document.setEndMarkFormat(look->format);
+  const automation::BStr written = richtext::rtf::write(document, lexaroCodePages());
+  // written is the document start, the header groups, then the body.
+  return automation::BStr(kDocumentStart) + automation::BStr(kStyleSheet) +
+         written.substr(kDocumentStart.size());
 }
 
 }  // namespace zeltapj::peers::lexaro

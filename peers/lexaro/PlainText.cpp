@@ -1,46 +1,122 @@
 // PlainText: the visible text of an RTF segment, read with the rich-text layer's reader.
 #include "lexaro/PlainText.h"
 
+#include "lexaro/TextClasses.h"
 #include "platform/posix/IconvCodePages.h"
 #include "richtext/rtf/Rtf.h"
 
 namespace zeltapj::peers::lexaro {
 namespace {
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v'; }
+using automation::BStr;
+using automation::BStrView;
 
-}  // namespace
-
-automation::BStr plainTextOf(automation::BStrView rtf) {
-  // Lexaro is a program of its own: it decodes 8-bit text with the machine's code pages.
-  static const platform::posix::IconvCodePages codePages;
-  const richtext::Document document = richtext::rtf::read(rtf, codePages);
-  automation::BStr text;
-  // Every item but the end mark; paragraph and line breaks and tabs read as blanks.
-  for (std::size_t i = 0; i + 1 < document.count(); ++i) {
-    const automation::BStr& item = document.item(i).text;
-    if (item == u"\r\n" || item == u"\v" || item == u"\t") {
-      text.push_back(u' ');
-    } else {
-      text += item;
-    }
-  }
-  return text;
+bool isBlank(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\u00a0';
 }
 
-automation::BStr normalisedText(automation::BStrView text) {
-  automation::BStr out;
-  bool pendingBlank = false;
-  for (char16_t c : text) {
-    if (isBlank(c) || c == u'\u00a0') {
-      pendingBlank = !out.empty();
+bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
+
+// Puts "\par " back where a removed paragraph word left its line break. A line break after an
+// odd number of backslashes is RTF's own paragraph symbol and stays.
+BStr withParagraphWordsRestored(BStrView rtf) {
+  if (!richtext::rtf::isRtf(rtf) || rtf.find(u"\\par") != BStrView::npos) return BStr(rtf);
+  BStr out;
+  out.reserve(rtf.size() + 16);
+  std::size_t backslashes = 0;
+  for (std::size_t i = 0; i < rtf.size(); ++i) {
+    const char16_t c = rtf[i];
+    if (isLineBreak(c) && backslashes % 2 == 0) {
+      out += u"\\par ";
+      if (c == u'\r' && i + 1 < rtf.size() && rtf[i + 1] == u'\n') ++i;
+      backslashes = 0;
       continue;
     }
-    if (pendingBlank) out.push_back(u' ');
-    pendingBlank = false;
+    backslashes = c == u'\\' ? backslashes + 1 : 0;
     out.push_back(c);
   }
   return out;
+}
+
+// The shown characters with their looks; breaks and tabs as blanks.
+void readShown(BStrView rtf, BStr& text, std::vector<Look>* looks) {
+  const richtext::Document document =
+      richtext::rtf::read(withParagraphWordsRestored(rtf), lexaroCodePages());
+  for (std::size_t i = 0; i + 1 < document.count(); ++i) {
+    const richtext::CharItem& item = document.item(i);
+    const bool blank = item.text == richtext::kParagraphText ||
+                       item.text == richtext::kLineBreakText || item.text == u"\t";
+    const BStr& shown = blank ? BStr(u" ") : item.text;
+    text += shown;
+    if (looks != nullptr)
+      looks->insert(looks->end(), shown.size(),
+                    Look{document.formats().at(item.formatIndex), item.asianText});
+  }
+}
+
+// normalisedText, carrying the looks of the characters it keeps along.
+BStr normalised(BStrView text, const std::vector<Look>* looksIn, std::vector<Look>* looksOut) {
+  BStr out;
+  out.reserve(text.size());
+  std::size_t pendingBlank = BStrView::npos;  // where the blank run began
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (isBlank(c)) {
+      if (pendingBlank == BStrView::npos && !out.empty()) pendingBlank = i;
+      continue;
+    }
+    if (pendingBlank != BStrView::npos) {
+      out.push_back(u' ');
+      if (looksOut != nullptr) looksOut->push_back((*looksIn)[pendingBlank]);
+      pendingBlank = BStrView::npos;
+    }
+    out.push_back(c);
+    if (looksOut != nullptr) looksOut->push_back((*looksIn)[i]);
+  }
+  return out;
+}
+
+const richtext::FontSpec& drawnFont(const Look& look) {
+  return look.asianText ? look.format.asianFont : look.format.westernFont;
+}
+
+}  // namespace
+
+const platform::CodePages& lexaroCodePages() {
+  static const platform::posix::IconvCodePages codePages;
+  return codePages;
+}
+
+BStr plainTextOf(BStrView rtf) {
+  if (!richtext::rtf::isRtf(rtf)) return BStr(rtf);
+  BStr text;
+  readShown(rtf, text, nullptr);
+  return text;
+}
+
+BStr normalisedText(BStrView text) { return normalised(text, nullptr, nullptr); }
+
+bool looksAlike(const Look& a, const Look& b) {
+  const richtext::Format& f = a.format;
+  const richtext::Format& g = b.format;
+  return f.bold == g.bold && f.italic == g.italic && f.underline == g.underline &&
+         f.emboss == g.emboss && f.shadow == g.shadow && f.offset == g.offset &&
+         f.fontColour == g.fontColour && f.size == g.size &&
+         drawnFont(a).name == drawnFont(b).name;
+}
+
+SegmentText readSegment(BStrView rtfOrText) {
+  SegmentText segment;
+  if (richtext::rtf::isRtf(rtfOrText)) {
+    BStr shown;
+    std::vector<Look> looks;
+    readShown(rtfOrText, shown, &looks);
+    segment.text = normalised(shown, &looks, &segment.looks);
+  } else {
+    segment.text = normalisedText(rtfOrText);
+  }
+  segment.folded = foldedCase(segment.text);
+  return segment;
 }
 
 }  // namespace zeltapj::peers::lexaro

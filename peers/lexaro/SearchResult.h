@@ -38,8 +38,9 @@ class SearchResult {
   void moveNextTerm();
   void movePreviousTerm();
 
+  // Each placeable's RTF, as the translation unit hands it out.
   [[nodiscard]] const std::vector<automation::BStr>& placeables() const { return placeables_; }
-  // direction 0: the current placeable; 1 or -1: step first, then the placeable now current.
+  // direction 0: the current placeable's RTF; 1 or -1: step first, then the one now current.
   // Empty when there is none, including a step past either end (the position then stays).
   [[nodiscard]] automation::BStr placeable(std::int32_t direction);
 

@@ -1,4 +1,4 @@
-// TranslationStore: ranking by match score over the normalised plain text of the sources.
+// TranslationStore: candidates from the text map and the word index, bounded scoring, penalties.
 #include "lexaro/TranslationStore.h"
 
 #include "lexaro/MatchScore.h"
@@ -6,43 +6,138 @@
 #include "lexaro/PlainText.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace zeltapj::peers::lexaro {
+namespace {
 
-void TranslationStore::addUnit(automation::BStr sourceRtf, automation::BStr translationRtf) {
-  unitTexts_.push_back(normalisedText(plainTextOf(sourceRtf)));
+using automation::BStr;
+using automation::BStrView;
+
+constexpr std::int32_t kFormattingPenalty = 1;
+constexpr std::int32_t kMaximumPenalty = kMaximumCasePenalty + kFormattingPenalty;
+
+bool sameFormatting(const SegmentText& a, const SegmentText& b) {
+  if (a.looks.empty() || b.looks.empty()) return true;  // plain text carries no formatting
+  return std::equal(a.looks.begin(), a.looks.end(), b.looks.begin(), b.looks.end(), looksAlike);
+}
+
+bool better(const Match& a, const Match& b) {
+  return a.score != b.score ? a.score > b.score : a.unit < b.unit;
+}
+
+}  // namespace
+
+void TranslationStore::addUnit(BStr sourceRtf, BStr translationRtf) {
+  const auto unit = static_cast<std::uint32_t>(units_.size());
+  SegmentText source = readSegment(sourceRtf);
+  unitsByFoldedSource_[source.folded].push_back(unit);
+  index_.add(source.folded);
+  sourceTexts_.push_back(std::move(source.text));
+  foldedSources_.push_back(std::move(source.folded));
+  foldedTranslations_.push_back(readSegment(translationRtf).folded);
   units_.push_back(Unit{std::move(sourceRtf), std::move(translationRtf)});
 }
 
-SearchResult TranslationStore::search(automation::BStrView segmentRtf) const {
-  const automation::BStr text = normalisedText(plainTextOf(segmentRtf));
+const std::vector<std::uint32_t>* TranslationStore::unitsOfText(BStrView folded) const {
+  const auto it = unitsByFoldedSource_.find(BStr(folded));
+  return it == unitsByFoldedSource_.end() ? nullptr : &it->second;
+}
+
+SearchResult TranslationStore::search(BStrView segmentRtf) const {
+  const SegmentText segment = readSegment(segmentRtf);
+  const BStrView folded = segment.folded;
+
+  // Text scores first (case folded); `floor` is the lowest worth computing, raised once enough
+  // hits are found that a unit below it could not take a place even before the penalties.
+  struct Found {
+    Match match;
+    std::size_t distance;  // folded
+  };
+  std::vector<Found> found;
+  std::vector<std::int32_t> bestScores;  // the kMaximumHits best text scores, falling
+  std::int32_t floor = std::max<std::int32_t>(minimumScore_, 1);
+  auto keep = [&](std::uint32_t unit, std::size_t distance, std::int32_t textScore) {
+    found.push_back(Found{Match{unit, textScore}, distance});
+    bestScores.insert(std::upper_bound(bestScores.begin(), bestScores.end(), textScore,
+                                       std::greater<>()),
+                      textScore);
+    if (bestScores.size() > kMaximumHits) bestScores.pop_back();
+    if (bestScores.size() == kMaximumHits)
+      floor = std::max(floor, bestScores.back() - kMaximumPenalty);
+  };
+  if (const std::vector<std::uint32_t>* same = unitsOfText(folded))
+    for (const std::uint32_t unit : *same) keep(unit, 0, 100);
+  pattern_.setPattern(folded);
+  for (const std::uint32_t unit : index_.candidates(folded, kCandidates)) {
+    const BStrView stored = foldedSources_[unit];
+    if (stored == folded) continue;  // found above
+    const std::size_t n = std::max(stored.size(), folded.size());
+    const std::size_t lengthGap = std::max(stored.size(), folded.size()) -
+                                  std::min(stored.size(), folded.size());
+    if (scoreOfDistance(lengthGap, n) < floor) continue;
+    const std::size_t limit = distanceLimitFor(floor, n);
+    const std::size_t d = pattern_.distance(stored, limit);
+    if (d > limit) continue;
+    keep(unit, d, scoreOfDistance(d, n));
+  }
+
+  // Then the penalties for case and formatting, which can only lower a score.
   std::vector<Match> matches;
-  for (std::size_t u = 0; u < units_.size(); ++u) {
-    const std::int32_t score = matchScore(text, unitTexts_[u]);
-    if (score >= minimumScore_) matches.push_back(Match{u, score});
+  for (auto [match, d] : found) {
+    const BStrView stored = sourceTexts_[match.unit];
+    std::int32_t penalty = 0;
+    if (stored != segment.text) {
+      const std::size_t withCase =
+          boundedDistance(segment.text, stored, d + kMaximumCasePenalty, rows_);
+      penalty += casePenalty(withCase - d);
+    }
+    if (match.score == 100 && !segment.looks.empty() &&
+        !sameFormatting(segment, readSegment(units_[match.unit].sourceRtf)))
+      penalty += kFormattingPenalty;
+    match.score = std::max(0, match.score - penalty);
+    if (match.score >= minimumScore_) matches.push_back(match);
   }
-  std::stable_sort(matches.begin(), matches.end(),
-                   [](const Match& a, const Match& b) { return a.score > b.score; });
-  return SearchResult(automation::BStr(segmentRtf), std::move(matches), glossary_.termsIn(text),
-                      findPlaceables(text));
+  std::sort(matches.begin(), matches.end(), better);
+  if (matches.size() > kMaximumHits) matches.resize(kMaximumHits);
+
+  std::vector<BStr> placeables;
+  for (const Placeable& placeable : findPlaceables(segment.text))
+    placeables.push_back(placeableRtf(
+        placeable.text, segment.looks.empty() ? nullptr : &segment.looks[placeable.at]));
+  return SearchResult(BStr(segmentRtf), std::move(matches), glossary_.termsIn(segment.text),
+                      std::move(placeables));
 }
 
-void TranslationStore::putTranslation(automation::BStrView segmentRtf,
-                                      automation::BStr translationRtf) {
-  const automation::BStr text = normalisedText(plainTextOf(segmentRtf));
-  const auto same = std::find(unitTexts_.begin(), unitTexts_.end(), text);
-  if (same == unitTexts_.end()) {
-    addUnit(automation::BStr(segmentRtf), std::move(translationRtf));
-    return;
+void TranslationStore::putTranslation(BStrView segmentRtf, BStr translationRtf) {
+  const SegmentText segment = readSegment(segmentRtf);
+  if (const std::vector<std::uint32_t>* same = unitsOfText(segment.folded)) {
+    for (const std::uint32_t unit : *same) {
+      if (sourceTexts_[unit] != segment.text) continue;
+      foldedTranslations_[unit] = readSegment(translationRtf).folded;
+      units_[unit].translationRtf = std::move(translationRtf);
+      return;
+    }
   }
-  units_[static_cast<std::size_t>(same - unitTexts_.begin())].translationRtf =
-      std::move(translationRtf);
+  addUnit(BStr(segmentRtf), std::move(translationRtf));
 }
 
-void TranslationStore::addTranslation(automation::BStrView segmentRtf,
-                                      automation::BStr translationRtf) {
-  addUnit(automation::BStr(segmentRtf), std::move(translationRtf));
+void TranslationStore::addTranslation(BStrView segmentRtf, BStr translationRtf) {
+  addUnit(BStr(segmentRtf), std::move(translationRtf));
+}
+
+std::vector<ConcordanceHit> TranslationStore::concordance(BStrView text) const {
+  const BStr wanted = readSegment(text).folded;
+  std::vector<ConcordanceHit> hits;
+  if (wanted.empty()) return hits;
+  auto holds = [&](const BStr& stored) { return stored.find(wanted) != BStr::npos; };
+  for (std::size_t unit = 0; unit < units_.size(); ++unit) {
+    const bool inSource = holds(foldedSources_[unit]);
+    const bool inTranslation = holds(foldedTranslations_[unit]);
+    if (inSource || inTranslation) hits.push_back(ConcordanceHit{unit, inSource, inTranslation});
+  }
+  return hits;
 }
 
 }  // namespace zeltapj::peers::lexaro

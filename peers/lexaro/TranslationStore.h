@@ -1,12 +1,16 @@
 // TranslationStore: the content of a translation memory — units of source and translation and
-// a glossary — and the search that ranks the units against a segment.
+// a glossary — with the search that ranks the units against a segment and the concordance.
 #pragma once
 
 #include "automation/BStr.h"
 #include "lexaro/Glossary.h"
+#include "lexaro/MemoryIndex.h"
+#include "lexaro/PatternDistance.h"
 #include "lexaro/SearchResult.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace zeltapj::peers::lexaro {
@@ -16,10 +20,23 @@ struct Unit {
   automation::BStr translationRtf;
 };
 
+// A unit holding the text a concordance looked for, in its source, its translation or both.
+struct ConcordanceHit {
+  std::size_t unit;
+  bool inSource;
+  bool inTranslation;
+
+  friend bool operator==(const ConcordanceHit&, const ConcordanceHit&) = default;
+};
+
 class TranslationStore {
  public:
   // Matches scoring below this are not hits.
   static constexpr std::int32_t kDefaultMinimumScore = 50;
+  // A search offers at most this many matches.
+  static constexpr std::size_t kMaximumHits = 20;
+  // The units the word index offers for scoring, besides those of the same text.
+  static constexpr std::size_t kCandidates = 128;
 
   void addUnit(automation::BStr sourceRtf, automation::BStr translationRtf);
   [[nodiscard]] const std::vector<Unit>& units() const { return units_; }
@@ -28,9 +45,13 @@ class TranslationStore {
   void setMinimumScore(std::int32_t score) { minimumScore_ = score; }
   [[nodiscard]] std::int32_t minimumScore() const { return minimumScore_; }
 
-  // Every unit scoring at least the minimum against the segment's text, best first; units of
-  // equal score keep the order they were stored in. Terms and placeables come from the
-  // segment's plain text.
+  // The best units scoring at least the minimum against the segment's text (matchScore, and
+  // one point less when the texts are alike but both are RTF and their formatting differs),
+  // best first, at most kMaximumHits; units of equal score keep the order they were stored in.
+  // Units of the same text (ignoring case) are always found; others when the word index
+  // offers them among its kCandidates. Scoring is bounded: a unit whose length alone, or whose
+  // distance so far, keeps it below the minimum or below the hits already found is given up.
+  // Terms and placeables come from the segment's plain text, placeables in its formatting.
   [[nodiscard]] SearchResult search(automation::BStrView segmentRtf) const;
 
   // The translation of a segment: replaces the translation of the first unit whose source
@@ -39,11 +60,26 @@ class TranslationStore {
   // An additional translation: always a new unit, earlier ones are kept.
   void addTranslation(automation::BStrView segmentRtf, automation::BStr translationRtf);
 
+  // The units whose source or translation text holds the text (blanks folded, letter case
+  // ignored), in the order they were stored. Blank text finds nothing.
+  [[nodiscard]] std::vector<ConcordanceHit> concordance(automation::BStrView text) const;
+
  private:
+  [[nodiscard]] const std::vector<std::uint32_t>* unitsOfText(automation::BStrView folded) const;
+
   std::vector<Unit> units_;
-  std::vector<automation::BStr> unitTexts_;  // normalised plain text of each unit's source
+  // Per unit: the normalised plain text of the source, the same folded, and the folded
+  // plain text of the translation.
+  std::vector<automation::BStr> sourceTexts_;
+  std::vector<automation::BStr> foldedSources_;
+  std::vector<automation::BStr> foldedTranslations_;
+  std::unordered_map<automation::BStr, std::vector<std::uint32_t>> unitsByFoldedSource_;
+  MemoryIndex index_;
   Glossary glossary_;
   std::int32_t minimumScore_ = kDefaultMinimumScore;
+  // Working space of the distances.
+  mutable PatternDistance pattern_;
+  mutable std::vector<std::size_t> rows_;
 };
 
 }  // namespace zeltapj::peers::lexaro

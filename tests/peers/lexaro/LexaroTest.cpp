@@ -1,5 +1,6 @@
 // The Lexaro stand-in through late binding: running and memory states, ranked matches and
-// their cursor, terms and placeables, storing and write protection, and the test knobs.
+// their cursor and scores, terms and placeables, concordance, storing and write protection,
+// and the test knobs.
 #include "lexaro/Lexaro.h"
 
 #include "automation/Conversions.h"
@@ -7,7 +8,7 @@
 #include "automation/Object.h"
 #include "automation/Runtime.h"
 #include "lexaro/LexaroErrors.h"
-#include "lexaro/Placeables.h"
+#include "lexaro/PlainText.h"
 #include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
@@ -48,13 +49,14 @@ TEST_F(LexaroTest, SearchRanksMatchesBestFirstAndTheCursorStopsAtBothEnds) {
   lexaro.addUnit(u"Save the files now", u"T-near");
   call(memory, u"Search", {Variant(u"{\\rtf1 Save the file now\\par}")});
 
-  // Formatting and paragraph marks do not count; both identical texts score 100, in the order
-  // they were stored; the far unit is below the minimum and no hit.
+  // Paragraph marks do not count, and a plain-text unit has no formatting to differ in: it
+  // scores 100; the bold one costs a point; the far unit is below the minimum and no hit.
   EXPECT_EQ(hits(), 3);
   EXPECT_EQ(score(), 100);
   EXPECT_EQ(get(unit, u"TranslationRTF"), Variant(u"T-close"));
   EXPECT_EQ(call(unit, u"PreviousMatch"), Variant(false));
   EXPECT_EQ(call(unit, u"NextMatch"), Variant(true));
+  EXPECT_EQ(score(), 99);
   EXPECT_EQ(get(unit, u"TranslationRTF"), Variant(u"T-same"));
   EXPECT_EQ(call(unit, u"NextMatch"), Variant(true));
   EXPECT_EQ(score(), 94);  // one insertion in 18
@@ -62,7 +64,7 @@ TEST_F(LexaroTest, SearchRanksMatchesBestFirstAndTheCursorStopsAtBothEnds) {
   EXPECT_EQ(call(unit, u"NextMatch"), Variant(false));
   EXPECT_EQ(score(), 94);  // a failed move keeps the position
   EXPECT_EQ(call(unit, u"PreviousMatch"), Variant(true));
-  EXPECT_EQ(score(), 100);
+  EXPECT_EQ(score(), 99);
 
   lexaro.setMinimumScore(95);
   call(memory, u"Search", {Variant(u"Save the files now!")});
@@ -91,14 +93,14 @@ TEST_F(LexaroTest, TermsAndPlaceablesOfTheSearchedSegmentWithTheirCursors) {
 
   EXPECT_EQ(get(unit, u"PlaceableCount"), Variant(2));
   auto placeable = [&](std::int32_t direction) {
-    return automation::cStr(get(unit, u"PlaceableRTF", {Variant(direction)}));
+    return plainTextOf(automation::cStr(get(unit, u"PlaceableRTF", {Variant(direction)})));
   };
-  EXPECT_EQ(placeable(0), placeableRtf(u"2"));
+  EXPECT_EQ(placeable(0), u"2");
   EXPECT_EQ(placeable(-1), u"");  // nothing before the first; the position stays
-  EXPECT_EQ(placeable(1), placeableRtf(u"<doc>"));
+  EXPECT_EQ(placeable(1), u"<doc>");
   EXPECT_EQ(placeable(1), u"");
-  EXPECT_EQ(placeable(0), placeableRtf(u"<doc>"));
-  EXPECT_EQ(placeable(-1), placeableRtf(u"2"));
+  EXPECT_EQ(placeable(0), u"<doc>");
+  EXPECT_EQ(placeable(-1), u"2");
   EXPECT_EQ(errorNumberOf([&] { (void)placeable(2); }), automation::errc::InvalidProcedureCall);
 
   // A new search gives new lists; Clear forgets them.
@@ -159,10 +161,66 @@ TEST_F(LexaroTest, ApplicationMembersAreRecorded) {
   put(app, u"CopySource", Variant(u"True"));
   EXPECT_EQ(get(app, u"CopySource"), Variant(true));
 
-  Variant selected(u"printer driver");
-  call(memory, u"Concordance", {Variant::byRef(selected)});
-  EXPECT_EQ(lexaro.concordances(), std::vector<BStr>{u"printer driver"});
   EXPECT_EQ(get(memory, u"FileName"), Variant(u"C:\\TM\\main.tmx"));
+}
+
+TEST_F(LexaroTest, ConcordanceShowsTheUnitsHoldingTheTextInSourceOrTranslation) {
+  lexaro.addUnit(u"{\\rtf1 Install the \\b printer  driver\\b0  first}", u"Zuerst den Treiber");
+  lexaro.addUnit(u"The printer is ready", u"Printer driver bereit");
+  lexaro.addUnit(u"Printer driver", u"Druckertreiber");
+  lexaro.addUnit(u"Paper jam", u"Papierstau");
+  Variant selected(u" PRINTER driver ");
+  call(memory, u"Concordance", {Variant::byRef(selected)});
+  EXPECT_EQ(lexaro.concordances(), std::vector<BStr>{u" PRINTER driver "});
+  EXPECT_EQ(selected, Variant(u" PRINTER driver "));
+  const std::vector<ConcordanceHit> expected{{0, true, false}, {1, false, true}, {2, true, false}};
+  EXPECT_EQ(lexaro.concordanceHits(), expected);
+
+  // Stored translations are found by their new text; blank text finds nothing.
+  call(memory, u"Search", {Variant(u"Paper jam")});
+  call(unit, u"PutTranslation", {Variant(u"{\\rtf1 Stau im Drucker}")});
+  Variant other(u"stau im");
+  call(memory, u"Concordance", {Variant::byRef(other)});
+  EXPECT_EQ(lexaro.concordanceHits(), (std::vector<ConcordanceHit>{{3, false, true}}));
+  Variant blank(u"  ");
+  call(memory, u"Concordance", {Variant::byRef(blank)});
+  EXPECT_TRUE(lexaro.concordanceHits().empty());
+}
+
+TEST_F(LexaroTest, CaseFormattingAndRemovedParagraphWordsScore) {
+  struct Case {
+    const char16_t* stored;
+    const char16_t* searched;
+    std::int32_t score;
+  } cases[] = {
+      // A unit of two paragraphs, searched as the client sends it: "\par" removed.
+      {u"{\\rtf1 Hello\\par\r\nWorld\\par\r\n}", u"{\\rtf1 Hello\r\nWorld\r\n}", 100},
+      {u"{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Open the file}",
+       u"{\\rtf1{\\fonttbl{\\f3 Arial;}}\\f3\\fs24 Open the file}", 100},
+      // Formatting alone costs a point: bold, another font, another size.
+      {u"{\\rtf1 Open the \\b file\\b0}", u"{\\rtf1 Open the file}", 99},
+      {u"{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 Open the file}",
+       u"{\\rtf1{\\fonttbl{\\f0 Verdana;}}\\f0 Open the file}", 99},
+      {u"{\\rtf1\\fs24 Open the file}", u"{\\rtf1\\fs28 Open the file}", 99},
+      // Case alone costs a few points, with formatting one more; plain text has no formatting.
+      {u"Open the file", u"{\\rtf1 open the file}", 98},
+      {u"{\\rtf1 OPEN THE FILE}", u"{\\rtf1 open the file}", 97},
+      {u"{\\rtf1 \\i OPEN THE FILE}", u"{\\rtf1 open the file}", 96},
+      // Formatting of a fuzzy match is not weighed: the text decides.
+      {u"{\\rtf1 Open the \\b files\\b0}", u"{\\rtf1 Open the file}", 92},
+  };
+  for (const Case& c : cases) {
+    automation::Runtime freshRuntime;  // outlives the run
+    Lexaro fresh;
+    fresh.start(freshRuntime);
+    fresh.openMemory(u"");
+    fresh.addUnit(c.stored, u"T");
+    const ObjectPtr freshMemory =
+        automation::cObj(get(freshRuntime.getObject(Lexaro::kProgId), u"TranslationMemory"));
+    call(freshMemory, u"Search", {Variant(c.searched)});
+    ASSERT_EQ(fresh.result().matches().size(), 1u) << automation::toUtf8(c.stored);
+    EXPECT_EQ(fresh.result().matches()[0].score, c.score) << automation::toUtf8(c.stored);
+  }
 }
 
 TEST_F(LexaroTest, KnobsFailChosenMembersAndCountCalls) {

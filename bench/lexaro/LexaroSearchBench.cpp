@@ -1,0 +1,289 @@
+// Speed of a Search in memories of 10,000 and 100,000 units of about 90 characters, exact and
+// fuzzy, beside the former design (a full edit distance against every unit) measured in the
+// same run; a concordance over such memories; and the time and heap it takes to build a memory
+// with its index.
+#include "lexaro/PlainText.h"
+#include "lexaro/TranslationStore.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+// Heap counting for the build figures.
+namespace {
+std::atomic<std::int64_t> liveBytes{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  auto* block = static_cast<std::size_t*>(std::malloc(size + sizeof(std::max_align_t)));
+  if (block == nullptr) throw std::bad_alloc();
+  *block = size;
+  liveBytes += static_cast<std::int64_t>(size);
+  return reinterpret_cast<char*>(block) + sizeof(std::max_align_t);
+}
+// The compiler cannot see that the block came from malloc in operator new above, with its
+// size in front.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#pragma GCC diagnostic ignored "-Warray-bounds"
+void operator delete(void* p) noexcept {
+  if (p == nullptr) return;
+  auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(p) - sizeof(std::max_align_t));
+  liveBytes -= static_cast<std::int64_t>(*block);
+  std::free(block);
+}
+#pragma GCC diagnostic pop
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+
+namespace {
+
+using zeltapj::automation::BStr;
+using zeltapj::automation::BStrView;
+using zeltapj::peers::lexaro::TranslationStore;
+
+// ---- The former design, kept as the reference: normalised text, full table, new row each.
+
+BStr formerNormalised(BStrView text) {
+  BStr out;
+  bool pendingBlank = false;
+  for (char16_t c : text) {
+    if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\u00a0') {
+      pendingBlank = !out.empty();
+      continue;
+    }
+    if (pendingBlank) out.push_back(u' ');
+    pendingBlank = false;
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::int32_t formerMatchScore(BStrView searched, BStrView stored) {
+  if (searched == stored) return 100;
+  const std::size_t longer = std::max(searched.size(), stored.size());
+  std::vector<std::size_t> row(stored.size() + 1);
+  std::iota(row.begin(), row.end(), std::size_t{0});
+  for (std::size_t i = 1; i <= searched.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= stored.size(); ++j) {
+      const std::size_t above = row[j];
+      const std::size_t substitution = diagonal + (searched[i - 1] == stored[j - 1] ? 0 : 1);
+      row[j] = std::min({above + 1, row[j - 1] + 1, substitution});
+      diagonal = above;
+    }
+  }
+  const std::size_t score = (100 * (longer - row[stored.size()])) / longer;
+  return static_cast<std::int32_t>(std::min<std::size_t>(score, 99));
+}
+
+struct FormerMatch {
+  std::size_t unit;
+  std::int32_t score;
+};
+
+std::vector<FormerMatch> formerSearch(const std::vector<BStr>& unitTexts, BStrView text) {
+  std::vector<FormerMatch> matches;
+  for (std::size_t u = 0; u < unitTexts.size(); ++u) {
+    const std::int32_t score = formerMatchScore(text, unitTexts[u]);
+    if (score >= TranslationStore::kDefaultMinimumScore) matches.push_back(FormerMatch{u, score});
+  }
+  std::stable_sort(matches.begin(), matches.end(),
+                   [](const FormerMatch& a, const FormerMatch& b) { return a.score > b.score; });
+  return matches;
+}
+
+// ---- Generated memories: sentences of about 90 characters over a Zipf-distributed vocabulary
+// of English function words and 20,000 made-up content words.
+
+class SentenceMaker {
+ public:
+  SentenceMaker() {
+    static const char* const common[] = {
+        "the", "of", "and", "to", "a", "in", "is", "for", "that", "on", "with", "as", "it",
+        "be", "by", "this", "are", "or", "from", "at", "not", "you", "can", "your", "all",
+        "will", "an", "if", "has", "each", "when", "which", "new", "more", "one", "two"};
+    for (const char* word : common) words_.emplace_back(word, word + std::char_traits<char>::length(word));
+    static const char* const syllables[] = {"ka", "ro", "mi", "tel", "sa", "ver", "pon", "li",
+                                            "dra", "ne", "qui", "sto", "ma", "ren", "ti", "gal",
+                                            "pre", "on", "ex", "ul", "form", "ad", "in", "cor"};
+    std::mt19937 random(5);
+    while (words_.size() < 20000) {
+      std::string word;
+      const int parts = 1 + static_cast<int>(random() % 3);
+      for (int p = 0; p < parts; ++p) word += syllables[random() % std::size(syllables)];
+      words_.emplace_back(word.begin(), word.end());
+    }
+    // Zipf weights 1 / rank.
+    double total = 0;
+    for (std::size_t rank = 1; rank <= words_.size(); ++rank) {
+      total += 1.0 / static_cast<double>(rank);
+      cumulative_.push_back(total);
+    }
+  }
+
+  BStr word() {
+    const double x = uniform_(random_) * cumulative_.back();
+    return words_[static_cast<std::size_t>(
+        std::lower_bound(cumulative_.begin(), cumulative_.end(), x) - cumulative_.begin())];
+  }
+
+  BStr sentence() {
+    BStr text;
+    while (text.size() < 85) {
+      if (!text.empty()) text.push_back(u' ');
+      text += word();
+    }
+    text[0] = static_cast<char16_t>(text[0] - 32);
+    text.push_back(u'.');
+    return text;
+  }
+
+  // A sentence with two words replaced: a fuzzy match of about 85 to 90.
+  BStr edited(BStr text) {
+    for (int k = 0; k < 2; ++k) {
+      std::vector<std::size_t> starts{0};
+      for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == u' ') starts.push_back(i + 1);
+      const std::size_t start = starts[1 + random_() % (starts.size() - 1)];
+      std::size_t end = start;
+      while (end < text.size() && text[end] != u' ' && text[end] != u'.') ++end;
+      text.replace(start, end - start, word());
+    }
+    return text;
+  }
+
+ private:
+  std::vector<BStr> words_;
+  std::vector<double> cumulative_;
+  std::mt19937 random_{9};
+  std::uniform_real_distribution<double> uniform_{0.0, 1.0};
+};
+
+// A segment as the component sends it: one run's RTF with the paragraph words removed.
+BStr asRtf(BStrView text) {
+  return u"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Arial;}}\\uc1\\plain\\f0\\fs36 " + BStr(text) +
+         u"\r\n}";
+}
+
+struct Sample {
+  std::vector<BStr> sources;  // plain text
+  TranslationStore store;
+  std::vector<BStr> formerTexts;  // what the former store kept per unit
+  std::vector<BStr> exactQueries;
+  std::vector<BStr> fuzzyQueries;
+};
+
+std::unique_ptr<Sample> makeSample(std::size_t units) {
+  auto sample = std::make_unique<Sample>();
+  SentenceMaker maker;
+  for (std::size_t u = 0; u < units; ++u) sample->sources.push_back(maker.sentence());
+  for (const BStr& source : sample->sources) {
+    sample->store.addUnit(asRtf(source), asRtf(u"Translation of " + source));
+    sample->formerTexts.push_back(formerNormalised(source));
+  }
+  for (std::size_t q = 0; q < 64; ++q) {
+    const BStr& source = sample->sources[(q * 7919) % units];
+    sample->exactQueries.push_back(asRtf(source));
+    sample->fuzzyQueries.push_back(asRtf(maker.edited(source)));
+  }
+  return sample;
+}
+
+Sample& sample(std::size_t units) {
+  static std::map<std::size_t, std::unique_ptr<Sample>> samples;
+  std::unique_ptr<Sample>& slot = samples[units];
+  if (!slot) slot = makeSample(units);
+  return *slot;
+}
+
+const std::vector<BStr>& queries(Sample& s, bool fuzzy) {
+  return fuzzy ? s.fuzzyQueries : s.exactQueries;
+}
+
+void BM_Search(benchmark::State& state) {
+  Sample& s = sample(static_cast<std::size_t>(state.range(0)));
+  const std::vector<BStr>& qs = queries(s, state.range(1) != 0);
+  std::size_t q = 0;
+  std::int64_t best = 0;
+  for (auto _ : state) {
+    const auto result = s.store.search(qs[q++ % qs.size()]);
+    best += result.matches().empty() ? 0 : result.matches().front().score;
+    benchmark::DoNotOptimize(result);
+  }
+  state.counters["best_score"] =
+      benchmark::Counter(static_cast<double>(best), benchmark::Counter::kAvgIterations);
+}
+
+// The former design read the RTF the same way; only the scan differs.
+void BM_FormerFullScan(benchmark::State& state) {
+  Sample& s = sample(static_cast<std::size_t>(state.range(0)));
+  const std::vector<BStr>& qs = queries(s, state.range(1) != 0);
+  std::size_t q = 0;
+  std::int64_t best = 0;
+  for (auto _ : state) {
+    const BStr text = formerNormalised(zeltapj::peers::lexaro::plainTextOf(qs[q++ % qs.size()]));
+    const auto matches = formerSearch(s.formerTexts, text);
+    best += matches.empty() ? 0 : matches.front().score;
+    benchmark::DoNotOptimize(matches);
+  }
+  state.counters["best_score"] =
+      benchmark::Counter(static_cast<double>(best), benchmark::Counter::kAvgIterations);
+}
+
+// A concordance reads every source and translation.
+void BM_Concordance(benchmark::State& state) {
+  Sample& s = sample(static_cast<std::size_t>(state.range(0)));
+  std::size_t hits = 0;
+  for (auto _ : state) {
+    const auto found = s.store.concordance(u"the form");
+    hits = found.size();
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["hits"] = static_cast<double>(hits);
+}
+
+void BM_BuildMemory(benchmark::State& state) {
+  const auto units = static_cast<std::size_t>(state.range(0));
+  SentenceMaker maker;
+  std::vector<BStr> sources;
+  std::vector<BStr> translations;
+  for (std::size_t u = 0; u < units; ++u) {
+    sources.push_back(asRtf(maker.sentence()));
+    translations.push_back(asRtf(u"Translation"));
+  }
+  std::int64_t heap = 0;
+  for (auto _ : state) {
+    const std::int64_t before = liveBytes.load();
+    auto store = std::make_unique<TranslationStore>();
+    for (std::size_t u = 0; u < units; ++u) store->addUnit(sources[u], translations[u]);
+    heap = liveBytes.load() - before;
+    benchmark::DoNotOptimize(store);
+  }
+  state.counters["heap_MB"] = static_cast<double>(heap) / (1024.0 * 1024.0);
+  state.counters["heap_B_per_unit"] = static_cast<double>(heap) / static_cast<double>(units);
+}
+
+// Arguments: units in the memory, then 0 for exact queries and 1 for fuzzy ones.
+BENCHMARK(BM_Search)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FormerFullScan)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Concordance)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildMemory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

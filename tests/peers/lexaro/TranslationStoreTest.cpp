@@ -1,0 +1,121 @@
+// The store's indexed search against a full scan: the same best match and exact scores in a
+// generated memory, the cap on hits with the stored order among equals, spaceless scripts.
+#include "lexaro/TranslationStore.h"
+
+#include "lexaro/MatchScore.h"
+#include "lexaro/PlainText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace zeltapj::peers::lexaro {
+namespace {
+
+using automation::BStr;
+
+// Sentences of 8 to 16 words from a vocabulary whose first words are far more frequent.
+class SentenceMaker {
+ public:
+  BStr sentence() {
+    BStr text;
+    const std::size_t words = 8 + random_() % 9;
+    for (std::size_t w = 0; w < words; ++w) {
+      if (w > 0) text.push_back(u' ');
+      text += word();
+    }
+    return text;
+  }
+  BStr word() {
+    const std::size_t rank = static_cast<std::size_t>(std::pow(kVocabulary, uniform_(random_)));
+    BStr word;
+    std::size_t n = rank + 7;
+    do {
+      word.push_back(static_cast<char16_t>(u'a' + n % 26));
+      n /= 26;
+    } while (n > 0);
+    return word;
+  }
+  // The sentence with one word replaced and one removed or doubled.
+  BStr edited(const BStr& text) {
+    std::vector<BStr> words;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i)
+      if (i == text.size() || text[i] == u' ') {
+        words.push_back(text.substr(start, i - start));
+        start = i + 1;
+      }
+    words[random_() % words.size()] = word();
+    const std::size_t k = random_() % words.size();
+    if (random_() % 2 == 0) words.erase(words.begin() + static_cast<std::ptrdiff_t>(k));
+    else words.insert(words.begin() + static_cast<std::ptrdiff_t>(k), words[k]);
+    BStr out;
+    for (const BStr& w : words) out += (out.empty() ? u"" : u" ") + w;
+    return out;
+  }
+
+ private:
+  static constexpr double kVocabulary = 3000;
+  std::mt19937 random_{11};
+  std::uniform_real_distribution<double> uniform_{0.0, 1.0};
+};
+
+TEST(LexaroStore, IndexedSearchFindsTheBestMatchOfAFullScanWithExactScores) {
+  SentenceMaker maker;
+  TranslationStore store;
+  std::vector<BStr> sources;
+  for (int u = 0; u < 1000; ++u) {
+    sources.push_back(maker.sentence());
+    store.addUnit(sources.back(), u"T");
+  }
+  for (int q = 0; q < 20; ++q) {
+    const BStr query = q % 4 == 0 ? sources[q * 47] : maker.edited(sources[q * 47]);
+    std::int32_t best = 0;
+    for (const BStr& source : sources) best = std::max(best, matchScore(query, source));
+    const SearchResult result = store.search(query);
+    const std::vector<Match>& matches = result.matches();
+    ASSERT_FALSE(matches.empty()) << automation::toUtf8(query);
+    EXPECT_EQ(matches.front().score, best) << automation::toUtf8(query);
+    EXPECT_LE(matches.size(), TranslationStore::kMaximumHits);
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+      EXPECT_EQ(matches[i].score, matchScore(query, sources[matches[i].unit])) << i;
+      EXPECT_GE(matches[i].score, TranslationStore::kDefaultMinimumScore);
+      if (i > 0)
+        EXPECT_TRUE(matches[i - 1].score > matches[i].score ||
+                    (matches[i - 1].score == matches[i].score &&
+                     matches[i - 1].unit < matches[i].unit))
+            << i;
+    }
+  }
+}
+
+TEST(LexaroStore, HitsAreCappedAndEqualScoresKeepTheStoredOrder) {
+  TranslationStore store;
+  store.addUnit(u"Remove the paper from tray one", u"near");
+  for (std::size_t u = 1; u <= TranslationStore::kMaximumHits + 5; ++u)
+    store.addUnit(u"Remove the paper from tray two", u"same");
+  const SearchResult result = store.search(u"{\\rtf1 Remove the paper from tray two}");
+  ASSERT_EQ(result.matches().size(), TranslationStore::kMaximumHits);
+  for (std::size_t i = 0; i < result.matches().size(); ++i) {
+    EXPECT_EQ(result.matches()[i].unit, i + 1);
+    EXPECT_EQ(result.matches()[i].score, 100);
+  }
+}
+
+TEST(LexaroStore, TextWithoutSpacesIsFoundByItsCharacters) {
+  TranslationStore store;
+  store.addUnit(u"\u7528\u7d19\u3092\u30c8\u30ec\u30a4\u306b\u5165\u308c\u307e\u3059", u"Load paper");
+  store.addUnit(u"\u96fb\u6e90\u3092\u5207\u308a\u307e\u3059", u"Power off");
+  // One character changed: 10 of 11 alike.
+  const SearchResult result =
+      store.search(u"\u7528\u7d19\u3092\u30c8\u30ec\u30a4\u304b\u3089\u5165\u308c\u307e\u3059");
+  ASSERT_EQ(result.matches().size(), 1u);
+  EXPECT_EQ(result.matches()[0].unit, 0u);
+  EXPECT_EQ(result.matches()[0].score, 83);
+}
+
+}  // namespace
+}  // namespace zeltapj::peers::lexaro
