@@ -135,7 +135,9 @@ TEST(LexaroMatchScore, DistanceLimitIsTheLargestDistanceKeepingTheScore) {
     for (std::int32_t score = 1; score <= 100; ++score) {
       const std::size_t limit = distanceLimitFor(score, n);
       ASSERT_GE(scoreOfDistance(limit, n), score) << n << " " << score;
-      if (limit < n) ASSERT_LT(scoreOfDistance(limit + 1, n), score) << n << " " << score;
+      if (limit < n) {
+        ASSERT_LT(scoreOfDistance(limit + 1, n), score) << n << " " << score;
+      }
     }
   }
 }

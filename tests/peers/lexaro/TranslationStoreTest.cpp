@@ -83,11 +83,12 @@ TEST(LexaroStore, IndexedSearchFindsTheBestMatchOfAFullScanWithExactScores) {
     for (std::size_t i = 0; i < matches.size(); ++i) {
       EXPECT_EQ(matches[i].score, matchScore(query, sources[matches[i].unit])) << i;
       EXPECT_GE(matches[i].score, TranslationStore::kDefaultMinimumScore);
-      if (i > 0)
+      if (i > 0) {
         EXPECT_TRUE(matches[i - 1].score > matches[i].score ||
                     (matches[i - 1].score == matches[i].score &&
                      matches[i - 1].unit < matches[i].unit))
             << i;
+      }
     }
   }
 }
