@@ -88,7 +88,8 @@ FontconfigFontService::FontconfigFontService() : config_(std::make_unique<Config
   // A reference to the process's configuration, loaded on first use.
   config_->config = FcConfigReference(nullptr);
   if (config_->config == nullptr)
-    throw automation::Error(automation::errc::FileNotFound, u"The font configuration cannot be read.");
+    throw automation::Error(automation::errc::FileNotFound,
+                            u"The font configuration cannot be read.");
 }
 
 FontconfigFontService::FontconfigFontService(const std::filesystem::path& configFile)
@@ -112,7 +113,8 @@ std::vector<FontFace> FontconfigFontService::faces() const {
   FcObjectSetDestroy(objects);
   FcPatternDestroy(all);
   if (fonts == nullptr)
-    throw automation::Error(automation::errc::AutomationError, u"The installed fonts cannot be listed.");
+    throw automation::Error(automation::errc::AutomationError,
+                            u"The installed fonts cannot be listed.");
 
   std::set<FontFace> found;
   for (int i = 0; i < fonts->nfont; ++i) {
