@@ -85,8 +85,9 @@ struct FontconfigFontService::Config {
 };
 
 FontconfigFontService::FontconfigFontService() : config_(std::make_unique<Config>()) {
-  // A reference to the process's configuration, loaded on first use.
-  config_->config = FcConfigReference(nullptr);
+  // A configuration of the service's own, read as fontconfig reads the system's: sharing the
+  // library's global one would tie its lifetime to the process.
+  config_->config = FcInitLoadConfigAndFonts();
   if (config_->config == nullptr)
     throw automation::Error(automation::errc::FileNotFound,
                             u"The font configuration cannot be read.");
