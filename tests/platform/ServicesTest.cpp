@@ -113,7 +113,8 @@ TEST(Services, FakeServicesHandOutTheirOwnFakes) {
 TEST(Services, PosixServicesAreComplete) {
   const Services services = posix::makeServices();
   EXPECT_TRUE(services.settings && services.fileSystem && services.clock && services.keyboard &&
-              services.clipboard && services.beeper && services.textFiles && services.codePages);
+              services.clipboard && services.beeper && services.textFiles && services.codePages &&
+              services.fonts);
   EXPECT_TRUE(services.codePages->supports(932));
   EXPECT_EQ(services.fileSystem->separator(), u'/');
 }

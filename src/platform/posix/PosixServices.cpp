@@ -3,6 +3,7 @@
 
 #include "platform/InProcessClipboard.h"
 #include "platform/InProcessKeyboard.h"
+#include "platform/posix/FontconfigFontService.h"
 #include "platform/posix/IconvCodePages.h"
 #include "platform/posix/PosixBeeper.h"
 #include "platform/posix/PosixClock.h"
@@ -17,7 +18,7 @@ Services makeServices() {
                   std::make_shared<PosixClock>(),         std::make_shared<InProcessKeyboard>(),
                   std::make_shared<InProcessClipboard>(), std::make_shared<PosixBeeper>(),
                   std::make_shared<PosixTextFiles>(),     std::make_shared<IconvCodePages>(),
-                  nullptr /* fonts: the fontconfig service is still to come */};
+                  std::make_shared<FontconfigFontService>()};
 }
 
 }  // namespace zeltapj::platform::posix
