@@ -5,8 +5,10 @@
 
 namespace zeltapj::platform {
 
-// Values survive the process. Names are compared exactly (letter case included) and every
-// name or value, whatever characters it holds, reads back as it was written.
+// Values survive the process. Section and key names are compared without regard to letter case
+// (platform/SettingNames.h), as the Windows registry compares them, and a name keeps the
+// spelling it was first written with; every value, whatever characters it holds, reads back as
+// it was written.
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
