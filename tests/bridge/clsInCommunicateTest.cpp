@@ -7,9 +7,11 @@
 #include "BridgeFixture.h"
 #include "automation/Error.h"
 #include "core/EditorWindow.h"
+#include "support/AnyException.h"
 #include "support/ErrorNumber.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,6 +204,45 @@ TEST_F(BridgeFixture, DestructionSurvivesALexaroThatHasGone) {
   lexaro.quit();
   EXPECT_NO_THROW(bridge.reset());
   EXPECT_EQ(component->errorValue(), 0);
+}
+
+// A window whose unload throws whatever the test chose.
+class ThrowingWindow final : public core::EditorWindow {
+ public:
+  explicit ThrowingWindow(std::function<void()> raise) : raise_(std::move(raise)) {}
+  void load() override {}
+  void showModal() override {}
+  void hide() override {}
+  void unload() override { raise_(); }
+  [[nodiscard]] bool isLoaded() const override { return true; }
+
+ private:
+  std::function<void()> raise_;
+};
+
+TEST_F(BridgeFixture, DestructionSurvivesAnyExceptionFromTheWindowAndLogsIt) {
+  startEverything();
+  for (const bool logging : {false, true}) {
+    for (const auto& thrown : zeltapj::testing::anyExceptions()) {
+      SCOPED_TRACE(std::string(thrown.kind) + (logging ? ", log on" : ", log off"));
+      enableLog(logging ? u"True" : u"False");
+      component->setEditorWindow(std::make_shared<ThrowingWindow>(thrown.raise));
+      auto bridge = createBridge();
+      ASSERT_EQ(errorValueOf(bridge), 0);
+      automation::put(bridge, u"ErrorValue", 7);
+
+      bridge.reset();  // an exception leaving here would end the host's process
+      // Every later step still ran.
+      EXPECT_FALSE(component->tmLink);
+      EXPECT_FALSE(component->macroBridge);
+      EXPECT_FALSE(component->connection.LXApp);
+      EXPECT_TRUE(lexaro.interactionEnabled());
+      EXPECT_EQ(component->errorValue(), 0);
+      EXPECT_EQ(component->log().LogFileNumber(), 0);
+      const std::string record = "\r\nUnloading the editor window failed : \r\n" + thrown.logged + "\r\n\r\n";
+      EXPECT_EQ(logContents(), logging ? record : "<no file>");
+    }
+  }
 }
 
 TEST_F(BridgeFixture, MembersNotBuiltYetAreUnknownToCallers) {
