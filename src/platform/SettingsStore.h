@@ -20,7 +20,8 @@ class SettingsStore {
                                               automation::BStrView defaultValue) const = 0;
 
   // Creates or replaces the value. A failure raises automation::Error (61 disk full, 70
-  // permission denied, 75 path/file access error) and leaves every stored value as it was.
+  // permission denied, also when another writer keeps the settings locked for longer than a
+  // write waits, 75 path/file access error) and leaves every stored value as it was.
   virtual void write(automation::BStrView app, automation::BStrView section, automation::BStrView key,
                      automation::BStrView value) = 0;
 };
