@@ -261,5 +261,23 @@ TEST_F(PosixSettingsStoreTest, ASymlinkedFileStaysALinkAndItsTargetGetsTheValue)
   }
 }
 
+TEST_F(PosixSettingsStoreTest, ALinkIntoAnotherFileSystemIsWrittenThroughToo) {
+  // /dev/shm is a memory file system on Linux: a rename from the settings folder cannot reach it.
+  if (!fs::is_directory("/dev/shm")) GTEST_SKIP() << "no second file system to link into";
+  const fs::path elsewhere = fs::path("/dev/shm") / fs::path(temp.str()).filename();
+  fs::create_directories(elsewhere);
+  PosixSettingsStore store(folder);
+  store.write(u"Other", u"s", u"k", u"v");
+  writeAll(elsewhere / "PPWindow.ini", "[Options]\nLang=3\n");
+  fs::create_symlink(elsewhere / "PPWindow.ini", store.filePath(u"PPWindow"));
+
+  store.write(u"PPWindow", u"Options", u"Lang", u"0");
+  EXPECT_TRUE(fs::is_symlink(store.filePath(u"PPWindow")));
+  EXPECT_NE(readAll(elsewhere / "PPWindow.ini").find("Lang=0\n"), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1) << "no temporary file left";
+  (void)settingsFiles(folder);
+  fs::remove_all(elsewhere);
+}
+
 }  // namespace
 }  // namespace zeltapj::platform::posix

@@ -148,10 +148,10 @@ std::string fileToReplace(const std::string& path) {
   return target.front() == '/' ? target : folderOf(path) + "/" + target;
 }
 
-// Replaces `path` with `content` through a temporary file in the same folder, so that the
-// rename is atomic. The file keeps its permission bits; a new file is the user's alone.
-void replaceAtomically(const std::string& path, const std::string& content) {
-  const std::string folder = folderOf(path);
+// Writes `content` to a new temporary file in `folder` and renames it over `path`: atomic when
+// both lie in one file system. The file keeps its permission bits; a new file is the user's
+// alone. False, with nothing left behind, when the rename would cross file systems.
+bool replaceThrough(const std::string& folder, const std::string& path, const std::string& content) {
   std::string temporary = folder + "/" + std::string(kTemporaryPattern);
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) settingsError(errno);
@@ -165,15 +165,24 @@ void replaceAtomically(const std::string& path, const std::string& content) {
   if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = !written ? writeError : !closed ? closeError : errno;
     ::unlink(temporary.c_str());
+    if (error == EXDEV) return false;
     settingsError(error);
   }
   // The rename itself reaches the disk only with the folder; the new value is in place
   // either way, so a failure here is not reported as a failed write.
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     (void)::fsync(dir);
     ::close(dir);
   }
+  return true;
+}
+
+// The temporary file is made in the settings folder, where the next write clears what a crash
+// left; only a link target on another file system needs one beside the target instead.
+void replaceAtomically(const std::string& settingsFolder, const std::string& path, const std::string& content) {
+  if (!replaceThrough(settingsFolder, path, content) && !replaceThrough(folderOf(path), path, content))
+    settingsError(EXDEV);
 }
 
 }  // namespace
@@ -228,7 +237,7 @@ void PosixSettingsStore::write(automation::BStrView app, automation::BStrView se
   }
   SettingsDocument document = SettingsDocument::parse(*content);
   document.set(section, key, value);
-  replaceAtomically(path, document.text());
+  replaceAtomically(folder_, path, document.text());
 }
 
 }  // namespace zeltapj::platform::posix
