@@ -2,6 +2,7 @@
 #pragma once
 
 #include "automation/BStr.h"
+#include "platform/SettingNames.h"
 #include "platform/SettingsDocument.h"
 #include "platform/SettingsEscaping.h"
 
@@ -45,8 +46,15 @@ inline std::vector<std::string> linesOf(std::string_view text) {
   return lines;
 }
 
+// Names are kept one spelling per setting: two spellings of one name address one value.
+inline std::size_t indexOf(const std::vector<automation::BStr>& names, automation::BStrView name) {
+  return static_cast<std::size_t>(
+      std::find_if(names.begin(), names.end(), [&](const automation::BStr& n) { return sameSettingName(n, name); }) -
+      names.begin());
+}
+
 inline void addUnique(std::vector<automation::BStr>& names, automation::BStr name, std::size_t limit) {
-  if (names.size() < limit && std::find(names.begin(), names.end(), name) == names.end()) {
+  if (names.size() < limit && indexOf(names, name) == names.size()) {
     names.push_back(std::move(name));
   }
 }
@@ -192,10 +200,7 @@ inline std::string escapeFault(automation::BStrView text) {
     return "written [" + show(section) + "] " + show(key) + " = \"" + show(value) + "\" reads back as " +
            showValue(afterWrite.get(section, key));
   }
-  const std::size_t target =
-      static_cast<std::size_t>(std::find(names.sections.begin(), names.sections.end(), section) - names.sections.begin()) *
-          names.keys.size() +
-      static_cast<std::size_t>(std::find(names.keys.begin(), names.keys.end(), key) - names.keys.begin());
+  const std::size_t target = indexOf(names.sections, section) * names.keys.size() + indexOf(names.keys, key);
   if (std::string d = valueDifference(before, valuesOf(afterWrite, names), names, target); !d.empty()) {
     return "after writing [" + show(section) + "] " + show(key) + ": " + d;
   }

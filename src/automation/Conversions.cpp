@@ -1,6 +1,7 @@
 // VB conversion rules.
 #include "automation/Conversions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,51 @@ double radixValue(std::uint64_t magnitude) {
   return static_cast<double>(magnitude);
 }
 
+// Far beyond any Double (whose decimal exponents end near -324 and 308) yet far from the
+// int64 limits, so that adding the digit count of a long mantissa cannot overflow.
+constexpr std::int64_t kExponentLimit = 1'000'000'000'000;
+
+// The decimal digits of a number as significant digits and a power of ten, so that a mantissa
+// of any length meets its exponent before anything is cut: "1" and 100,000 zeros with
+// "E-1000000" is 1E-900000, not 1E-1000000 nor 1. At most kKept significant digits are kept;
+// a non-zero digit beyond them leaves one '1' behind, which rounds exactly as the whole tail
+// would (a Double is decided by at most 767 significant digits).
+struct DecimalDigits {
+  static constexpr std::size_t kKept = 800;
+  bool negative = false;
+  std::string significant;
+  bool droppedNonZero = false;
+  std::int64_t exponent = 0;  // value = significant × 10^exponent
+
+  void add(char16_t digit, bool fraction) {
+    if (significant.empty() && digit == u'0') {
+      if (fraction) --exponent;  // a leading zero counts only as a place after the point
+      return;
+    }
+    if (significant.size() < kKept) {
+      significant.push_back(static_cast<char>(digit));
+      if (fraction) --exponent;
+      return;
+    }
+    droppedNonZero = droppedNonZero || digit != u'0';
+    if (!fraction) ++exponent;
+  }
+
+  [[nodiscard]] double value() const {
+    std::string text = negative ? "-" : "";
+    if (significant.empty()) return std::strtod((text + "0").c_str(), nullptr);
+    text += significant;
+    std::int64_t power = exponent;
+    if (droppedNonZero) {
+      text.push_back('1');
+      --power;
+    }
+    power = std::clamp(power, -kExponentLimit, kExponentLimit);
+    text += "e" + std::to_string(power);
+    return std::strtod(text.c_str(), nullptr);
+  }
+};
+
 // Scans a number at the start of `s`. With `skipInnerBlanks` blanks inside the number are
 // ignored (Val); otherwise the scan stops at a blank. Returns the value and sets `used` to the
 // number of characters that formed it (0 when no digit was read).
@@ -68,46 +114,42 @@ double scanNumber(BStrView s, bool skipInnerBlanks, std::size_t& used) {
     used = i;
     return radixValue(magnitude);
   }
-  std::string text;  // the number in C locale form for strtod
+  DecimalDigits number;
   if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
-    if (s[i] == u'-') text.push_back('-');
+    number.negative = s[i] == u'-';
     ++i;
     skip();
   }
   bool digits = false;
   // A run of digits, blanks inside it skipped when reading as Val does.
-  auto readDigits = [&] {
+  auto readDigits = [&](bool fraction) {
     for (; i < s.size(); ++i) {
       if (s[i] >= u'0' && s[i] <= u'9') {
-        text.push_back(static_cast<char>(s[i]));
+        number.add(s[i], fraction);
         digits = true;
       } else if (!(skipInnerBlanks && isBlank(s[i]))) {
         break;
       }
     }
   };
-  readDigits();
+  readDigits(false);
   if (i < s.size() && s[i] == u'.') {
-    text.push_back('.');
     ++i;
-    readDigits();
+    readDigits(true);
   }
   if (!digits) return 0;
   if (i < s.size() && (upper(s[i]) == u'E' || upper(s[i]) == u'D')) {
     std::size_t j = i + 1;
-    std::string exponent = "e";
+    bool negativeExponent = false;
     if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) {
-      exponent.push_back(static_cast<char>(s[j]));
+      negativeExponent = s[j] == u'-';
       ++j;
     }
     bool expDigits = false;
-    bool significant = false;
+    std::int64_t exponent = 0;
     for (; j < s.size(); ++j) {
       if (s[j] >= u'0' && s[j] <= u'9') {
-        // Keep the exponent within what strtod can read; the value saturates either way. Its
-        // leading zeros are dropped first, or "1E00000001" would be cut down to 1E0000000.
-        significant = significant || s[j] != u'0';
-        if (significant && exponent.size() < 8) exponent.push_back(static_cast<char>(s[j]));
+        exponent = std::min(exponent * 10 + (s[j] - u'0'), kExponentLimit);
         expDigits = true;
       } else if (skipInnerBlanks && isBlank(s[j])) {
         continue;
@@ -116,12 +158,12 @@ double scanNumber(BStrView s, bool skipInnerBlanks, std::size_t& used) {
       }
     }
     if (expDigits) {
-      text += exponent;
+      number.exponent += negativeExponent ? -exponent : exponent;
       i = j;
     }
   }
   used = i;
-  return std::strtod(text.c_str(), nullptr);
+  return number.value();
 }
 
 double checkedToDouble(const Variant& v) {

@@ -25,6 +25,7 @@ void RunningObjectTable::revoke(Cookie cookie) {
 }
 
 ObjectPtr RunningObjectTable::getActive(BStrView progId) const {
+  ++lookups_;
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
     if (equalsIgnoringCase(it->progId, progId)) return it->object;
   throw Error(errc::CannotCreateObject);

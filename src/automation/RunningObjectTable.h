@@ -21,6 +21,9 @@ class RunningObjectTable {
   // GetObject(, progId): the most recently registered running instance; 429 when none runs.
   [[nodiscard]] ObjectPtr getActive(BStrView progId) const;
   [[nodiscard]] bool isRunning(BStrView progId) const;
+  // How many getActive lookups were made, found or not: a lookup is all a caller does to ask
+  // whether a server runs, so this is how a test sees how often it asked.
+  [[nodiscard]] std::uint64_t lookupCount() const { return lookups_; }
 
  private:
   struct Entry {
@@ -30,6 +33,7 @@ class RunningObjectTable {
   };
   std::vector<Entry> entries_;
   Cookie nextCookie_ = 1;
+  mutable std::uint64_t lookups_ = 0;
 };
 
 }  // namespace zeltapj::automation

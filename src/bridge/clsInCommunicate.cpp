@@ -5,7 +5,7 @@
 
 #include "automation/Conversions.h"
 #include "automation/Error.h"
-#include "core/IgnoreErrors.h"
+#include "core/DestructionStep.h"
 #include "host/clsPPTCommunicate.h"
 #include "tmlink/clsLXRCommunicate.h"
 #include "typelib/DispatchBinding.h"
@@ -50,14 +50,15 @@ clsInCommunicate::clsInCommunicate(std::shared_ptr<core::Component> component)
 
 clsInCommunicate::~clsInCommunicate() {
   core::Component& c = *component_;
-  core::ignoreErrors([&] {
+  core::Log& log = c.log();
+  core::guardDestructionStep(log, u"Unloading the editor window", [&] {
     if (const auto window = c.editorWindow()) window->unload();
   });
-  core::ignoreErrors([&] { replaceLink(c.tmLink, {}); });
-  core::ignoreErrors([&] { replaceLink(c.macroBridge, {}); });
+  core::guardDestructionStep(log, u"Releasing the TM link", [&] { replaceLink(c.tmLink, {}); });
+  core::guardDestructionStep(log, u"Releasing the macro bridge", [&] { replaceLink(c.macroBridge, {}); });
   c.connection.releaseAll();
   c.setErrorValue(typelib::ZLT_Err_OK);
-  core::ignoreErrors([&] { c.log().close(); });
+  core::guardDestructionStep(log, u"Closing the log", [&] { log.close(); });
 }
 
 std::int32_t clsInCommunicate::ShowForm() {

@@ -9,7 +9,8 @@
 namespace zeltapj::core {
 
 // Runs the step; an automation::Error it raises is dropped and reported as false. Other
-// exceptions are defects and pass.
+// exceptions are defects and pass, except in a destruction, whose steps run through
+// guardDestructionStep (DestructionStep.h) instead.
 template <class Step>
 bool ignoreErrors(Step&& step) {
   try {

@@ -37,4 +37,12 @@ void Log::writeRecord(automation::BStrView label, automation::BStrView rtf) {
   WriteLog();
 }
 
+void Log::writeIgnoredFailure(automation::BStrView step, automation::BStrView what) {
+  if (logFileNumber_ == 0) return;
+  files_.print(logFileNumber_, u"");
+  files_.print(logFileNumber_, automation::BStr(step) + u" failed : ");
+  files_.print(logFileNumber_, what);
+  files_.print(logFileNumber_, u"");
+}
+
 }  // namespace zeltapj::core

@@ -35,6 +35,11 @@ class Log {
   // A logged event: an empty line, the label, the RTF string unchanged, an empty line.
   void writeRecord(automation::BStrView label, automation::BStrView rtf);
 
+  // A failure that a destruction step caught and ignored: a record labelled with the step
+  // ("<step> failed : ") and what was caught. Written whenever the log file is open, whatever
+  // the switch says now, since the failure happened while the file was there to take it.
+  void writeIgnoredFailure(automation::BStrView step, automation::BStrView what);
+
   // The file number of the open log file; 0 while none is open.
   [[nodiscard]] std::int16_t LogFileNumber() const { return logFileNumber_; }
 

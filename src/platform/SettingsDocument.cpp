@@ -1,6 +1,7 @@
 // SettingsDocument: parsing a settings file into lines and changing one value at a time.
 #include "platform/SettingsDocument.h"
 
+#include "platform/SettingNames.h"
 #include "platform/SettingsEscaping.h"
 
 #include <algorithm>
@@ -93,7 +94,8 @@ SettingsDocument SettingsDocument::parse(std::string_view text) {
 std::optional<automation::BStr> SettingsDocument::get(automation::BStrView section,
                                                       automation::BStrView key) const {
   for (const Line& line : lines_) {
-    if (line.kind == Kind::Entry && line.section == section && line.key == key) return line.value;
+    if (line.kind == Kind::Entry && sameSettingName(line.section, section) && sameSettingName(line.key, key))
+      return line.value;
   }
   return std::nullopt;
 }
@@ -101,8 +103,8 @@ std::optional<automation::BStr> SettingsDocument::get(automation::BStrView secti
 void SettingsDocument::set(automation::BStrView section, automation::BStrView key,
                            automation::BStrView value) {
   for (Line& line : lines_) {
-    if (line.kind == Kind::Entry && line.section == section && line.key == key) {
-      line.raw = entryLine(key, value);
+    if (line.kind == Kind::Entry && sameSettingName(line.section, section) && sameSettingName(line.key, key)) {
+      line.raw = entryLine(line.key, value);  // the key keeps the spelling it was first written with
       line.value = value;
       return;
     }
@@ -111,7 +113,7 @@ void SettingsDocument::set(automation::BStrView section, automation::BStrView ke
              automation::BStr(value)};
 
   const auto header = std::find_if(lines_.begin(), lines_.end(), [&](const Line& line) {
-    return line.kind == Kind::Section && line.section == section;
+    return line.kind == Kind::Section && sameSettingName(line.section, section);
   });
   if (header != lines_.end()) {
     // After the block's last entry, so that trailing comments stay where they were.

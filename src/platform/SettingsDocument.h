@@ -17,7 +17,9 @@ namespace zeltapj::platform {
 // cannot make sense of (a bad escape, bytes that are not UTF-8, a key line outside any
 // section or under a damaged header) stay in the file exactly as they were: a damaged line
 // costs the values on it, never the user's other settings. Such lines are ignored when
-// reading. A key given twice in a section: the first one counts and is the one changed.
+// reading. Section and key names compare as SettingNames.h says, without regard to case; a
+// name keeps the spelling it was first written with. A key given twice in a section (in any
+// spelling): the first one counts and is the one changed.
 class SettingsDocument {
  public:
   [[nodiscard]] static SettingsDocument parse(std::string_view text);

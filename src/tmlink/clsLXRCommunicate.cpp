@@ -3,6 +3,7 @@
 #include "tmlink/clsLXRCommunicate.h"
 
 #include "core/Component.h"
+#include "core/DestructionStep.h"
 #include "core/IgnoreErrors.h"
 #include "tmlink/ClientNumber.h"
 #include "tmlink/LXApplication.h"
@@ -38,8 +39,10 @@ clsLXRCommunicate::~clsLXRCommunicate() {
   // The bridge object makes a new link before it releases the earlier one; the connection
   // then belongs to the new link, and the earlier one's end must not take it down with it.
   if (connection.owner != nullptr && connection.owner != this) return;
-  (void)core::ignoreErrors([&] { LXApplication(connection.LXApp).setEnableInteraction(true); });
-  (void)core::ignoreErrors([&] { LXApplication(connection.LXApp).Clear(); });
+  core::Log& log = component_.log();
+  core::guardDestructionStep(log, u"Handing interaction back to Lexaro",
+                             [&] { LXApplication(connection.LXApp).setEnableInteraction(true); });
+  core::guardDestructionStep(log, u"Clearing Lexaro", [&] { LXApplication(connection.LXApp).Clear(); });
   connection.releaseAll();
 }
 

@@ -117,5 +117,38 @@ TEST(Conversions, Val) {
   EXPECT_TRUE(std::isinf(val(u"1e999999999999")));  // saturates, never fails
 }
 
+// Mantissas far longer than a Double holds: the value is what the whole text says, rounded
+// once to the nearest Double, however many digits the mantissa and the exponent have.
+TEST(Conversions, LongMantissasMeetTheirExponentWhole) {
+  const auto zeros = [](std::size_t n) { return BStr(n, u'0'); };
+  const std::pair<BStr, double> cases[] = {
+      {u"1" + zeros(100000) + u"E-1000000", 0},
+      {u"-1" + zeros(100000) + u"E-1000000", -0.0},
+      {u"1" + zeros(100000) + u"E-100000", 1},
+      {u"1" + zeros(400) + u"E-400", 1},
+      {u"0." + zeros(100000) + u"5E100001", 5},
+      {u"0." + zeros(100000) + u"1", 0},
+      {u"1" + zeros(308), 1e308},
+      {u"123456789012345678901234567890", 1.2345678901234568e29},
+      {u"0.1000000000000000055511151231257827021181583404541015625", 0.1},
+      {u"4.9406564584124654E-324", std::numeric_limits<double>::denorm_min()},
+      // 2^53 + 1 lies halfway between two Doubles and goes to the even one; any non-zero digit
+      // behind it, however far, tips it up.
+      {u"9007199254740993", 9007199254740992.0},
+      {u"9007199254740993." + zeros(1000) + u"1", 9007199254740994.0},
+      {u"90071992547409930" + zeros(1000) + u"1E-1002", 9007199254740994.0},
+      {u"1E00000000000000000000001", 10},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(toUtf8(text.substr(0, 40)) + "... (" + std::to_string(text.size()) + " characters)");
+    EXPECT_EQ(val(text), expected);
+    EXPECT_EQ(std::signbit(val(text)), std::signbit(expected));
+    EXPECT_EQ(cDbl(Variant(text)), expected);
+  }
+  EXPECT_EQ(errorNumberOf([&] { (void)cDbl(Variant(u"1" + zeros(309))); }), 6);
+  EXPECT_EQ(errorNumberOf([&] { (void)cDbl(Variant(u"0." + zeros(400) + u"1E+100000")); }), 6);
+  EXPECT_TRUE(std::isinf(val(u"1" + zeros(100000))));
+}
+
 }  // namespace
 }  // namespace zeltapj::automation

@@ -7,10 +7,13 @@
 #include "BridgeFixture.h"
 #include "automation/Error.h"
 #include "core/EditorWindow.h"
+#include "support/AnyException.h"
 #include "support/ErrorNumber.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,59 @@ TEST_F(BridgeFixture, APendingErrorValueStopsCreationEvenWithEverythingAvailable
   EXPECT_NE(component->tmLink.get(), tmLinkBefore) << "a new TM link is made first";
   EXPECT_EQ(component->macroBridge.get(), macroBridgeBefore) << "no new macro bridge is made";
   EXPECT_TRUE(editor->calls.empty()) << "the window is not loaded";
+}
+
+struct Replacement {
+  const char* name;
+  std::int32_t pendingErrorValue;        // left by the add-in before the second creation
+  std::vector<bool> historyAfterSecond;  // EnableInteraction as Lexaro saw it
+};
+
+void PrintTo(const Replacement& r, std::ostream* os) { *os << r.name; }
+
+class LinkReplacement : public BridgeFixture, public ::testing::WithParamInterface<Replacement> {};
+
+// The earlier link goes only once the new one has connected, so Lexaro never gets its
+// interaction back, nor a Clear, between the two; only the last destruction hands it back.
+TEST_P(LinkReplacement, ANewBridgeReplacesTheTmLinkWithoutLexaroSeeingAHandBack) {
+  const Replacement& r = GetParam();
+  startEverything();
+  auto first = createBridge();
+  ASSERT_EQ(lexaro.enableInteractionHistory(), std::vector<bool>{false});
+  automation::put(first, u"ErrorValue", r.pendingErrorValue);
+  const auto* earlierLink = component->tmLink.get();
+
+  auto second = createBridge();
+  EXPECT_NE(component->tmLink.get(), earlierLink);
+  EXPECT_EQ(lexaro.enableInteractionHistory(), r.historyAfterSecond);
+  EXPECT_EQ(lexaro.knobs().calls(u"Clear"), 0);
+  EXPECT_FALSE(lexaro.interactionEnabled());
+  EXPECT_EQ(component->connection.LXApp, lexaro.application()) << "the new link's connection stays";
+  EXPECT_EQ(lexaro.registeredClients().size(), 2u);
+
+  first.reset();
+  second.reset();
+  std::vector<bool> handedBack = r.historyAfterSecond;
+  handedBack.push_back(true);
+  EXPECT_EQ(lexaro.enableInteractionHistory(), handedBack);
+  EXPECT_EQ(lexaro.knobs().calls(u"Clear"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bridge, LinkReplacement,
+                         ::testing::Values(Replacement{"Ready", 0, {false, false}},
+                                           // the new link registers, then stops at the value
+                                           Replacement{"ErrorValuePending", 9, {false}}),
+                         [](const ::testing::TestParamInfo<Replacement>& param) { return std::string(param.param.name); });
+
+TEST_F(BridgeFixture, EveryCreationReadsTheLanguageAfresh) {
+  for (const auto& [lang, message19] : {std::pair<const char16_t*, const char16_t*>{u"0", u"Internal Error "},
+                                        {u"3", u"内部エラー "},
+                                        {u"1", u"Internal Error "},
+                                        {u"3", u"内部エラー "}}) {
+    fakes.settings->preset(u"PPWindow", u"Options", u"Lang", lang);
+    const auto bridge = createBridge();
+    EXPECT_EQ(component->Messages(19), message19) << automation::toUtf8(lang);
+  }
 }
 
 TEST_F(BridgeFixture, ErrorValueStoresAnyNumberAndShowFormReportsIt) {
@@ -204,6 +260,45 @@ TEST_F(BridgeFixture, DestructionSurvivesALexaroThatHasGone) {
   EXPECT_EQ(component->errorValue(), 0);
 }
 
+// A window whose unload throws whatever the test chose.
+class ThrowingWindow final : public core::EditorWindow {
+ public:
+  explicit ThrowingWindow(std::function<void()> raise) : raise_(std::move(raise)) {}
+  void load() override {}
+  void showModal() override {}
+  void hide() override {}
+  void unload() override { raise_(); }
+  [[nodiscard]] bool isLoaded() const override { return true; }
+
+ private:
+  std::function<void()> raise_;
+};
+
+TEST_F(BridgeFixture, DestructionSurvivesAnyExceptionFromTheWindowAndLogsIt) {
+  startEverything();
+  for (const bool logging : {false, true}) {
+    for (const auto& thrown : zeltapj::testing::anyExceptions()) {
+      SCOPED_TRACE(std::string(thrown.kind) + (logging ? ", log on" : ", log off"));
+      enableLog(logging ? u"True" : u"False");
+      component->setEditorWindow(std::make_shared<ThrowingWindow>(thrown.raise));
+      auto bridge = createBridge();
+      ASSERT_EQ(errorValueOf(bridge), 0);
+      automation::put(bridge, u"ErrorValue", 7);
+
+      bridge.reset();  // an exception leaving here would end the host's process
+      // Every later step still ran.
+      EXPECT_FALSE(component->tmLink);
+      EXPECT_FALSE(component->macroBridge);
+      EXPECT_FALSE(component->connection.LXApp);
+      EXPECT_TRUE(lexaro.interactionEnabled());
+      EXPECT_EQ(component->errorValue(), 0);
+      EXPECT_EQ(component->log().LogFileNumber(), 0);
+      const std::string record = "\r\nUnloading the editor window failed : \r\n" + thrown.logged + "\r\n\r\n";
+      EXPECT_EQ(logContents(), logging ? record : "<no file>");
+    }
+  }
+}
+
 TEST_F(BridgeFixture, MembersNotBuiltYetAreUnknownToCallers) {
   startEverything();
   const auto bridge = createBridge();
@@ -239,6 +334,35 @@ TEST_F(BridgeFixture, LogOffCreatesNoFileAndLeavesAnExistingOneAlone) {
   component->log().WriteLog(Variant(u"not written"));
   bridge.reset();
   EXPECT_EQ(logContents(), "kept\r\n") << "neither emptied nor written while logging is off";
+}
+
+TEST_F(BridgeFixture, DestructionReadsTheLogSwitchAgainBeforeClosing) {
+  startEverything();
+  struct Case {
+    const char* atCreation;
+    const char* atDestruction;
+    bool openAfterDestruction;
+    std::string logged;  // what the destruction adds to the log
+  } cases[] = {
+      {"True", "True", false, ""},
+      {"True", "False", true, ""},  // switched off meanwhile: the file is left open
+      {"False", "True", false, ""},  // switched on meanwhile: nothing was opened, nothing to close
+      {"True", "sometimes", true, "\r\nClosing the log failed : \r\nautomation error 13: Type mismatch\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.atCreation) + " then " + c.atDestruction);
+    enableLog();
+    component->log().close();  // what an earlier case left open
+    enableLog(automation::fromUtf8(c.atCreation).c_str());
+    auto bridge = createBridge();
+    const std::string before = logContents();
+    enableLog(automation::fromUtf8(c.atDestruction).c_str());
+    EXPECT_NO_THROW(bridge.reset());
+    EXPECT_EQ(component->log().LogFileNumber() != 0, c.openAfterDestruction);
+    if (c.openAfterDestruction) {
+      EXPECT_EQ(logContents(), before + c.logged);
+    }
+  }
 }
 
 TEST_F(BridgeFixture, LogProblemsReachTheCreator) {

@@ -3,10 +3,14 @@
 
 #include "automation/Error.h"
 #include "platform/posix/PosixSettingsStore.h"
+#include "platform/posix/SettingsFolderLock.h"
 #include "TempFolder.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,7 +55,7 @@ TEST_F(PosixSettingsStoreTest, ValuesOutliveTheStoreThatWroteThem) {
   EXPECT_EQ(later.read(u"PPWindow", u"Log", u"Log", u"False"), u"True");
   EXPECT_EQ(later.read(u"KORVAL PPZelta", u"Environment", u"Width", u"0"), u"7500");
   EXPECT_EQ(later.read(u"KORVAL PPZelta", u"Environment", u"Lang", u"dflt"), u"dflt");
-  EXPECT_EQ(later.read(u"PPWindow", u"options", u"Lang", u"dflt"), u"dflt");  // names are exact
+  EXPECT_EQ(later.read(u"PPWindow", u"options", u"Lang", u"dflt"), u"0");  // names ignore case
 
   const std::string text = readAll(later.filePath(u"PPWindow"));
   EXPECT_EQ(text.substr(text.find("\n[") + 1), "[Options]\nLang=0\n\n[Log]\nLog=True\n");
@@ -148,6 +152,131 @@ TEST_F(PosixSettingsStoreTest, WritersTakingTurnsLoseNoValue) {
     }
   }
   EXPECT_EQ(found, kWriters * kWrites);
+}
+
+TEST_F(PosixSettingsStoreTest, TemporaryFilesOfCrashedWritersGoWithTheNextWrite) {
+  PosixSettingsStore store(folder);
+  store.write(u"PPWindow", u"Options", u"Lang", u"3");
+  // What a writer killed between making its copy and renaming it leaves behind.
+  writeAll(fs::path(folder) / ".settings-Ab12Z9", std::string(100000, 'x'));
+  writeAll(fs::path(folder) / ".settings-q00000", "[Options]\nLang=9\n");
+  // Names of that shape only: anything else in the folder is the user's.
+  writeAll(fs::path(folder) / ".settings-notours", "kept");
+  writeAll(fs::path(folder) / "settings-Ab12Z9", "kept");
+
+  store.write(u"PPWindow", u"Options", u"Lang", u"0");
+  EXPECT_FALSE(fs::exists(fs::path(folder) / ".settings-Ab12Z9"));
+  EXPECT_FALSE(fs::exists(fs::path(folder) / ".settings-q00000"));
+  EXPECT_EQ(readAll(fs::path(folder) / ".settings-notours"), "kept");
+  EXPECT_EQ(readAll(fs::path(folder) / "settings-Ab12Z9"), "kept");
+  EXPECT_EQ(store.read(u"PPWindow", u"Options", u"Lang", u""), u"0");
+}
+
+TEST_F(PosixSettingsStoreTest, AWriteWaitsForTheLockOnlySoLong) {
+  PosixSettingsStore store(folder);
+  store.write(u"PPWindow", u"Options", u"Lang", u"3");
+  store.setLockTimeout(std::chrono::milliseconds(50));
+  {
+    const SettingsFolderLock otherProcess(folder);
+    try {
+      store.write(u"PPWindow", u"Options", u"Lang", u"0");
+      FAIL() << "a write must not wait for ever for a lock that is not given back";
+    } catch (const automation::Error& e) {
+      EXPECT_EQ(e.number(), automation::errc::PermissionDenied);
+      EXPECT_NE(automation::toUtf8(e.description()).find(folder + "/.lock"), std::string::npos)
+          << automation::toUtf8(e.description());
+    }
+    EXPECT_EQ(store.read(u"PPWindow", u"Options", u"Lang", u""), u"3");
+  }
+  store.write(u"PPWindow", u"Options", u"Lang", u"0");
+  EXPECT_EQ(store.read(u"PPWindow", u"Options", u"Lang", u""), u"0");
+}
+
+TEST_F(PosixSettingsStoreTest, AWriteWaitsForALockThatIsGivenBack) {
+  PosixSettingsStore store(folder);
+  store.write(u"PPWindow", u"Options", u"Lang", u"3");
+  auto otherProcess = std::make_unique<SettingsFolderLock>(folder);
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    otherProcess.reset();
+  });
+  store.write(u"PPWindow", u"Options", u"Lang", u"0");
+  releaser.join();
+  EXPECT_EQ(store.read(u"PPWindow", u"Options", u"Lang", u""), u"0");
+}
+
+TEST_F(PosixSettingsStoreTest, AWriteKeepsTheFilesPermissions) {
+  PosixSettingsStore store(folder);
+  store.write(u"PPWindow", u"Options", u"Lang", u"3");
+  const fs::path file = store.filePath(u"PPWindow");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+      << "a new file is the user's alone";
+  using P = fs::perms;
+  for (const P mode : {P::owner_read | P::owner_write | P::group_read | P::others_read,
+                       P::owner_read | P::owner_write | P::group_read | P::group_write,
+                       P::owner_read | P::owner_write}) {
+    fs::permissions(file, mode);
+    store.write(u"PPWindow", u"Options", u"Lang", u"0");
+    EXPECT_EQ(fs::status(file).permissions(), mode) << static_cast<int>(mode);
+  }
+}
+
+TEST_F(PosixSettingsStoreTest, ASymlinkedFileStaysALinkAndItsTargetGetsTheValue) {
+  struct Case {
+    const char* what;
+    std::string linkText;  // relative to the settings folder unless absolute
+    fs::path target;
+    bool targetExists;
+  } cases[] = {
+      {"absolute link", temp.str("dotfiles/PPWindow.ini"), temp.path() / "dotfiles/PPWindow.ini", true},
+      {"relative link", "../../dotfiles/PPWindow.ini", temp.path() / "dotfiles/PPWindow.ini", true},
+      {"link into the folder", "real.ini", fs::path(folder) / "real.ini", true},
+      {"link to a file not made yet", "../../dotfiles/new.ini", temp.path() / "dotfiles/new.ini", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PosixSettingsStore store(folder);
+    store.write(u"Other", u"s", u"k", u"v");  // makes the folder
+    const fs::path link = store.filePath(u"PPWindow");
+    fs::remove(link);
+    fs::create_directories(temp.path() / "dotfiles");
+    fs::remove(c.target);
+    if (c.targetExists) writeAll(c.target, "[Options]\nLang=3\nLog=True\n");
+    fs::create_symlink(c.linkText, link);
+
+    store.write(u"PPWindow", u"Options", u"Lang", u"0");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), fs::path(c.linkText));
+    const std::string text = readAll(c.target);
+    EXPECT_NE(text.find("Lang=0\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Lang=3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Log=True") != std::string::npos, c.targetExists) << text;
+    EXPECT_EQ(store.read(u"PPWindow", u"Options", u"Lang", u""), u"0");
+    // No temporary file is left, beside the target or beside the link.
+    EXPECT_TRUE(std::none_of(fs::directory_iterator(temp.path() / "dotfiles"), fs::directory_iterator(),
+                             [](const fs::directory_entry& e) {
+                               return e.path().filename().string().rfind(".settings-", 0) == 0;
+                             }));
+    (void)settingsFiles(folder);
+  }
+}
+
+TEST_F(PosixSettingsStoreTest, ALinkIntoAnotherFileSystemIsWrittenThroughToo) {
+  // /dev/shm is a memory file system on Linux: a rename from the settings folder cannot reach it.
+  if (!fs::is_directory("/dev/shm")) GTEST_SKIP() << "no second file system to link into";
+  const fs::path elsewhere = fs::path("/dev/shm") / fs::path(temp.str()).filename();
+  fs::create_directories(elsewhere);
+  PosixSettingsStore store(folder);
+  store.write(u"Other", u"s", u"k", u"v");
+  writeAll(elsewhere / "PPWindow.ini", "[Options]\nLang=3\n");
+  fs::create_symlink(elsewhere / "PPWindow.ini", store.filePath(u"PPWindow"));
+
+  store.write(u"PPWindow", u"Options", u"Lang", u"0");
+  EXPECT_TRUE(fs::is_symlink(store.filePath(u"PPWindow")));
+  EXPECT_NE(readAll(elsewhere / "PPWindow.ini").find("Lang=0\n"), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1) << "no temporary file left";
+  (void)settingsFiles(folder);
+  fs::remove_all(elsewhere);
 }
 
 }  // namespace

@@ -9,9 +9,15 @@
 #include "tmlink/ClientNumber.h"
 #include "typelib/ZLTError.h"
 #include "typelib/ZeltaPjLibrary.h"
+#include "support/AnyException.h"
 #include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
 
 namespace zeltapj::tmlink::testing {
 namespace {
@@ -214,6 +220,41 @@ TEST_F(ConnectionTest, DestructionHandsBackInteractionClearsAndReleasesWhateverF
     EXPECT_EQ(lx.knobs().calls(u"Clear"), 1);
     const core::LexaroConnection& conn = comp.connection;
     EXPECT_TRUE(!conn.LXApp && !conn.TranslationMemory && !conn.TranslationUnit && !conn.TermList);
+  }
+}
+
+// An application object every member of which throws what the test chose.
+class ThrowingObject final : public automation::Object {
+ public:
+  explicit ThrowingObject(std::function<void()> raise) : raise_(std::move(raise)) {}
+  [[nodiscard]] automation::DispId idOfName(automation::BStrView) const override { return 1; }
+  Variant invoke(automation::DispId, automation::InvokeKind, std::span<Variant>) override {
+    raise_();
+    return {};
+  }
+  [[nodiscard]] automation::BStr typeName() const override { return u"Application"; }
+
+ private:
+  std::function<void()> raise_;
+};
+
+TEST_F(ConnectionTest, DestructionSurvivesAnyExceptionFromLexaroAndLogsIt) {
+  fakes.settings->preset(u"PPWindow", u"Log", u"Log", u"True");
+  component.log().open();
+  std::string expectedLog;
+  for (const auto& thrown : zeltapj::testing::anyExceptions()) {
+    SCOPED_TRACE(thrown.kind);
+    auto link = std::make_shared<clsLXRCommunicate>(component);
+    component.connection.LXApp = std::make_shared<ThrowingObject>(thrown.raise);
+    component.connection.TermList = std::make_shared<ThrowingObject>(thrown.raise);
+    component.connection.owner = link.get();
+
+    link.reset();  // an exception leaving here would end the host's process
+    EXPECT_FALSE(component.connection.LXApp);
+    EXPECT_FALSE(component.connection.TermList);
+    for (const char* step : {"Handing interaction back to Lexaro", "Clearing Lexaro"})
+      expectedLog += std::string("\r\n") + step + " failed : \r\n" + thrown.logged + "\r\n\r\n";
+    EXPECT_EQ(fakes.textFiles->contents(u"/opt/zeltapj/LogFile.txt"), expectedLog);
   }
 }
 

@@ -163,6 +163,25 @@ TEST_F(GuardTest, SearchGuardingAgainShowsTheNestedMemoryDialogFirst) {
   EXPECT_TRUE(component.connection.TermList);
 }
 
+TEST_F(GuardTest, ChecksTwiceBeforeTheFirstApplicationDialogAndOncePerRetry) {
+  // Lexaro is closed: every check is a running-instance lookup that finds nothing.
+  std::vector<std::uint64_t> lookupsAtDialogs;
+  const auto noteLookups = [&](MsgBoxResult answer) {
+    return [&, answer] {
+      lookupsAtDialogs.push_back(runtime.running().lookupCount());
+      return answer;
+    };
+  };
+  user->then(noteLookups(MsgBoxResult::vbRetry));
+  user->then(noteLookups(MsgBoxResult::vbCancel));
+  const std::uint64_t before = runtime.running().lookupCount();
+  EXPECT_FALSE(link->EnsureLXRReady());
+  ASSERT_EQ(lookupsAtDialogs.size(), 2u);
+  EXPECT_EQ(lookupsAtDialogs[0] - before, 2u) << "the first check, then the loop's own check";
+  EXPECT_EQ(lookupsAtDialogs[1] - lookupsAtDialogs[0], 1u) << "one check per Retry";
+  EXPECT_EQ(runtime.running().lookupCount(), lookupsAtDialogs[1]) << "nothing checked after Cancel";
+}
+
 TEST_F(GuardTest, ChecksTwiceBeforeTheFirstMemoryDialogAndOnceWhenReady) {
   lexaro.start(runtime);
   std::int32_t readsBeforeDialog = -1;

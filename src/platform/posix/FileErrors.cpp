@@ -25,4 +25,10 @@ automation::Error fileError(int errnoValue) {
   }
 }
 
+automation::Error settingsFileError(int errnoValue) {
+  automation::Error error = fileError(errnoValue);
+  if (error.number() == automation::errc::PathNotFound) return automation::Error(automation::errc::PathFileAccessError);
+  return error;
+}
+
 }  // namespace zeltapj::platform::posix

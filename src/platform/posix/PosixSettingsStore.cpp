@@ -1,11 +1,13 @@
 // PosixSettingsStore: reading, and atomically replacing, the per-application settings files.
 #include "platform/posix/PosixSettingsStore.h"
 
+#include "platform/SettingNames.h"
 #include "platform/SettingsDocument.h"
 #include "platform/posix/FileErrors.h"
+#include "platform/posix/SettingsFolderLock.h"
 
+#include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -81,14 +83,7 @@ std::optional<std::string> readFile(const std::string& path) {
   return content;
 }
 
-// Settings failures are reported with the three numbers a settings write can give.
-[[noreturn]] void settingsError(int errnoValue) {
-  automation::Error error = fileError(errnoValue);
-  if (error.number() == automation::errc::PathNotFound) {
-    throw automation::Error(automation::errc::PathFileAccessError);
-  }
-  throw error;
-}
+[[noreturn]] void settingsError(int errnoValue) { throw settingsFileError(errnoValue); }
 
 void makeFolders(const std::string& folder) {
   if (folder.empty()) settingsError(ENOENT);
@@ -114,50 +109,81 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-void replaceAtomically(const std::string& folder, const std::string& path, const std::string& content) {
-  std::string temporary = folder + "/.settings-XXXXXX";
+constexpr std::string_view kTemporaryPrefix = ".settings-";
+constexpr std::string_view kTemporaryPattern = ".settings-XXXXXX";
+
+std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+// Every temporary file is made while the folder's lock is held, so one found while holding it
+// was left by a writer that died between making it and renaming it. Each such crash would
+// otherwise leave a whole copy of the file behind for good.
+void removeStaleTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    if (name.size() == kTemporaryPattern.size() && name.substr(0, kTemporaryPrefix.size()) == kTemporaryPrefix)
+      stale.emplace_back(name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : stale) (void)::unlink((folder + "/" + name).c_str());
+}
+
+// The file a write replaces: the settings file itself or, when that is a symbolic link (a
+// user who keeps settings elsewhere), the file it leads to, so the link stays a link and its
+// target gets the value. A link to a file not made yet leads to where the file will be.
+std::string fileToReplace(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
+  }
+  std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+  const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+  if (length <= 0) settingsError(errno);
+  target.resize(static_cast<std::size_t>(length));
+  return target.front() == '/' ? target : folderOf(path) + "/" + target;
+}
+
+// Writes `content` to a new temporary file in `folder` and renames it over `path`: atomic when
+// both lie in one file system. The file keeps its permission bits; a new file is the user's
+// alone. False, with nothing left behind, when the rename would cross file systems.
+bool replaceThrough(const std::string& folder, const std::string& path, const std::string& content) {
+  std::string temporary = folder + "/" + std::string(kTemporaryPattern);
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) settingsError(errno);
-  const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
+  struct stat existing {};
+  bool written = true;
+  if (::stat(path.c_str(), &existing) == 0) written = ::fchmod(fd, existing.st_mode & 07777) == 0;
+  written = written && writeAll(fd, content) && ::fsync(fd) == 0;
   const int writeError = errno;
   const bool closed = ::close(fd) == 0;
   const int closeError = errno;
   if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = !written ? writeError : !closed ? closeError : errno;
     ::unlink(temporary.c_str());
+    if (error == EXDEV) return false;
     settingsError(error);
   }
   // The rename itself reaches the disk only with the folder; the new value is in place
   // either way, so a failure here is not reported as a failed write.
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     (void)::fsync(dir);
     ::close(dir);
   }
+  return true;
 }
 
-// Two processes (two PowerPoint sessions, a tool) writing at once would each rewrite the file
-// from what they read, and one would lose the other's value; the folder's lock file orders
-// them. The lock goes with the descriptor, so it cannot outlive a crashed writer.
-class FolderLock {
- public:
-  explicit FolderLock(const std::string& folder) : fd_(::open((folder + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-    if (fd_ < 0) settingsError(errno);
-    while (::flock(fd_, LOCK_EX) != 0) {
-      if (errno != EINTR) {
-        const int error = errno;
-        ::close(fd_);
-        settingsError(error);
-      }
-    }
-  }
-  ~FolderLock() { ::close(fd_); }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
- private:
-  int fd_;
-};
+// The temporary file is made in the settings folder, where the next write clears what a crash
+// left; only a link target on another file system needs one beside the target instead.
+void replaceAtomically(const std::string& settingsFolder, const std::string& path, const std::string& content) {
+  if (!replaceThrough(settingsFolder, path, content) && !replaceThrough(folderOf(path), path, content))
+    settingsError(EXDEV);
+}
 
 }  // namespace
 
@@ -169,10 +195,31 @@ std::string PosixSettingsStore::filePath(automation::BStrView app) const {
   return folder_ + "/" + fileNameOf(app) + ".ini";
 }
 
+std::string PosixSettingsStore::existingFilePath(automation::BStrView app) const {
+  std::string path = filePath(app);
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 || errno != ENOENT) return path;
+  // Letters stand for themselves in file names and escapes never differ in case, so names
+  // that differ only in letter case give file names that differ only in letter case.
+  const automation::BStr wanted = automation::fromUtf8(fileNameOf(app));
+  DIR* dir = ::opendir(folder_.c_str());
+  if (dir == nullptr) return path;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".ini" &&
+        sameSettingName(automation::fromUtf8(name.substr(0, name.size() - 4)), wanted)) {
+      path = folder_ + "/" + std::string(name);
+      break;
+    }
+  }
+  ::closedir(dir);
+  return path;
+}
+
 automation::BStr PosixSettingsStore::read(automation::BStrView app, automation::BStrView section,
                                           automation::BStrView key, automation::BStrView defaultValue) const {
   if (folder_.empty()) return automation::BStr(defaultValue);
-  const auto content = readFile(filePath(app));
+  const auto content = readFile(existingFilePath(app));
   if (!content) return automation::BStr(defaultValue);
   return SettingsDocument::parse(*content).get(section, key).value_or(automation::BStr(defaultValue));
 }
@@ -180,8 +227,9 @@ automation::BStr PosixSettingsStore::read(automation::BStrView app, automation::
 void PosixSettingsStore::write(automation::BStrView app, automation::BStrView section, automation::BStrView key,
                                automation::BStrView value) {
   makeFolders(folder_);
-  const FolderLock lock(folder_);
-  const std::string path = filePath(app);
+  const SettingsFolderLock lock(folder_, lockTimeout_);
+  removeStaleTemporaries(folder_);
+  const std::string path = fileToReplace(existingFilePath(app));
   auto content = readFile(path);
   if (!content) {
     if (errno != ENOENT) settingsError(errno);

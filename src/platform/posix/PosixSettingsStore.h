@@ -2,7 +2,9 @@
 #pragma once
 
 #include "platform/SettingsStore.h"
+#include "platform/posix/SettingsFolderLock.h"
 
+#include <chrono>
 #include <string>
 
 namespace zeltapj::platform::posix {
@@ -13,12 +15,20 @@ namespace zeltapj::platform::posix {
 // '_' and a '.' that is not the first are written %XX (UTF-8 bytes), a lone surrogate %uXXXX,
 // and an empty name as "%".
 //
+// Application names compare as section and key names do, without regard to case: a file
+// whose name differs only in letter case is the application's file, and keeps its name.
+//
 // A write reads the file, changes the one line and replaces the whole file atomically (a
-// temporary file in the same folder, flushed and fsynced, renamed over the old one), so a
-// crash or a full disk leaves the old file or the new one, never a part. A file that exists
-// but cannot be read makes the write fail (70 or 75) rather than replace it and lose the
-// values in it; reading such a file yields the defaults. Damaged lines are kept as they are.
-// Writers of several processes take turns through a lock file in the folder (".lock").
+// temporary file in the settings folder, or beside a link's target on another file system,
+// flushed and fsynced, renamed over the old one), so a crash or a full disk leaves the old
+// file or the new one, never a part. The file keeps its
+// permission bits (a new one is 0600); a settings file that is a symbolic link stays one and
+// its target gets the value. A file that exists but cannot be read makes the write fail (70 or
+// 75) rather than replace it and lose the values in it; reading such a file yields the
+// defaults. Damaged lines are kept as they are. Writers of several processes take turns
+// through the folder's lock file (SettingsFolderLock); a write that cannot get it within the
+// lock time-out fails with 70, and temporary files that crashed writers left in the folder
+// are removed by the next write.
 class PosixSettingsStore final : public SettingsStore {
  public:
   // The folder named by the environment as the process has it now.
@@ -33,10 +43,18 @@ class PosixSettingsStore final : public SettingsStore {
              automation::BStrView value) override;
 
   [[nodiscard]] const std::string& folder() const { return folder_; }
+  // The file named after the application, whether or not it exists.
   [[nodiscard]] std::string filePath(automation::BStrView app) const;
+  // The file that holds the application's values: filePath, or an existing file whose name
+  // differs from it only in letter case.
+  [[nodiscard]] std::string existingFilePath(automation::BStrView app) const;
+
+  // How long a write waits for another writer's lock (SettingsFolderLock::kDefaultTimeout).
+  void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
 
  private:
   std::string folder_;
+  std::chrono::milliseconds lockTimeout_ = SettingsFolderLock::kDefaultTimeout;
 };
 
 }  // namespace zeltapj::platform::posix
