@@ -34,7 +34,8 @@ class SelectionObject {
   // unit 0 is the whole text (any other raises error 5). With moveInsertionPoint the
   // insertion point goes to the end of the text; otherwise the selection is extended to it.
   void MoveToEnd(std::int32_t unit, bool moveInsertionPoint) const;
-  // Whether text inserted from now on is Asian (double-byte) text; it stays set until changed.
+  // Whether text inserted from now on is Asian (double-byte) text; it stays set until changed,
+  // or until new content or Clear sets it back to false.
   [[nodiscard]] bool AsianText() const { return model_->asianText(); }
   void setAsianText(bool asianText) const { model_->setAsianText(asianText); }
 

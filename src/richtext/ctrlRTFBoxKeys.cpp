@@ -41,6 +41,7 @@ bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 }  // namespace
 
 bool ctrlRTFBox::keyDown(std::int16_t keyCode, std::int16_t shift) {
+  model_->endHandOver();  // a key is the user's: what the window's command inserts is undoable
   if (const auto handler = model_->events().KeyDown) handler(keyCode, shift);
   if (keyCode == 0) return false;
 

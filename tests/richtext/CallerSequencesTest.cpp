@@ -81,7 +81,8 @@ TEST_F(CallerSequencesTest, FormattingRunWriteAndReadLoops) {
     const FontObject font = item.AsianText() ? item.Format().AsianFont() : item.Format().WesternFont();
     read.push_back(font.Charset());
   }
-  EXPECT_EQ(read, (std::vector<std::int16_t>{0, 128, 0}));
+  // A Western character keeps the character set it was written with (Greek stays Greek).
+  EXPECT_EQ(read, (std::vector<std::int16_t>{0, 128, 161}));
   EXPECT_EQ(box.Characters().Item(2).Format().AsianFont().Charset(), 128);
   EXPECT_EQ(box.Characters().Item(3).Format().AsianFont().Charset(), 161);
   EXPECT_FALSE(box.Characters().Item(3).AsianText());

@@ -84,17 +84,29 @@ TEST_F(UndoTest, SelectionDeletedOrReplacedComesBackSelected) {
   EXPECT_EQ(selection(), std::make_pair(1, 4));
 }
 
-TEST_F(UndoTest, MemberChangesJoinUntilTheUserActsAndUndoInReverse) {
+TEST_F(UndoTest, EachMemberInsertionIsAStepAndMemberFormatsJoinTheOpenOne) {
   setText("abc");
   box.Selection().SelectAll();
-  box.CurrentFormat().setBold(true);  // formats of the selection
-  box.Selection().setSelText(u"x");   // then the text replaced, in the same step
-  box.Selection().setSelText(u"y");
+  box.CurrentFormat().setBold(true);  // formats of the selection: a step of member changes
+  box.Selection().setSelText(u"x");   // an insertion (a term, a placeable): a step of its own
+  box.Selection().setSelStart(0);
+  box.Selection().setSelEnd(1);
+  box.CurrentFormat().setItalic(true);  // joins the insertion's step
+  box.Selection().setSelStart(1);
+  box.Selection().setSelText(u"y");  // the next insertion is the next step
   EXPECT_EQ(text(), "xy");
   EXPECT_TRUE(boldAt(0));
   undo();
+  EXPECT_EQ(text(), "x");
+  undo();
   EXPECT_EQ(text(), "abc");
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(boldAt(i)) << i;
+  undo();
   for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(boldAt(i)) << i;
+  redo();
+  redo();
+  EXPECT_EQ(text(), "x");
+  EXPECT_TRUE(box.Characters().Item(1).Format().Italic());
   redo();
   EXPECT_EQ(text(), "xy");
   EXPECT_TRUE(boldAt(1));
