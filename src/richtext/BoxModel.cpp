@@ -91,6 +91,7 @@ void BoxModel::replaceSelection(const std::vector<CharItem>& items, EditKind kin
 void BoxModel::replaceSelection(automation::BStrView text, EditKind kind) {
   const bool completesBreak = loneCarriageReturnAt_ == revision_ && selLength() == 0;
   if (completesBreak && text.starts_with(u'\n')) text.remove_prefix(1);
+  if (kind != EditKind::Program) endHandOver();  // before the items take the AsianText flag
   replaceSelection(itemsFor(text), kind);
   const bool endsInLoneCarriageReturn = text.ends_with(u'\r');
   loneCarriageReturnAt_ = endsInLoneCarriageReturn ? std::optional(revision_) : std::nullopt;
@@ -233,6 +234,12 @@ void BoxModel::newContent() {
   // the format at the selection has to look again.
   reportedStart_ = reportedEnd_ = 0;
   raise(events_.SelectionChanged);
+}
+
+void BoxModel::endHandOver() {
+  if (!handingOver_) return;
+  handingOver_ = false;
+  asianText_ = false;
 }
 
 void BoxModel::closeUndoStep() {

@@ -99,8 +99,9 @@ class BoxModel : public std::enable_shared_from_this<BoxModel> {
   bool redo();
   // Closes the open undo step; content being handed over is complete then.
   void closeUndoStep();
-  // The user acts on the box: what is handed over is complete.
-  void endHandOver() { handingOver_ = false; }
+  // The user acts on the box: what is handed over is complete, and the AsianText flag its
+  // member calls left set no longer marks what the user types.
+  void endHandOver();
   [[nodiscard]] const UndoStack& history() const { return history_; }
 
   // The view. Every change of content, selection or display setting makes it stale; redraw()

@@ -28,7 +28,8 @@ namespace zeltapj::richtext {
 //
 // Inserted and typed text takes the whole insertion format, both of its fonts included, and
 // the Selection's AsianText flag; the flag decides which of the two fonts draws a character.
-// New content and Clear set the flag back to false.
+// New content and Clear set the flag back to false, and so does the user's first action after
+// them (the flag is for what member calls insert).
 //
 // Fonts. Each format keeps a Western and an Asian font (both travel through RTF). Callers that
 // know one font per text use AsianFont as "the font": writing CurrentFormat.AsianFont.Name (or

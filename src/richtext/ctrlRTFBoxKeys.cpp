@@ -188,7 +188,7 @@ bool ctrlRTFBox::typeText(automation::BStrView text) {
     if ((c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n' && c != u'\v') || c == 0x7F) return false;
   }
   userEdited();
-  model_->replaceSelection(model_->itemsFor(text), EditKind::Typing);
+  model_->replaceSelection(text, EditKind::Typing);
   return true;
 }
 
