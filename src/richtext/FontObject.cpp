@@ -1,6 +1,8 @@
 // The font part of a live format object.
 #include "richtext/FontObject.h"
 
+#include "richtext/rtf/FontDirectory.h"
+
 namespace zeltapj::richtext {
 
 const FontSpec& FontObject::font() const {
@@ -24,8 +26,12 @@ void FontObject::setName(const automation::BStr& name) const {
 std::int16_t FontObject::Charset() const { return font().charset; }
 
 void FontObject::setCharset(std::int16_t charset) const {
+  // A double-byte set describes Asian text only; any other (Greek, Cyrillic) Western text too,
+  // so that Latin text keeps the set it was given and text typed after Asian text does not
+  // take the Asian one.
+  const bool western = which_ == Which::Western || !rtf::marksAsianText(charset);
   ref_.change([&](Format& f) {
-    f.westernFont.charset = charset;
+    if (western) f.westernFont.charset = charset;
     if (which_ == Which::Asian) f.asianFont.charset = charset;
   });
 }

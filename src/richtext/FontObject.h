@@ -11,7 +11,8 @@
 namespace zeltapj::richtext {
 
 // AsianFont is the font of the text, as callers with one font per text see it: writing its
-// Name or Charset sets that of both fonts, so that Latin and Asian text alike show it, and
+// Name sets that of both fonts, so that Latin and Asian text alike show it, and writing its
+// Charset sets both unless the set is a double-byte one, which only Asian text is written in;
 // WesternFont written afterwards gives the Latin text a font of its own (a copy attribute by
 // attribute therefore copies both). WesternFont reads and writes the Western font alone.
 // Reading AsianFont of an item gives the item's Asian font; reading it from CurrentFormat gives

@@ -32,9 +32,10 @@ namespace zeltapj::richtext {
 // them (the flag is for what member calls insert).
 //
 // Fonts. Each format keeps a Western and an Asian font (both travel through RTF). Callers that
-// know one font per text use AsianFont as "the font": writing CurrentFormat.AsianFont.Name (or
-// Charset) sets both fonts of the selected characters and of the text inserted next, Latin and
-// Asian alike, unless WesternFont is written on its own afterwards; reading it reports the font
+// know one font per text use AsianFont as "the font": writing CurrentFormat.AsianFont.Name (or a
+// Charset that is not double-byte) sets both fonts of the selected characters and of the text
+// inserted next, Latin and Asian alike, unless WesternFont is written on its own afterwards;
+// reading it reports the font
 // the text at the selection is drawn in (the Western font for Latin text, the Asian font for
 // Asian text). An item's Format reports its two fonts as they are. See FontObject.
 // An emptied box has a real face: the last font name a caller wrote into a format (an empty

@@ -72,8 +72,9 @@ TEST_F(FontRuleTest, AsianFontWrittenSetsBothFontsOfEverySelectedCharacter) {
     for (std::int32_t i = 0; i < 6; ++i) {
       const Format& f = formatOfItem(static_cast<std::size_t>(i));
       const bool selected = i >= c.start && i < c.end;
-      const FontSpec gothic{u"MS Gothic", 128};
-      EXPECT_EQ(f.asianFont == gothic && f.westernFont == gothic, selected) << c.name << " item " << i;
+      // a double-byte set is the Asian font's alone: Latin text is not written in it
+      const bool gothic = f.asianFont == FontSpec{u"MS Gothic", 128} && f.westernFont == FontSpec{u"MS Gothic", 0};
+      EXPECT_EQ(gothic, selected) << c.name << " item " << i;
     }
     EXPECT_EQ(box.CurrentFormat().AsianFont().Name(), u"MS Gothic") << c.name;
     type("x");  // what is typed over the selection shows the font too

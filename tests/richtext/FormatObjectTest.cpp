@@ -48,7 +48,8 @@ TEST_F(FormatObjectTest, CurrentFormatFontPartsTakeEffectOnTextInsertedNext) {
   EXPECT_EQ(formatOfItem(0).asianFont.charset, 128);
   EXPECT_EQ(formatOfItem(0).westernFont.name, u"Arial");
   EXPECT_EQ(formatOfItem(0).size, 18.0f);
-  EXPECT_EQ(box.CurrentFormat().AsianFont().Charset(), 128);
+  EXPECT_EQ(box.Characters().Item(1).Format().AsianFont().Charset(), 128);
+  EXPECT_EQ(box.CurrentFormat().AsianFont().Charset(), 0);  // "x" is Latin: its Western font's
 }
 
 TEST_F(FormatObjectTest, CurrentFormatChangesOnlyTheWrittenAttributeOfEachSelectedItem) {
