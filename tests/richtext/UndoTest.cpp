@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace zeltapj::richtext::testing {
 namespace {
+
+using automation::BStr;
 
 class UndoTest : public BoxFixture {
  protected:
@@ -185,6 +188,66 @@ TEST_F(UndoTest, UndoRestoresTheInsertionFormat) {
   type("ac");
   const Document& doc = box.document();
   EXPECT_TRUE(doc.formats().at(doc.item(1).formatIndex).italic);
+}
+
+TEST_F(UndoTest, HandedOverContentIsWhereUndoStops) {
+  struct Case {
+    const char* name;
+    std::function<void()> handOver;
+    const char* content;
+  };
+  const Case cases[] = {
+      {"Clear, then one insertion per character",
+       [&] {
+         box.Clear();
+         for (const char16_t c : std::u16string_view(u"seg")) {
+           box.CurrentFormat().setBold(c == u'e');
+           box.Selection().setSelText(BStr(1, c));
+         }
+       },
+       "seg"},
+      {"TextRTF", [&] { box.setTextRTF(u"{\\rtf1\\ansi seg\\par}"); }, "seg"},
+      {"TextRTF, then InsertRTF at its end",
+       [&] {
+         box.setTextRTF(u"{\\rtf1\\ansi se\\par}");
+         box.Selection().MoveToEnd(0, true);
+         box.InsertRTF(u"{\\rtf1\\ansi\\b g}");
+       },
+       "seg"},
+      {"Clear, then the end mark's and the current format",
+       [&] {
+         box.Clear();
+         box.Characters().Item(1).Format().setBold(true);
+         box.CurrentFormat().setBold(true);
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    type("old");  // history from before
+    c.handOver();
+    const std::string rtf = automation::toUtf8(box.TextRTF());
+    box.gotFocus();
+    box.userSelect(0, 0);
+    type("x");
+    undo();
+    undo();
+    EXPECT_EQ(text(), c.content) << c.name;
+    EXPECT_EQ(automation::toUtf8(box.TextRTF()), rtf) << c.name;  // formats included
+    EXPECT_FALSE(box.undo()) << c.name;
+  }
+}
+
+TEST_F(UndoTest, MemberInsertionAfterTheUserActedIsUndone) {
+  // A placeable inserted while the translator works is a step, as typing is.
+  box.setTextRTF(u"{\\rtf1\\ansi ab\\par}");
+  box.gotFocus();
+  box.userSelect(1, 1);
+  box.InsertRTF(u"{\\rtf1\\ansi <1>}");
+  EXPECT_EQ(text(), "a<1>b");
+  undo();
+  EXPECT_EQ(text(), "ab");
+  redo();
+  EXPECT_EQ(text(), "a<1>b");
 }
 
 }  // namespace
