@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,34 @@ TEST_F(BoxTest, ViewIsStaleAfterAChangeUntilRefreshOrDisplayUpdate) {
   EXPECT_FALSE(box.displayCurrent());
   box.Display().Update();
   EXPECT_TRUE(box.displayCurrent());
+}
+
+TEST_F(BoxTest, RefreshAlwaysRedrawsAndDisplayUpdateWhenSomethingChanged) {
+  setText("abc");
+  box.Refresh();
+  const std::uint64_t drawn = box.redrawCount();
+  box.Refresh();  // a redraw whether or not anything changed
+  EXPECT_EQ(box.redrawCount(), drawn + 1);
+  box.Display().Update();  // the view shows the box already
+  EXPECT_EQ(box.redrawCount(), drawn + 1);
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"typing", [&] { type("d"); }},
+      {"a selection", [&] { box.userSelect(0, 2); }},
+      {"a format", [&] { box.CurrentFormat().setItalic(true); }},
+      {"zoom", [&] { box.setZoom(150); }},
+      {"back colour", [&] { box.setBackColour(0x00CCFFFF); }},
+      {"marks", [&] { box.setShowMarks(true); }},
+      {"new content", [&] { box.setTextRTF(u"{\\rtf1\\ansi new\\par}"); }},
+  };
+  for (const auto& [name, change] : changes) {
+    const std::uint64_t before = box.redrawCount();
+    change();
+    EXPECT_FALSE(box.displayCurrent()) << name;
+    box.Display().Update();
+    EXPECT_TRUE(box.displayCurrent()) << name;
+    EXPECT_EQ(box.redrawCount(), before + 1) << name;
+  }
 }
 
 TEST_F(BoxTest, ZoomRefusesValuesBelowOne) {
