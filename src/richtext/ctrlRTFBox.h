@@ -32,12 +32,12 @@ namespace zeltapj::richtext {
 // them (the flag is for what member calls insert).
 //
 // Fonts. Each format keeps a Western and an Asian font (both travel through RTF). Callers that
-// know one font per text use AsianFont as "the font": writing CurrentFormat.AsianFont.Name (or a
-// Charset that is not double-byte) sets both fonts of the selected characters and of the text
-// inserted next, Latin and Asian alike, unless WesternFont is written on its own afterwards;
-// reading it reports the font
-// the text at the selection is drawn in (the Western font for Latin text, the Asian font for
-// Asian text). An item's Format reports its two fonts as they are. See FontObject.
+// know one font per text use AsianFont as "the font": writing CurrentFormat.AsianFont.Name (or
+// a Charset that is not double-byte) sets both fonts of the selected characters and of the
+// text inserted next, Latin and Asian alike, unless WesternFont is written on its own
+// afterwards; reading it reports the font the text at the selection is drawn in (the Western
+// font for Latin text, the Asian font for Asian text). An item's Format reports its two fonts
+// as they are. See FontObject.
 // An emptied box has a real face: the last font name a caller wrote into a format (an empty
 // name is none), else the face the box was given at construction (the platform's dialog font
 // through the font service), else kFallbackFontName. Text typed after Clear, and RTF or plain
@@ -54,7 +54,8 @@ namespace zeltapj::richtext {
 // closed by CommitEdit, by the user moving the caret or selecting, by the focus coming or
 // going, by undo and redo, and by a change of another kind (typing, deleting, a member
 // call); cut, paste, deleting a selection, painting and each insertion by a member call
-// (SelText, InsertRTF: a term, a placeable) are each a step of their own.
+// (SelText, InsertRTF: a term, a placeable) are each a step of their own; other member
+// changes (formats) join the open step of member calls.
 // Handed-over content is where undo stops: TextRTF written and Clear start a new history, and
 // what member calls do after them (SelText, InsertRTF, formats, the end mark's format) belongs
 // to that content until the user acts (a key, a mouse selection, the focus coming or going)
