@@ -118,8 +118,8 @@ TEST_F(FontRuleTest, RtfWithoutAFontForTheTextReportsARealOne) {
     ASSERT_EQ(text(), "Hi") << c.name;
     EXPECT_EQ(box.CurrentFormat().AsianFont().Name(), c.reported) << c.name;
     for (std::size_t i = 0; i < 3; ++i) {  // the end mark too
-      EXPECT_FALSE(formatOfItem(i).asianFont.name.empty()) << c.name << " item " << i;
-      EXPECT_FALSE(formatOfItem(i).westernFont.name.empty()) << c.name << " item " << i;
+      EXPECT_NE(formatOfItem(i).asianFont.name, u"") << c.name << " item " << i;
+      EXPECT_NE(formatOfItem(i).westernFont.name, u"") << c.name << " item " << i;
     }
   }
   // In \dbch text without a font of its own the Asian font is the run's.
