@@ -7,6 +7,11 @@
 
 namespace zeltapj::richtext {
 
+BoxModel::BoxModel(automation::BStr defaultFontName) : defaultFontName_(std::move(defaultFontName)) {
+  if (defaultFontName_.empty()) defaultFontName_ = kFallbackFontName;
+  doc_.clear(defaultFormat());
+}
+
 std::size_t BoxModel::selStart() const { return std::min(sel_.anchor, sel_.caret); }
 std::size_t BoxModel::selEnd() const { return std::max(sel_.anchor, sel_.caret); }
 
@@ -16,20 +21,26 @@ void BoxModel::select(std::size_t anchor, std::size_t caret, bool byUser) {
   const std::size_t last = doc_.length();
   const std::size_t start = selStart();
   const std::size_t end = selEnd();
+  const SelectionState before = sel_;
   sel_ = SelectionState{std::min(anchor, last), std::min(caret, last)};
+  if (sel_ != before) changed();
   // A click where the caret already stands (in an empty box, any click) keeps the format
   // given for what is typed next.
   if (selStart() != start || selEnd() != end) insertFormat_ = formatIndexAtSelection();
-  if (byUser) history_.close();
+  if (byUser) closeUndoStep();
   notifySelection();
 }
 
-std::int32_t BoxModel::formatIndexAtSelection() const {
+std::size_t BoxModel::itemAtSelection() const {
   const std::size_t start = selStart();
-  if (selLength() > 0) return doc_.item(start).formatIndex;
-  if (start > 0 && doc_.item(start - 1).text != kParagraphText) return doc_.item(start - 1).formatIndex;
-  return doc_.item(start).formatIndex;
+  if (selLength() > 0) return start;
+  if (start > 0 && doc_.item(start - 1).text != kParagraphText) return start - 1;
+  return start;
 }
+
+std::int32_t BoxModel::formatIndexAtSelection() const { return doc_.item(itemAtSelection()).formatIndex; }
+
+bool BoxModel::asianTextAtSelection() const { return doc_.item(itemAtSelection()).asianText; }
 
 std::vector<CharItem> BoxModel::itemsFor(automation::BStrView text) const {
   std::vector<CharItem> items;
@@ -59,27 +70,43 @@ void BoxModel::replaceSelection(const std::vector<CharItem>& items, EditKind kin
   const std::size_t start = selStart();
   const std::size_t length = selLength();
   if (length == 0 && items.empty()) return;
-  history_.begin(kind, stepEnd());
+  if (kind == EditKind::Program) {
+    // Two insertions by the program (two terms, two placeables) are two steps for the user.
+    history_.close();
+  } else {
+    endHandOver();
+  }
+  beginStep(kind);
   std::vector<CharItem> removed = doc_.slice(start, length);
   doc_.erase(start, length);
   doc_.insert(start, items);
-  history_.recordReplace(start, std::move(removed), items.size());
+  recordReplace(start, std::move(removed), items.size());
   sel_ = SelectionState{start + items.size(), start + items.size()};
   if (formatFromText) insertFormat_ = formatIndexAtSelection();
-  history_.end(stepEnd());
+  endStep();
   changed();
   notifySelection();
 }
 
+void BoxModel::replaceSelection(automation::BStrView text, EditKind kind) {
+  const bool completesBreak = loneCarriageReturnAt_ == revision_ && selLength() == 0;
+  if (completesBreak && text.starts_with(u'\n')) text.remove_prefix(1);
+  if (kind != EditKind::Program) endHandOver();  // before the items take the AsianText flag
+  replaceSelection(itemsFor(text), kind);
+  const bool endsInLoneCarriageReturn = text.ends_with(u'\r');
+  loneCarriageReturnAt_ = endsInLoneCarriageReturn ? std::optional(revision_) : std::nullopt;
+}
+
 void BoxModel::erase(std::size_t position, std::size_t count, EditKind kind) {
   if (count == 0) return;
-  history_.begin(kind, stepEnd());
+  if (kind != EditKind::Program) endHandOver();
+  beginStep(kind);
   std::vector<CharItem> removed = doc_.slice(position, count);
   doc_.erase(position, count);
-  history_.recordReplace(position, std::move(removed), 0);
+  recordReplace(position, std::move(removed), 0);
   sel_ = SelectionState{position, position};
   insertFormat_ = formatIndexAtSelection();
-  history_.end(stepEnd());
+  endStep();
   changed();
   notifySelection();
 }
@@ -104,7 +131,7 @@ void BoxModel::changeFormat(const FormatTarget& target, const std::function<void
     insertFormat_ = doc_.formats().findOrAdd(insertion);
     return;
   }
-  history_.begin(EditKind::Program, stepEnd());
+  beginStep(EditKind::Program);
   // Each selected item keeps its other attributes: only the one written changes.
   std::unordered_map<std::int32_t, std::int32_t> mapped;
   std::vector<std::int32_t> previous;
@@ -121,8 +148,8 @@ void BoxModel::changeFormat(const FormatTarget& target, const std::function<void
     doc_.setFormatIndex(i, found->second);
   }
   insertFormat_ = doc_.formats().findOrAdd(insertion);
-  history_.recordFormats(start, std::move(previous));
-  history_.end(stepEnd());
+  recordFormats(start, std::move(previous));
+  endStep();
   changed();
 }
 
@@ -131,7 +158,8 @@ void BoxModel::applyToSelection(const Format& format, EditKind kind) {
   const std::size_t length = selLength();
   const std::int32_t index = doc_.formats().findOrAdd(format);
   if (length == 0) return;
-  history_.begin(kind, stepEnd());
+  if (kind != EditKind::Program) endHandOver();
+  beginStep(kind);
   std::vector<std::int32_t> previous;
   previous.reserve(length);
   for (std::size_t i = start; i < start + length; ++i) {
@@ -139,8 +167,8 @@ void BoxModel::applyToSelection(const Format& format, EditKind kind) {
     doc_.setFormatIndex(i, index);
   }
   insertFormat_ = index;
-  history_.recordFormats(start, std::move(previous));
-  history_.end(stepEnd());
+  recordFormats(start, std::move(previous));
+  endStep();
   changed();
 }
 
@@ -148,44 +176,86 @@ void BoxModel::setItemFormatIndex(std::size_t position, std::int32_t formatIndex
   const std::int32_t old = doc_.item(position).formatIndex;
   (void)doc_.formats().at(formatIndex);  // refuses an index the table does not hold
   if (old == formatIndex) return;
-  if (position == doc_.length() && !history_.canUndo() && !history_.canRedo()) {
-    // The end mark's format given with new content (an emptied target taking its model
-    // format, a fetched translation's last paragraph) belongs to that content: undoing it
-    // would change, unseen, what the translator types next.
-    doc_.setFormatIndex(position, formatIndex);
-    changed();
-    return;
-  }
-  history_.begin(EditKind::Program, stepEnd());
+  beginStep(EditKind::Program);
   doc_.setFormatIndex(position, formatIndex);
-  history_.recordFormats(position, {old});
-  history_.end(stepEnd());
+  recordFormats(position, {old});
+  endStep();
   changed();
 }
 
 std::int32_t BoxModel::findOrAddFormat(const Format& format) { return doc_.formats().findOrAdd(format); }
 
+Format BoxModel::defaultFormat() const {
+  Format format;
+  format.asianFont = defaultFont();
+  format.westernFont = defaultFont();
+  return format;
+}
+
+void BoxModel::noteFontName(const automation::BStr& name) {
+  if (!name.empty()) defaultFontName_ = name;
+}
+
+void BoxModel::beginStep(EditKind kind) {
+  if (!handingOver_) history_.begin(kind, stepEnd());
+}
+
+void BoxModel::recordReplace(std::size_t position, std::vector<CharItem> removed, std::size_t insertedCount) {
+  if (!handingOver_) history_.recordReplace(position, std::move(removed), insertedCount);
+}
+
+void BoxModel::recordFormats(std::size_t position, std::vector<std::int32_t> previous) {
+  if (!handingOver_) history_.recordFormats(position, std::move(previous));
+}
+
+void BoxModel::endStep() {
+  if (!handingOver_) history_.end(stepEnd());
+}
+
 void BoxModel::clear() {
-  doc_.clear();
-  sel_ = SelectionState{};
+  doc_.clear(defaultFormat());
   insertFormat_ = 0;
-  history_.clear();
-  changed();
-  notifySelection();
+  newContent();
 }
 
 void BoxModel::replaceDocument(Document doc) {
   doc_ = std::move(doc);
-  sel_ = SelectionState{};
-  insertFormat_ = formatIndexAtSelection();
-  history_.clear();
-  changed();
-  notifySelection();
+  insertFormat_ = doc_.item(0).formatIndex;
+  newContent();
 }
 
-bool BoxModel::undo() { return restore(history_.undo(doc_)); }
+void BoxModel::newContent() {
+  sel_ = SelectionState{};
+  asianText_ = false;
+  history_.clear();
+  handingOver_ = true;
+  changed();
+  // The caret stands in other text now, even where its position is the same: whoever shows
+  // the format at the selection has to look again.
+  reportedStart_ = reportedEnd_ = 0;
+  raise(events_.SelectionChanged);
+}
 
-bool BoxModel::redo() { return restore(history_.redo(doc_)); }
+void BoxModel::endHandOver() {
+  if (!handingOver_) return;
+  handingOver_ = false;
+  asianText_ = false;
+}
+
+void BoxModel::closeUndoStep() {
+  history_.close();
+  endHandOver();
+}
+
+bool BoxModel::undo() {
+  endHandOver();
+  return restore(history_.undo(doc_));
+}
+
+bool BoxModel::redo() {
+  endHandOver();
+  return restore(history_.redo(doc_));
+}
 
 bool BoxModel::restore(const std::optional<StepEnd>& state) {
   if (!state) return false;
@@ -194,6 +264,15 @@ bool BoxModel::restore(const std::optional<StepEnd>& state) {
   changed();
   notifySelection();
   return true;
+}
+
+void BoxModel::redraw() {
+  displayed_ = revision_;
+  ++redraws_;
+}
+
+void BoxModel::updateDisplay() {
+  if (!displayCurrent()) redraw();
 }
 
 void BoxModel::notifySelection() {

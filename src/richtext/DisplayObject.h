@@ -11,8 +11,8 @@ class DisplayObject {
  public:
   explicit DisplayObject(std::shared_ptr<BoxModel> model) : model_(std::move(model)) {}
 
-  // Draws the content as it is now; until then the view shows the state of the last update.
-  void Update() const { model_->markDisplayed(); }
+  // Brings the view up to date: draws the box as it is now unless the view already shows it.
+  void Update() const { model_->updateDisplay(); }
 
  private:
   std::shared_ptr<BoxModel> model_;

@@ -59,9 +59,9 @@ void Document::append(automation::BStrView text, const Format& format, bool asia
 
 void Document::setEndMarkFormat(const Format& format) { endMark_.formatIndex = formats_.findOrAdd(format); }
 
-void Document::clear() {
+void Document::clear(const Format& defaultFormat) {
   items_.clear();
-  formats_.clear();
+  formats_.clear(defaultFormat);
   endMark_ = CharItem{kParagraphText, 0, false};
 }
 

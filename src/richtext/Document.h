@@ -36,8 +36,9 @@ class Document {
   // become one paragraph item; code 11 a line-break item), with the given format and flag.
   void append(automation::BStrView text, const Format& format, bool asianText);
   void setEndMarkFormat(const Format& format);
-  // Removes every item and resets the format table; the end mark takes the default format.
-  void clear();
+  // Removes every item and resets the format table to the default format alone, which the end
+  // mark takes.
+  void clear(const Format& defaultFormat = Format{});
 
   // Editing primitives of the box, by position. Positions beyond length() throw Error 9.
   void insert(std::size_t position, const std::vector<CharItem>& items);

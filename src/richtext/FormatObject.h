@@ -15,7 +15,8 @@ namespace zeltapj::richtext {
 // an item changes that item (the item at that position when the write happens); writing the
 // CurrentFormat changes the selected items (only the attribute written) and the format of
 // text typed or inserted next. A format object of an item that no longer exists raises
-// error 9 (subscript out of range).
+// error 9 (subscript out of range). The two fonts follow FontObject's rule: AsianFont is the
+// font of the text (writing it sets both fonts), WesternFont that of its Latin text alone.
 class FormatObject {
  public:
   explicit FormatObject(FormatRef ref) : ref_(std::move(ref)) {}
@@ -55,6 +56,8 @@ class FormatObject {
 // Shadow, Attribute4, Attribute3, Offset, FontColour.RGB, AsianFont.Name, AsianFont.Charset,
 // WesternFont.Name, WesternFont.Charset, Size. Each is read from `from` just before it is
 // written to `to`, so that copying between two objects of the same box sees earlier writes.
+// From an item the copy is exact. From a CurrentFormat it takes as Asian font the font its
+// text is drawn in, which for Latin text is the Western font.
 void copyFormat(const FormatObject& from, const FormatObject& to);
 
 }  // namespace zeltapj::richtext

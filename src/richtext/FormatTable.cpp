@@ -60,10 +60,10 @@ const Format& FormatTable::at(std::int32_t index) const {
   return formats_[static_cast<std::size_t>(index)];
 }
 
-void FormatTable::clear() {
+void FormatTable::clear(const Format& defaultFormat) {
   formats_.clear();
   index_.clear();
-  findOrAdd(Format{});
+  findOrAdd(defaultFormat);
 }
 
 }  // namespace zeltapj::richtext

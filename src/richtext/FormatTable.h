@@ -24,8 +24,8 @@ class FormatTable {
   // Throws automation::Error 9 (subscript out of range) for an index the table does not hold.
   [[nodiscard]] const Format& at(std::int32_t index) const;
   [[nodiscard]] std::size_t size() const { return formats_.size(); }
-  // Back to the default format alone.
-  void clear();
+  // Back to the default format alone, at index 0.
+  void clear(const Format& defaultFormat = Format{});
 
  private:
   struct Hash {

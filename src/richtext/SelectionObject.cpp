@@ -37,7 +37,7 @@ void SelectionObject::setSelLength(std::int32_t length) const {
 automation::BStr SelectionObject::SelText() const { return model_->selText(); }
 
 void SelectionObject::setSelText(const automation::BStr& text) const {
-  model_->replaceSelection(model_->itemsFor(text), EditKind::Program);
+  model_->replaceSelection(text, EditKind::Program);
 }
 
 void SelectionObject::SelectAll() const { model_->select(0, model_->document().length(), false); }

@@ -35,6 +35,8 @@ class SelectionObject {
   // insertion point goes to the end of the text; otherwise the selection is extended to it.
   void MoveToEnd(std::int32_t unit, bool moveInsertionPoint) const;
   // Whether text inserted from now on is Asian (double-byte) text; it stays set until changed.
+  // New content and Clear set it back to false, and so does the user's first action on
+  // handed-over content, so that the segment's last character does not mark what is typed.
   [[nodiscard]] bool AsianText() const { return model_->asianText(); }
   void setAsianText(bool asianText) const { model_->setAsianText(asianText); }
 

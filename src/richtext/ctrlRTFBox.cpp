@@ -8,13 +8,17 @@ namespace zeltapj::richtext {
 ctrlRTFBox::ctrlRTFBox(platform::Clipboard& clipboard, const platform::CodePages& codePages)
     : model_(std::make_shared<BoxModel>()), clipboard_(clipboard), codePages_(codePages) {}
 
+ctrlRTFBox::ctrlRTFBox(platform::Clipboard& clipboard, const platform::CodePages& codePages,
+                       const platform::FontService& fonts)
+    : model_(std::make_shared<BoxModel>(fonts.defaultGuiFontName())), clipboard_(clipboard), codePages_(codePages) {}
+
 void ctrlRTFBox::Clear() {
   endPainter();
   pendingHighSurrogate_ = 0;
   model_->clear();
 }
 
-void ctrlRTFBox::Refresh() { model_->markDisplayed(); }
+void ctrlRTFBox::Refresh() { model_->redraw(); }
 
 void ctrlRTFBox::GetFormatIndex(const FormatObject& format, std::int32_t& index) {
   index = model_->findOrAddFormat(format.value());
@@ -24,12 +28,19 @@ void ctrlRTFBox::CommitEdit() { model_->closeUndoStep(); }
 
 void ctrlRTFBox::setZoom(std::int32_t percent) {
   if (percent < 1) throw automation::Error(automation::errc::InvalidProcedureCall);
+  if (percent != zoom_) model_->viewChanged();
   zoom_ = percent;
 }
 
-void ctrlRTFBox::setBackColour(std::int32_t colour) { backColour_ = colour; }
+void ctrlRTFBox::setBackColour(std::int32_t colour) {
+  if (colour != backColour_) model_->viewChanged();
+  backColour_ = colour;
+}
 
-void ctrlRTFBox::setShowMarks(bool show) { showMarks_ = show; }
+void ctrlRTFBox::setShowMarks(bool show) {
+  if (show != showMarks_) model_->viewChanged();
+  showMarks_ = show;
+}
 
 void ctrlRTFBox::PaintFormat() { painter_ = CurrentFormat().value(); }
 

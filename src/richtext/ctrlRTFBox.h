@@ -5,6 +5,7 @@
 #include "automation/BStr.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePages.h"
+#include "platform/FontService.h"
 #include "richtext/AltCodeEntry.h"
 #include "richtext/BoxEvents.h"
 #include "richtext/BoxModel.h"
@@ -31,7 +32,24 @@ namespace zeltapj::richtext {
 //
 // Inserted and typed text takes the whole insertion format, both of its fonts included, and
 // the Selection's AsianText flag; the flag decides which of the two fonts draws a character.
-// A character's WesternFont.Charset is therefore that of the format it was inserted with.
+// New content and Clear set the flag back to false, and so does the user's first action after
+// them (the flag is for what member calls insert).
+//
+// Fonts. Each format keeps a Western and an Asian font (both travel through RTF). Callers that
+// know one font per text use AsianFont as "the font": writing CurrentFormat.AsianFont.Name (or
+// a Charset that is not double-byte) sets both fonts of the selected characters and of the
+// text inserted next, Latin and Asian alike, unless WesternFont is written on its own
+// afterwards; reading it reports the font the text at the selection is drawn in (the Western
+// font for Latin text, the Asian font for Asian text). An item's Format reports its two fonts
+// as they are. See FontObject.
+// An emptied box has a real face: the last font name a caller wrote into a format (an empty
+// name is none), else the face the box was given at construction (the platform's dialog font
+// through the font service), else kFallbackFontName. Text typed after Clear, and RTF or plain
+// text that names no font, take that face.
+//
+// Text given in pieces reads as it would in one: a line feed given right after a carriage
+// return that the last SelText or InsertRTF ended with, at the insertion point, completes that
+// paragraph break.
 //
 // Member objects (Selection, Characters and their items, CurrentFormat, Format) are live:
 // they read and write the box when used and keep its content alive while they exist.
@@ -39,10 +57,18 @@ namespace zeltapj::richtext {
 // Undo: every change is recorded; a step gathers the changes until it is closed. A step is
 // closed by CommitEdit, by the user moving the caret or selecting, by the focus coming or
 // going, by undo and redo, and by a change of another kind (typing, deleting, a member
-// call); cut, paste, deleting a selection and painting are each a step of their own.
-// TextRTF written and Clear start a new history: a segment put into the box is where undo
-// stops, and a format given to the end mark before anything else is recorded belongs to that
-// content. Undo and redo restore the selection and the insertion format with the text.
+// call); cut, paste, deleting a selection, painting and each insertion by a member call
+// (SelText, InsertRTF: a term, a placeable) are each a step of their own; other member
+// changes (formats) join the open step of member calls.
+// Handed-over content is where undo stops: TextRTF written and Clear start a new history, and
+// what member calls do after them (SelText, InsertRTF, formats, the end mark's format) belongs
+// to that content until the user acts (a key, a mouse selection, the focus coming or going)
+// or CommitEdit is called. Undo and redo restore the selection and the insertion format with
+// the text.
+//
+// View: every change of the content, the selection, Zoom, BackColour or ShowMarks makes the
+// view stale. Refresh redraws it; Display.Update redraws it when it is stale. redrawCount()
+// and displayCurrent() show what was drawn, for a realisation and for tests.
 //
 // Format painter: PaintFormat arms it with the CurrentFormat of that moment. The next
 // selection the user makes (a mouse selection, Shift released after extending with the
@@ -69,7 +95,12 @@ namespace zeltapj::richtext {
 // completes the selection the user made, which the format painter takes.
 class ctrlRTFBox {
  public:
+  // The box's face for empty content is kFallbackFontName until a caller names a font.
   ctrlRTFBox(platform::Clipboard& clipboard, const platform::CodePages& codePages);
+  // The face for empty content is the platform's dialog font (kFallbackFontName when the
+  // service names none) until a caller names a font.
+  ctrlRTFBox(platform::Clipboard& clipboard, const platform::CodePages& codePages,
+             const platform::FontService& fonts);
   ctrlRTFBox(const ctrlRTFBox&) = delete;
   ctrlRTFBox& operator=(const ctrlRTFBox&) = delete;
 
@@ -83,9 +114,10 @@ class ctrlRTFBox {
   // Inserts an RTF document at the selection, replacing it; the insertion point follows it.
   // Plain text (not beginning with "{\rtf") goes in as SelText puts it, in the current format.
   void InsertRTF(automation::BStrView rtf);
-  // Empties the box: no items, the default format everywhere, the insertion point at 0.
+  // Empties the box: no items, the default format (in the box's face) everywhere, the
+  // insertion point at 0, the AsianText flag false.
   void Clear();
-  // Redraws the box.
+  // Redraws the box, whether or not anything changed.
   void Refresh();
   [[nodiscard]] DisplayObject Display() const { return DisplayObject(model_); }
   [[nodiscard]] CharactersObject Characters() const { return CharactersObject(model_); }
@@ -106,8 +138,10 @@ class ctrlRTFBox {
   void setShowMarks(bool show);
   [[nodiscard]] bool ReadOnly() const { return readOnly_; }
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
-  // Whether the view shows the content as it is (Refresh or Display.Update since the last change).
+  // Whether the view shows the box as it is (Refresh or Display.Update since the last change).
   [[nodiscard]] bool displayCurrent() const { return model_->displayCurrent(); }
+  // How often the view has been drawn.
+  [[nodiscard]] std::uint64_t redrawCount() const { return model_->redrawCount(); }
 
   // The client area the realisation shows, in twips: lines wrap at its width (0: they do not
   // wrap), Page Up and Page Down move by its height. Negative sizes raise error 5.

@@ -43,6 +43,7 @@ bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 }  // namespace
 
 bool ctrlRTFBox::keyDown(std::int16_t keyCode, std::int16_t shift) {
+  model_->endHandOver();  // a key is the user's: what the window's command inserts is undoable
   if (const auto handler = model_->events().KeyDown) handler(keyCode, shift);
   if (keyCode == 0) return false;
 
@@ -202,7 +203,7 @@ bool ctrlRTFBox::typeText(automation::BStrView text) {
     if ((c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n' && c != u'\v') || c == 0x7F) return false;
   }
   userEdited();
-  model_->replaceSelection(model_->itemsFor(text), EditKind::Typing);
+  model_->replaceSelection(text, EditKind::Typing);
   return true;
 }
 

@@ -35,7 +35,7 @@ automation::BStr fromClipboardBytes(const std::string& bytes) {
 automation::BStr ctrlRTFBox::TextRTF() const { return rtf::write(model_->document(), codePages_); }
 
 void ctrlRTFBox::setTextRTF(automation::BStrView rtf) {
-  Document doc = rtf::read(rtf, codePages_);
+  Document doc = rtf::read(rtf, codePages_, model_->defaultFont());
   endPainter();
   pendingHighSurrogate_ = 0;
   model_->replaceDocument(std::move(doc));
@@ -46,10 +46,10 @@ automation::BStr ctrlRTFBox::HeaderRTF() const { return rtf::writeHeader(model_-
 void ctrlRTFBox::InsertRTF(automation::BStrView rtf) {
   if (!rtf::isRtf(rtf)) {
     // Plain text carries no format of its own: it goes in as SelText would put it.
-    model_->replaceSelection(model_->itemsFor(rtf), EditKind::Program);
+    model_->replaceSelection(rtf, EditKind::Program);
     return;
   }
-  const Document fragment = rtf::read(rtf, codePages_);
+  const Document fragment = rtf::read(rtf, codePages_, model_->defaultFont());
   model_->replaceSelection(model_->adoptItems(fragment), EditKind::Program, true);
 }
 
@@ -79,14 +79,14 @@ bool ctrlRTFBox::cut() {
 bool ctrlRTFBox::paste() {
   if (readOnly_) return false;
   if (const auto rtfBytes = clipboard_.rtf()) {
-    const Document fragment = rtf::read(fromClipboardBytes(*rtfBytes), codePages_);
+    const Document fragment = rtf::read(fromClipboardBytes(*rtfBytes), codePages_, model_->defaultFont());
     userEdited();
     model_->replaceSelection(model_->adoptItems(fragment), EditKind::Command, true);
     return true;
   }
   if (const auto text = clipboard_.text()) {
     userEdited();
-    model_->replaceSelection(model_->itemsFor(*text), EditKind::Command);
+    model_->replaceSelection(*text, EditKind::Command);
     return true;
   }
   return false;

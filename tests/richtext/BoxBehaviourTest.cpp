@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,34 @@ TEST_F(BoxTest, ViewIsStaleAfterAChangeUntilRefreshOrDisplayUpdate) {
   EXPECT_TRUE(box.displayCurrent());
 }
 
+TEST_F(BoxTest, RefreshAlwaysRedrawsAndDisplayUpdateWhenSomethingChanged) {
+  setText("abc");
+  box.Refresh();
+  const std::uint64_t drawn = box.redrawCount();
+  box.Refresh();  // a redraw whether or not anything changed
+  EXPECT_EQ(box.redrawCount(), drawn + 1);
+  box.Display().Update();  // the view shows the box already
+  EXPECT_EQ(box.redrawCount(), drawn + 1);
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"typing", [&] { type("d"); }},
+      {"a selection", [&] { box.userSelect(0, 2); }},
+      {"a format", [&] { box.CurrentFormat().setItalic(true); }},
+      {"zoom", [&] { box.setZoom(150); }},
+      {"back colour", [&] { box.setBackColour(0x00CCFFFF); }},
+      {"marks", [&] { box.setShowMarks(true); }},
+      {"new content", [&] { box.setTextRTF(u"{\\rtf1\\ansi new\\par}"); }},
+  };
+  for (const auto& [name, change] : changes) {
+    const std::uint64_t before = box.redrawCount();
+    change();
+    EXPECT_FALSE(box.displayCurrent()) << name;
+    box.Display().Update();
+    EXPECT_TRUE(box.displayCurrent()) << name;
+    EXPECT_EQ(box.redrawCount(), before + 1) << name;
+  }
+}
+
 TEST_F(BoxTest, ZoomRefusesValuesBelowOne) {
   EXPECT_EQ(box.Zoom(), 100);
   box.setZoom(400);
@@ -156,38 +185,63 @@ TEST_F(BoxTest, ClearEmptiesContentFormatsAndSelectionButKeepsDisplaySettings) {
   box.Clear();
   EXPECT_EQ(box.Characters().Count(), 1);
   EXPECT_EQ(selection(), std::make_pair(0, 0));
-  EXPECT_EQ(box.CurrentFormat().value(), Format{});
-  EXPECT_EQ(box.Characters().Item(1).Format().value(), Format{});
+  EXPECT_EQ(box.CurrentFormat().value(), plainFormat());
+  EXPECT_EQ(box.Characters().Item(1).Format().value(), plainFormat());
   EXPECT_EQ(box.document().formats().size(), 1u);
   EXPECT_EQ(box.Zoom(), 150);
   EXPECT_TRUE(box.ShowMarks());
   EXPECT_EQ(box.BackColour(), 0x00CCFFFF);
 }
 
-TEST_F(BoxTest, TermInsertedWithWesternFontKeepsTheAsianFontAfterwards) {
-  // The insertion of a term: Western font as Asian font, flagged double-byte, then restored.
-  setText("ab");
-  box.Selection().setSelStart(1);
-  box.CurrentFormat().AsianFont().setName(u"MS Mincho");
-  box.CurrentFormat().AsianFont().setCharset(128);
-  box.CurrentFormat().WesternFont().setName(u"Arial");
-  const BStr oldName = box.CurrentFormat().AsianFont().Name();
-  const std::int16_t oldCharset = box.CurrentFormat().AsianFont().Charset();
-  box.CurrentFormat().AsianFont().setName(box.CurrentFormat().WesternFont().Name());
-  box.CurrentFormat().AsianFont().setCharset(box.CurrentFormat().WesternFont().Charset());
-  box.Selection().setAsianText(true);
-  box.Selection().setSelText(u"TM");
-  box.Selection().setSelStart(box.Selection().SelStart() - 2);
-  box.Selection().setAsianText(false);
-  box.CurrentFormat().AsianFont().setName(oldName);
-  box.CurrentFormat().AsianFont().setCharset(oldCharset);
+TEST_F(BoxTest, TermInsertedWithWesternFontLeavesTheFontAsItWasRead) {
+  // The insertion of a term: Western font as Asian font, flagged double-byte, then restored,
+  // once after Latin text and once after Asian text.
+  struct Case {
+    const char* name;
+    std::int32_t caret;
+    FontSpec readBefore;
+  };
+  const Case cases[] = {
+      {"after Latin text", 1, {u"Arial", 0}},
+      {"after Asian text", 2, {u"MS Mincho", 128}},
+  };
+  for (const auto& c : cases) {
+    box.Clear();
+    box.CurrentFormat().AsianFont().setName(u"MS Mincho");
+    box.CurrentFormat().AsianFont().setCharset(128);
+    box.CurrentFormat().WesternFont().setName(u"Arial");
+    box.CurrentFormat().WesternFont().setCharset(0);
+    for (const BStr piece : {BStr(u"a"), BStr(u"日"), BStr(u"b")}) {
+      box.Selection().setAsianText(piece == u"日");
+      box.Selection().setSelText(piece);
+    }
+    box.Selection().setAsianText(false);
+    box.Selection().setSelStart(c.caret);
 
-  EXPECT_EQ(text(), "aTMb");
-  const Document& doc = box.document();
-  EXPECT_EQ(doc.formats().at(doc.item(1).formatIndex).asianFont, (FontSpec{u"Arial", 0}));
-  EXPECT_TRUE(doc.item(1).asianText);
-  EXPECT_EQ(box.CurrentFormat().AsianFont().Name(), u"MS Mincho");
-  EXPECT_EQ(box.CurrentFormat().AsianFont().Charset(), 128);
+    const BStr oldName = box.CurrentFormat().AsianFont().Name();
+    const std::int16_t oldCharset = box.CurrentFormat().AsianFont().Charset();
+    EXPECT_EQ((FontSpec{oldName, oldCharset}), c.readBefore) << c.name;
+    box.CurrentFormat().AsianFont().setName(box.CurrentFormat().WesternFont().Name());
+    box.CurrentFormat().AsianFont().setCharset(box.CurrentFormat().WesternFont().Charset());
+    box.Selection().setAsianText(true);
+    box.Selection().setSelText(u"TM");
+    box.Selection().setSelStart(box.Selection().SelStart() - 2);
+    box.Selection().setAsianText(false);
+    box.CurrentFormat().AsianFont().setName(oldName);
+    box.CurrentFormat().AsianFont().setCharset(oldCharset);
+
+    const Document& doc = box.document();
+    for (const std::size_t term : {std::size_t(c.caret), std::size_t(c.caret) + 1}) {
+      EXPECT_TRUE(doc.item(term).asianText) << c.name;
+      EXPECT_EQ(doc.formats().at(doc.item(term).formatIndex).asianFont, (FontSpec{u"Arial", 0})) << c.name;
+    }
+    EXPECT_EQ(box.CurrentFormat().AsianFont().Name(), c.readBefore.name) << c.name;
+    EXPECT_EQ(box.CurrentFormat().AsianFont().Charset(), c.readBefore.charset) << c.name;
+    // the text around the term keeps both its fonts
+    const Format& after = doc.formats().at(doc.item(c.caret + 2).formatIndex);
+    EXPECT_EQ(after.asianFont, (FontSpec{u"MS Mincho", 128})) << c.name;
+    EXPECT_EQ(after.westernFont, (FontSpec{u"Arial", 0})) << c.name;
+  }
 }
 
 }  // namespace

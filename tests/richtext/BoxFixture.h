@@ -21,6 +21,14 @@ inline constexpr std::int16_t Backspace = 8, Tab = 9, Enter = 13, Shift = 16, Al
 inline constexpr std::int16_t ShiftMask = 1, CtrlMask = 2, AltMask = 4;
 }  // namespace keys
 
+// The format of an emptied box that was given no font: the default attributes in the box's face.
+inline Format plainFormat() {
+  Format format;
+  format.asianFont = {kFallbackFontName, 0};
+  format.westernFont = {kFallbackFontName, 0};
+  return format;
+}
+
 // The text of every item but the end mark, in UTF-8 for readable failures.
 inline std::string bodyText(const Document& doc) {
   return automation::toUtf8(doc.text(0, doc.length()));

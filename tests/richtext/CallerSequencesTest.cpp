@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace zeltapj::richtext::testing {
 namespace {
@@ -32,6 +34,75 @@ class CallerSequencesTest : public BoxFixture {
     BStr out;
     for (std::int32_t i = 1; i <= target.Characters().Count(); ++i) out += target.Characters().Item(i).Text();
     return out;
+  }
+
+  struct WaCharacter {
+    BStr text;
+    std::int16_t charset;
+  };
+  static bool asianCharset(std::int16_t charset) {
+    for (const int asian : {128, 129, 130, 134, 136, 177, 178, 179, 180, 181, 222}) {
+      if (charset == asian) return true;
+    }
+    return false;
+  }
+  // A segment handed over as formatting-run text, as the bridge writes it: Clear, font, size
+  // and flags, then one SelText per character with its character set and Asian flag.
+  static void handOverAsWaText(ctrlRTFBox& target, const BStr& font, float size, bool bold,
+                               const std::vector<WaCharacter>& characters) {
+    target.Clear();
+    target.CurrentFormat().AsianFont().setName(font);
+    target.CurrentFormat().setSize(size);
+    target.CurrentFormat().setBold(bold);
+    target.CurrentFormat().setItalic(false);
+    for (const auto& c : characters) {
+      target.CurrentFormat().AsianFont().setCharset(c.charset);
+      target.Selection().setAsianText(asianCharset(c.charset));
+      target.Selection().setSelText(c.text);
+    }
+    target.Display().Update();
+  }
+  // The segment read back as formatting-run text, as the bridge reads it.
+  static std::string readWaText(const ctrlRTFBox& target) {
+    if (target.Characters().Count() <= 1) return "";
+    const FormatObject f = target.CurrentFormat();
+    char size[32];
+    std::snprintf(size, sizeof size, "%g", static_cast<double>(f.Size()));
+    std::string out = automation::toUtf8(f.AsianFont().Name()) + "#" + size + "#" + (f.Bold() ? "1" : "0") +
+                      (f.Italic() ? "1" : "0") + "#";
+    for (std::int32_t d = 1; d < target.Characters().Count(); ++d) {
+      const CharacterObject item = target.Characters().Item(d);
+      const FontObject font = item.AsianText() ? item.Format().AsianFont() : item.Format().WesternFont();
+      out += std::to_string(font.Charset()) + ",";
+    }
+    out.back() = '#';
+    const std::int32_t start = target.Selection().SelStart();
+    const std::int32_t end = target.Selection().SelEnd();
+    target.Selection().SelectAll();
+    out += automation::toUtf8(target.Selection().SelText());
+    target.Selection().setSelStart(start);
+    target.Selection().setSelEnd(end);
+    return out;
+  }
+  // A term inserted as the TM link does it: in the Western font, flagged double-byte.
+  static void insertTerm(ctrlRTFBox& target, const BStr& term) {
+    const BStr oldName = target.CurrentFormat().AsianFont().Name();
+    const std::int16_t oldCharset = target.CurrentFormat().AsianFont().Charset();
+    target.CurrentFormat().AsianFont().setName(target.CurrentFormat().WesternFont().Name());
+    target.CurrentFormat().AsianFont().setCharset(target.CurrentFormat().WesternFont().Charset());
+    target.Selection().setAsianText(true);
+    target.Selection().setSelText(term);
+    target.Selection().setSelStart(target.Selection().SelStart() - static_cast<std::int32_t>(term.size()));
+    target.Selection().setAsianText(false);
+    target.CurrentFormat().AsianFont().setName(oldName);
+    target.CurrentFormat().AsianFont().setCharset(oldCharset);
+    target.Refresh();
+  }
+  // The name of the font an item is drawn in.
+  [[nodiscard]] static BStr drawnFont(const ctrlRTFBox& target, std::size_t zeroBased) {
+    const CharItem& item = target.document().item(zeroBased);
+    const Format& f = target.document().formats().at(item.formatIndex);
+    return item.asianText ? f.asianFont.name : f.westernFont.name;
   }
 
   ctrlRTFBox source{clipboard, codePages};
@@ -81,7 +152,8 @@ TEST_F(CallerSequencesTest, FormattingRunWriteAndReadLoops) {
     const FontObject font = item.AsianText() ? item.Format().AsianFont() : item.Format().WesternFont();
     read.push_back(font.Charset());
   }
-  EXPECT_EQ(read, (std::vector<std::int16_t>{0, 128, 0}));
+  // A Western character keeps the character set it was written with (Greek stays Greek).
+  EXPECT_EQ(read, (std::vector<std::int16_t>{0, 128, 161}));
   EXPECT_EQ(box.Characters().Item(2).Format().AsianFont().Charset(), 128);
   EXPECT_EQ(box.Characters().Item(3).Format().AsianFont().Charset(), 161);
   EXPECT_FALSE(box.Characters().Item(3).AsianText());
@@ -238,6 +310,125 @@ TEST_F(CallerSequencesTest, CopySourceReplacesTheTargetAndKeepsItsZoom) {
   EXPECT_EQ(formatAt(box, 0), formatAt(source, 0));
   EXPECT_EQ(box.Characters().Item(5).Format().value(), source.Characters().Item(5).Format().value());
   EXPECT_EQ(box.Zoom(), 150);
+}
+
+TEST_F(CallerSequencesTest, SegmentHandedOverAsWaTextIsEditedUndoneAndReadBack) {
+  handOverAsWaText(box, u"MS Gothic", 18, true, {{u"A", 0}, {u"\r", 0}, {u"\n", 0}, {u"β", 161}, {u"b", 0}, {u"日", 128}});
+  // CR and LF given one after the other are one paragraph break
+  EXPECT_EQ(readWaText(box), "MS Gothic#18#10#0,0,161,0,128#A\r\nβb日");
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(drawnFont(box, i), u"MS Gothic") << i;
+
+  // The translator clicks behind the segment and types.
+  box.gotFocus();
+  box.userSelect(5, 5);
+  press(keys::C);  // the key comes down before its character
+  type("c");
+  EXPECT_FALSE(box.Characters().Item(6).AsianText());  // not marked by the segment's last character
+  EXPECT_EQ(drawnFont(box, 5), u"MS Gothic");
+  EXPECT_EQ(readWaText(box), "MS Gothic#18#10#0,0,161,0,128,0#A\r\nβb日c");
+
+  press(keys::Z, keys::CtrlMask);
+  EXPECT_EQ(text(), "A\r\nβb日");
+  press(keys::Z, keys::CtrlMask);  // the segment handed over is where undo stops
+  EXPECT_EQ(text(), "A\r\nβb日");
+  EXPECT_EQ(readWaText(box), "MS Gothic#18#10#0,0,161,0,128#A\r\nβb日");
+  EXPECT_EQ(box.TextRTF().find(u" ;}"), BStr::npos);  // every font has its name
+}
+
+TEST_F(CallerSequencesTest, TwoTermsInsertedByKeyboardAreTwoUndoSteps) {
+  handOverAsWaText(box, u"Arial", 12, false, {{u"a", 0}, {u"b", 0}});
+  constexpr std::int16_t termKey = 117;  // the window's command key for the current term
+  BStr nextTerm = u"one";
+  box.events().KeyDown = [&](std::int16_t& keyCode, std::int16_t) {
+    if (keyCode != termKey) return;
+    keyCode = 0;
+    insertTerm(box, nextTerm);
+    box.Selection().setSelStart(box.Selection().SelStart() + static_cast<std::int32_t>(nextTerm.size()));
+  };
+  press(termKey);
+  nextTerm = u"two";
+  press(termKey);
+  EXPECT_EQ(text(), "abonetwo");
+  EXPECT_TRUE(box.Characters().Item(3).AsianText());
+
+  press(keys::Z, keys::CtrlMask);
+  EXPECT_EQ(text(), "abone");
+  press(keys::Z, keys::CtrlMask);
+  EXPECT_EQ(text(), "ab");
+  press(keys::Z, keys::CtrlMask);
+  EXPECT_EQ(text(), "ab");
+}
+
+TEST_F(CallerSequencesTest, FontBoxPainterAndRestoreSourceShowOnLatinText) {
+  // The source: "Src" in Georgia, whose Asian font is the box's default face.
+  fillSource(source);
+  ASSERT_EQ(source.CurrentFormat().AsianFont().Name(), u"Georgia");  // what the font box shows
+  const auto fillTarget = [this] {
+    box.setTextRTF(u"{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}{\\f1\\fcharset128 MS Mincho;}}"
+                   u"\\loch\\f0\\dbch\\af1\\loch ab\\dbch\\u26085?\\par}");
+    box.gotFocus();
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> apply;
+    std::size_t items;  // the items that must be drawn in Georgia
+  };
+  const Case cases[] = {
+      {"font box",
+       [&] {
+         box.userSelect(0, 3);
+         box.CurrentFormat().AsianFont().setName(u"Georgia");
+       },
+       3},
+      {"format painter",
+       [&] {
+         const FormatObject s = source.CurrentFormat();
+         const FormatObject f = box.CurrentFormat();
+         f.setBold(s.Bold());
+         f.setItalic(s.Italic());
+         f.setUnderline(s.Underline());
+         f.setEmboss(s.Emboss());
+         f.setShadow(s.Shadow());
+         f.setOffset(s.Offset());
+         f.FontColour().setRGB(s.FontColour().RGB());
+         f.setSize(s.Size());
+         f.AsianFont().setName(s.AsianFont().Name());
+         f.AsianFont().setCharset(s.AsianFont().Charset());
+         box.PaintFormat();
+         box.userSelect(0, 3);
+       },
+       3},
+      {"restore source",
+       [&] {
+         box.Clear();
+         box.Refresh();
+         box.Display().Update();
+         const FormatObject s = source.CurrentFormat();
+         const FormatObject f = box.CurrentFormat();
+         f.AsianFont().setName(s.AsianFont().Name());
+         f.setBold(s.Bold());
+         f.FontColour().setRGB(s.FontColour().RGB());
+         f.setEmboss(s.Emboss());
+         f.setItalic(s.Italic());
+         f.setOffset(s.Offset());
+         f.setShadow(s.Shadow());
+         f.setSize(s.Size());
+         f.setUnderline(s.Underline());
+         std::int32_t index = -1;
+         box.GetFormatIndex(box.CurrentFormat(), index);
+         box.Characters().Item(1).setFormatIndex(index);
+         box.Refresh();
+         type("T");
+       },
+       1},
+  };
+  for (const auto& c : cases) {
+    fillTarget();
+    c.apply();
+    for (std::size_t i = 0; i < c.items; ++i) EXPECT_EQ(drawnFont(box, i), u"Georgia") << c.name << " item " << i;
+    box.userSelect(0, 1);
+    EXPECT_EQ(box.CurrentFormat().AsianFont().Name(), u"Georgia") << c.name;
+  }
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ TEST_F(EditingKeysTest, KeysEditAndMoveAsInATextBox) {
 }
 
 TEST_F(EditingKeysTest, TypedTextTakesTheCurrentFormatAndAsianFlag) {
+  box.gotFocus();  // the translator is at work: a flag set now is meant for the typing
   box.CurrentFormat().setItalic(true);
   box.Selection().setAsianText(true);
   type("\u3042");

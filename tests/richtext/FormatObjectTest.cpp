@@ -33,8 +33,8 @@ TEST_F(FormatObjectTest, ItemFormatWritesThroughToThatItemOnly) {
   EXPECT_TRUE(formatOfItem(1).bold);
   EXPECT_EQ(formatOfItem(1).asianFont, (FontSpec{u"MS Mincho", 128}));
   EXPECT_EQ(formatOfItem(1).fontColour, 0x0000FF);
-  EXPECT_EQ(formatOfItem(0), Format{});
-  EXPECT_EQ(formatOfItem(2), Format{});
+  EXPECT_EQ(formatOfItem(0), plainFormat());
+  EXPECT_EQ(formatOfItem(2), plainFormat());
   // a second object for the same item sees the change at once
   EXPECT_EQ(box.Characters().Item(2).Format().AsianFont().Charset(), 128);
   EXPECT_EQ(box.Characters().Item(2).FormatIndex(), box.document().item(1).formatIndex);
@@ -48,7 +48,8 @@ TEST_F(FormatObjectTest, CurrentFormatFontPartsTakeEffectOnTextInsertedNext) {
   EXPECT_EQ(formatOfItem(0).asianFont.charset, 128);
   EXPECT_EQ(formatOfItem(0).westernFont.name, u"Arial");
   EXPECT_EQ(formatOfItem(0).size, 18.0f);
-  EXPECT_EQ(box.CurrentFormat().AsianFont().Charset(), 128);
+  EXPECT_EQ(box.Characters().Item(1).Format().AsianFont().Charset(), 128);
+  EXPECT_EQ(box.CurrentFormat().AsianFont().Charset(), 0);  // "x" is Latin: its Western font's
 }
 
 TEST_F(FormatObjectTest, CurrentFormatChangesOnlyTheWrittenAttributeOfEachSelectedItem) {
@@ -135,14 +136,14 @@ TEST_F(FormatObjectTest, CopyFormatCarriesAllFourteenAttributes) {
 
 TEST_F(FormatObjectTest, EmptyBoxKeepsEndMarkAndCurrentFormatApart) {
   // An empty target that takes a model format on its end mark and for text typed next.
-  Format model;
+  Format model = plainFormat();
   model.bold = true;
   model.size = 24;
   box.Clear();
   box.Characters().Item(1).Format().setBold(true);
   box.Characters().Item(1).Format().setSize(24);
   EXPECT_EQ(formatOfItem(0), model);
-  EXPECT_EQ(box.CurrentFormat().value(), Format{});  // writing the end mark leaves it alone
+  EXPECT_EQ(box.CurrentFormat().value(), plainFormat());  // writing the end mark leaves it alone
 
   box.CurrentFormat().setItalic(true);
   EXPECT_FALSE(formatOfItem(0).italic);  // and writing it leaves the end mark alone
@@ -184,7 +185,7 @@ TEST_F(FormatObjectTest, RefusesBadIndicesPositionsAndSizes) {
             automation::errc::InvalidProcedureCall);
   EXPECT_EQ(errorNumberOf([&] { box.CurrentFormat().setOffset(std::numeric_limits<float>::infinity()); }),
             automation::errc::InvalidProcedureCall);
-  EXPECT_EQ(box.CurrentFormat().value(), Format{});
+  EXPECT_EQ(box.CurrentFormat().value(), plainFormat());
 
   // an item object outlives its item: it then reports error 9 instead of touching another
   const CharacterObject third = box.Characters().Item(3);  // the end mark of "ab"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace zeltapj::richtext::testing {
@@ -132,6 +134,86 @@ TEST_F(SelectionTest, EventHandlerMayReleaseTheLastOtherReference) {
   EXPECT_EQ(owned, nullptr);
   EXPECT_EQ(sel.SelStart(), 1);
   EXPECT_EQ(sel.SelText(), u"");
+}
+
+TEST_F(SelectionTest, TextGivenInPiecesMakesTheBreaksItWouldMakeInOne) {
+  struct Case {
+    const char* name;
+    std::function<void()> insert;
+    std::vector<const char*> items;
+  };
+  const auto sel = [this](const char16_t* piece) { box.Selection().setSelText(piece); };
+  const Case cases[] = {
+      {"CR, then LF", [&] { sel(u"a\r"); sel(u"\nb"); }, {"a", "\r\n", "b"}},
+      {"CR, then LF by InsertRTF", [&] { sel(u"a\r"); box.InsertRTF(u"\nb"); }, {"a", "\r\n", "b"}},
+      {"CR, then CR", [&] { sel(u"\r"); sel(u"\r"); }, {"\r\n", "\r\n"}},
+      {"CR LF, then LF", [&] { sel(u"\r\n"); sel(u"\n"); }, {"\r\n", "\r\n"}},
+      {"LF, then LF", [&] { sel(u"\n"); sel(u"\n"); }, {"\r\n", "\r\n"}},
+      {"CR, a character, LF", [&] { sel(u"\r"); sel(u"x"); sel(u"\n"); }, {"\r\n", "x", "\r\n"}},
+      {"CR, the caret moved, LF",
+       [&] {
+         sel(u"ab\r");
+         box.Selection().setSelStart(1);
+         sel(u"\n");
+       },
+       {"a", "\r\n", "b", "\r\n"}},
+  };
+  for (const auto& c : cases) {
+    box.Clear();
+    c.insert();
+    std::vector<std::string> items;
+    for (std::int32_t i = 1; i < box.Characters().Count(); ++i) {
+      items.push_back(automation::toUtf8(box.Characters().Item(i).Text()));
+    }
+    EXPECT_EQ(items, std::vector<std::string>(c.items.begin(), c.items.end())) << c.name;
+  }
+}
+
+TEST_F(SelectionTest, NewContentAndClearRaiseSelectionChangedEvenWithTheCaretAtZero) {
+  setText("abc");
+  box.Selection().setSelStart(0);
+  int fired = 0;
+  bool boldSeen = false;
+  box.events().SelectionChanged = [&] {
+    ++fired;
+    boldSeen = box.CurrentFormat().Bold();  // the window shows the format of the new text
+  };
+  box.setTextRTF(u"{\\rtf1\\ansi\\b x\\par}");
+  EXPECT_EQ(fired, 1);
+  EXPECT_TRUE(boldSeen);
+  box.Clear();
+  EXPECT_EQ(fired, 2);
+  EXPECT_FALSE(boldSeen);
+  box.Clear();  // empty again, but the format was reset: shown again
+  EXPECT_EQ(fired, 3);
+  box.Selection().setSelStart(0);  // no move
+  EXPECT_EQ(fired, 3);
+}
+
+TEST_F(SelectionTest, AsianTextFlagEndsWithTheContentItWasSetFor) {
+  struct Case {
+    const char* name;
+    std::function<void()> after;
+    bool setUntilTheUserActs;
+  };
+  const Case cases[] = {
+      {"Clear", [&] { box.Clear(); }, false},
+      {"new content", [&] { box.setTextRTF(u"{\\rtf1\\ansi a\\par}"); }, false},
+      {"the user types", [] {}, true},
+  };
+  for (const auto& c : cases) {
+    // a segment handed over whose last character is Asian text leaves the flag set
+    box.Clear();
+    box.Selection().setAsianText(true);
+    box.Selection().setSelText(u"\u65E5");
+    c.after();
+    EXPECT_EQ(box.Selection().AsianText(), c.setUntilTheUserActs) << c.name;
+    press(keys::X);  // the key of the character typed
+    type("x");
+    const std::int32_t typed = box.Selection().SelStart();
+    EXPECT_FALSE(box.Selection().AsianText()) << c.name;
+    EXPECT_FALSE(box.Characters().Item(typed).AsianText()) << c.name;
+  }
 }
 
 }  // namespace

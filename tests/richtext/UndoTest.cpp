@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace zeltapj::richtext::testing {
 namespace {
+
+using automation::BStr;
 
 class UndoTest : public BoxFixture {
  protected:
@@ -84,17 +87,29 @@ TEST_F(UndoTest, SelectionDeletedOrReplacedComesBackSelected) {
   EXPECT_EQ(selection(), std::make_pair(1, 4));
 }
 
-TEST_F(UndoTest, MemberChangesJoinUntilTheUserActsAndUndoInReverse) {
+TEST_F(UndoTest, EachMemberInsertionIsAStepAndMemberFormatsJoinTheOpenOne) {
   setText("abc");
   box.Selection().SelectAll();
-  box.CurrentFormat().setBold(true);  // formats of the selection
-  box.Selection().setSelText(u"x");   // then the text replaced, in the same step
-  box.Selection().setSelText(u"y");
+  box.CurrentFormat().setBold(true);  // formats of the selection: a step of member changes
+  box.Selection().setSelText(u"x");   // an insertion (a term, a placeable): a step of its own
+  box.Selection().setSelStart(0);
+  box.Selection().setSelEnd(1);
+  box.CurrentFormat().setItalic(true);  // joins the insertion's step
+  box.Selection().setSelStart(1);
+  box.Selection().setSelText(u"y");  // the next insertion is the next step
   EXPECT_EQ(text(), "xy");
   EXPECT_TRUE(boldAt(0));
   undo();
+  EXPECT_EQ(text(), "x");
+  undo();
   EXPECT_EQ(text(), "abc");
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(boldAt(i)) << i;
+  undo();
   for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(boldAt(i)) << i;
+  redo();
+  redo();
+  EXPECT_EQ(text(), "x");
+  EXPECT_TRUE(box.Characters().Item(1).Format().Italic());
   redo();
   EXPECT_EQ(text(), "xy");
   EXPECT_TRUE(boldAt(1));
@@ -173,6 +188,66 @@ TEST_F(UndoTest, UndoRestoresTheInsertionFormat) {
   type("ac");
   const Document& doc = box.document();
   EXPECT_TRUE(doc.formats().at(doc.item(1).formatIndex).italic);
+}
+
+TEST_F(UndoTest, HandedOverContentIsWhereUndoStops) {
+  struct Case {
+    const char* name;
+    std::function<void()> handOver;
+    const char* content;
+  };
+  const Case cases[] = {
+      {"Clear, then one insertion per character",
+       [&] {
+         box.Clear();
+         for (const char16_t c : std::u16string_view(u"seg")) {
+           box.CurrentFormat().setBold(c == u'e');
+           box.Selection().setSelText(BStr(1, c));
+         }
+       },
+       "seg"},
+      {"TextRTF", [&] { box.setTextRTF(u"{\\rtf1\\ansi seg\\par}"); }, "seg"},
+      {"TextRTF, then InsertRTF at its end",
+       [&] {
+         box.setTextRTF(u"{\\rtf1\\ansi se\\par}");
+         box.Selection().MoveToEnd(0, true);
+         box.InsertRTF(u"{\\rtf1\\ansi\\b g}");
+       },
+       "seg"},
+      {"Clear, then the end mark's and the current format",
+       [&] {
+         box.Clear();
+         box.Characters().Item(1).Format().setBold(true);
+         box.CurrentFormat().setBold(true);
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    type("old");  // history from before
+    c.handOver();
+    const std::string rtf = automation::toUtf8(box.TextRTF());
+    box.gotFocus();
+    box.userSelect(0, 0);
+    type("x");
+    undo();
+    undo();
+    EXPECT_EQ(text(), c.content) << c.name;
+    EXPECT_EQ(automation::toUtf8(box.TextRTF()), rtf) << c.name;  // formats included
+    EXPECT_FALSE(box.undo()) << c.name;
+  }
+}
+
+TEST_F(UndoTest, MemberInsertionAfterTheUserActedIsUndone) {
+  // A placeable inserted while the translator works is a step, as typing is.
+  box.setTextRTF(u"{\\rtf1\\ansi ab\\par}");
+  box.gotFocus();
+  box.userSelect(1, 1);
+  box.InsertRTF(u"{\\rtf1\\ansi <1>}");
+  EXPECT_EQ(text(), "a<1>b");
+  undo();
+  EXPECT_EQ(text(), "ab");
+  redo();
+  EXPECT_EQ(text(), "a<1>b");
 }
 
 }  // namespace

@@ -404,11 +404,6 @@ const FontEntry* Reader::font(std::int32_t number) const {
   return number == -1 ? nullptr : fonts_.find(number);
 }
 
-FontSpec Reader::fontSpec(std::int32_t number) const {
-  const FontEntry* entry = font(number);
-  return entry == nullptr ? FontSpec{} : FontSpec{entry->name, entry->charset};
-}
-
 void Reader::refreshFormat() {
   const CharacterProperties& p = state().characters;
   const ExtensionProperties& e = p.extension;
@@ -434,8 +429,10 @@ void Reader::refreshFormat() {
     f.offset = scriptOffset;
   }
   f.fontColour = e.colour ? *e.colour : colours_.colour(p.colourIndex);
-  f.asianFont = fontSpec(p.asianFont);
-  f.westernFont = fontSpec(p.westernFont);
+  const FontEntry* western = font(p.westernFont);
+  const FontEntry* asian = font(p.asianFont);
+  f.westernFont = western != nullptr ? fontSpec(*western) : asian != nullptr ? fontSpec(*asian) : unstatedFont_;
+  f.asianFont = asian != nullptr ? fontSpec(*asian) : western != nullptr ? fontSpec(*western) : unstatedFont_;
   const FontEntry* textFont = font(p.doubleByte ? p.asianFont : p.westernFont);
   currentCodePage_ = codePageOfFont(textFont, ansiCodePage_);
   currentAsian_ = e.asianText ? *e.asianText : p.doubleByte || (textFont != nullptr && marksAsianText(textFont->charset));

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace zeltapj::richtext::rtf {
@@ -21,7 +22,9 @@ namespace zeltapj::richtext::rtf {
 // described with read() in Rtf.h.
 class Reader {
  public:
-  explicit Reader(const platform::CodePages& codePages) : codePages_(codePages) {}
+  // unstatedFont: the font of text whose font the RTF leaves open (see read() in Rtf.h).
+  explicit Reader(const platform::CodePages& codePages, FontSpec unstatedFont = {})
+      : codePages_(codePages), unstatedFont_(std::move(unstatedFont)) {}
 
   // Reads RTF that begins with "{\rtf". Malformed input never throws: whatever could be read
   // is kept.
@@ -47,12 +50,13 @@ class Reader {
   void refreshFormat();
   void flushRun();
   [[nodiscard]] std::uint32_t textCodePage();
-  [[nodiscard]] FontSpec fontSpec(std::int32_t number) const;
+  [[nodiscard]] static FontSpec fontSpec(const FontEntry& entry) { return FontSpec{entry.name, entry.charset}; }
   [[nodiscard]] const FontEntry* font(std::int32_t number) const;
   // Consumes one unit of the fallback text after \u; true when the token is to be dropped.
   [[nodiscard]] bool skipFallback();
 
   const platform::CodePages& codePages_;
+  FontSpec unstatedFont_;
   Document document_;
   std::vector<GroupState> groups_;
   std::size_t groupsBeyondLimit_ = 0;  // groups nested deeper than the stack keeps

@@ -8,13 +8,17 @@ namespace zeltapj::richtext::rtf {
 
 bool isRtf(automation::BStrView text) { return text.starts_with(u"{\\rtf"); }
 
-Document read(automation::BStrView rtf, const platform::CodePages& codePages) {
+Document read(automation::BStrView rtf, const platform::CodePages& codePages, const FontSpec& unstatedFont) {
   if (!isRtf(rtf)) {
+    Format format;
+    format.asianFont = unstatedFont;
+    format.westernFont = unstatedFont;
     Document document;
-    document.append(rtf, Format{}, false);
+    document.clear(format);
+    document.append(rtf, format, false);
     return document;
   }
-  return Reader(codePages).read(rtf);
+  return Reader(codePages, unstatedFont).read(rtf);
 }
 
 automation::BStr write(const Document& document, const platform::CodePages& codePages) {

@@ -29,13 +29,17 @@ namespace zeltapj::richtext::rtf {
 //    after a lead byte taken as its trail byte; a code page the platform does not know, or
 //    none (the symbol set), takes bytes as Latin-1; characters above 0xFF are taken as they are;
 //  - a character gets the Asian-text flag in \dbch mode or when that font's character set is
-//    Asian; our own \zpjwestern and \zpjasian state the flag where neither tells it.
+//    Asian; our own \zpjwestern and \zpjasian state the flag where neither tells it;
+//  - a font the RTF leaves open (no font word for it and no \deff, or a number the font table
+//    does not define) is the run's other font, as with writers that give a run one font; with
+//    neither known, both are `unstatedFont` (so plain text gets it too).
 // A font number defined twice (header groups spliced into another header) means its last
 // definition, as does a colour number.
 //
 // Offsets. \super reads as +30 percent, \sub as -25 percent, \upN and \dnN (half-points) as the
 // percentage of the font size; our own \zpjoffset gives the exact value.
-[[nodiscard]] Document read(automation::BStrView rtf, const platform::CodePages& codePages);
+[[nodiscard]] Document read(automation::BStrView rtf, const platform::CodePages& codePages,
+                            const FontSpec& unstatedFont = {});
 
 // Writes the whole document: "{\rtf1\ansi" + the header groups + the body + "}". Standard words
 // carry what they can; {\*\zpjfmt ...} carries the rest (exact offset and size, a colour's high
