@@ -211,7 +211,7 @@ TEST_F(BoxTest, TermInsertedWithWesternFontLeavesTheFontAsItWasRead) {
     box.CurrentFormat().AsianFont().setCharset(128);
     box.CurrentFormat().WesternFont().setName(u"Arial");
     box.CurrentFormat().WesternFont().setCharset(0);
-    for (const BStr piece : {BStr(u"a"), BStr(u"日"), BStr(u"b")}) {
+    for (const BStr& piece : {BStr(u"a"), BStr(u"日"), BStr(u"b")}) {
       box.Selection().setAsianText(piece == u"日");
       box.Selection().setSelText(piece);
     }
