@@ -139,17 +139,20 @@ void Desktop::pressCloseBox(Form& form) {
 }
 
 void Desktop::wait(std::uint32_t ms) {
-  std::uint32_t remaining = ms;
+  // Measured on the clock, so that time spent in tick handlers counts towards the wait.
+  const std::uint32_t start = clock_->tickCount();
   for (;;) {
     fireDueTimers();
+    const std::uint32_t elapsed = clock_->tickCount() - start;
+    if (elapsed >= ms) return;
+    const std::uint32_t remaining = ms - elapsed;
     const auto next = msUntilNextTimer();
-    if (!next || *next > remaining) {
-      if (remaining > 0) clock_->sleep(remaining);
+    if (!next || *next >= remaining) {
+      clock_->sleep(remaining);
       fireDueTimers();
       return;
     }
     if (*next > 0) clock_->sleep(*next);
-    remaining -= *next;
   }
 }
 

@@ -24,7 +24,7 @@ FrameSize frameOf(BorderStyle style) {
 
 bool isSizable(BorderStyle style) { return style == BorderStyle::Sizable || style == BorderStyle::SizableToolWindow; }
 
-Form::Form(Desktop& desktop, std::string name, BorderStyle style, std::function<void()> design)
+Form::Form(Desktop& desktop, std::string name, BorderStyle style, std::function<void(Form&)> design)
     : desktop_(desktop), name_(std::move(name)), style_(style), design_(std::move(design)) {
   props_.caption = automation::fromUtf8(name_);
   desktop_.registerForm(*this);
@@ -46,7 +46,7 @@ void Form::ensureLoaded() {
   shownSinceLoad_ = false;
   try {
     desktop_.realisation().formLoaded(*this);
-    if (design_) design_();
+    if (design_) design_(*this);
     if (Load) Load();
   } catch (...) {
     // A form whose loading fails is not loaded, as in VB; the next touch tries again.

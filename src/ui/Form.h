@@ -78,7 +78,7 @@ class FormDesignError : public std::logic_error {
 // The desktop must outlive its forms.
 class Form {
  public:
-  Form(Desktop& desktop, std::string name, BorderStyle style, std::function<void()> design);
+  Form(Desktop& desktop, std::string name, BorderStyle style, std::function<void(Form&)> design);
   virtual ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
@@ -210,7 +210,7 @@ class Form {
   Desktop& desktop_;
   std::string name_;
   BorderStyle style_;
-  std::function<void()> design_;
+  std::function<void(Form&)> design_;
   State state_ = State::NotLoaded;
   Properties props_;
   bool visible_ = false;

@@ -203,8 +203,11 @@ void ScriptedUser::stroke(const ScriptStep& step, Desktop& desktop) {
   const bool delivered = desktop.keyDown(step.keyCode, step.shift);
   if (delivered) {
     if (const auto c = characterOfKey(step.keyCode, step.shift)) desktop.keyPress(*c);
+    press(desktop, step.keyCode, step.shift, false);
+  } else if (keyboard_) {
+    // A Tab that moved the focus is used up whole: its release reaches no control either.
+    keyboard_->setDown(step.keyCode, false);
   }
-  press(desktop, step.keyCode, step.shift, false);
   for (auto m = std::rbegin(kModifiers); m != std::rend(kModifiers); ++m) {
     if ((step.shift & m->mask) == 0) continue;
     held = static_cast<std::int16_t>(held & ~m->mask);

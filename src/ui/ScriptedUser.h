@@ -22,7 +22,8 @@ class Form;
 // fails with ScriptExhausted instead of waiting for ever.
 //
 // Key strokes press the modifiers first and release them last, as a keyboard does, so that
-// `key End alt` delivers Alt down, End down, End up, Alt up. With a keyboard given, the
+// `key End alt` delivers Alt down, End down, End up, Alt up; a Tab that moves the focus is
+// used up whole (no key press, no key up). With a keyboard given, the
 // keys held and NumLock are kept in it for the component's key-state queries.
 class ScriptedUser final : public Realisation {
  public:
