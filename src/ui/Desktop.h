@@ -30,6 +30,13 @@ class Timer;
 // delivered as any key, so that a box can take it as a character. Enter left standing by
 // the KeyPress handlers clicks the Default button, Escape the Cancel button; the focused
 // control then does not act on that character (a focused push button takes Enter itself).
+//
+// Activation: a form becomes active when it is shown and again when a modal form over it
+// closes (its Activate runs each time; Deactivate runs on the form left). The focused
+// control of the form left gets LostFocus; the form's focus comes back with its activation
+// (GotFocus again), unless its Activate handler put the focus elsewhere. A form shown for the
+// first time gives the focus to its first tab stop in tab order (or the first control that
+// can hold it).
 class Desktop {
  public:
   Desktop(std::shared_ptr<platform::Clock> clock, std::shared_ptr<Realisation> realisation);

@@ -72,6 +72,24 @@ class FormDesignError : public std::logic_error {
 // A window built on the toolkit derives from Form, holds pointers to the controls it makes in
 // its design, and reaches them through members that call ensureLoaded().
 //
+//   class frmSubSuperBox final : public ui::Form {
+//    public:
+//     explicit frmSubSuperBox(ui::Desktop& desktop)
+//         : Form(desktop, "frmSubSuperBox", ui::BorderStyle::FixedDialog, [this](Form&) { design(); }) {
+//       Load = [this] { txtOffset_->setText(u"0"); };
+//     }
+//     ui::TextBox& txtOffset() { ensureLoaded(); return *txtOffset_; }
+//    private:
+//     void design() {
+//       setClientSize(4050, 1830);
+//       txtOffset_ = &add<ui::TextBox>("txtOffset", {1560, 675, 495, 330});
+//       auto& ok = add<ui::CommandButton>("butOK", {2640, 120, 1215, 375});
+//       ok.setDefault(true);
+//       ok.Click = [this] { hide(); };
+//     }
+//     ui::TextBox* txtOffset_ = nullptr;
+//   };
+//
 // Geometry: Left, Top, Width and Height are the outer frame in twips; ScaleWidth and
 // ScaleHeight the inner area, smaller by the frame of the border style.
 //

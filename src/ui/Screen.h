@@ -4,7 +4,7 @@
 namespace zeltapj::ui {
 
 // Geometry is kept in twips (1440 per inch); distances given in pixels are multiplied by the
-// screen's twips per pixel, 15 at 96 dots per inch. A realisation sets the real values of its
+// screen's twips per pixel, 15 at 96 dots per inch. The headless screen is 1280 x 1024 px. A realisation sets the real values of its
 // display; tests change them to see that pixel distances follow.
 class Screen {
  public:

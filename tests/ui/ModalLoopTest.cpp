@@ -30,6 +30,8 @@ class ModalLoopTest : public UiTest {
                 timer.Tick = [this] { events.push_back("tick " + std::to_string(clock->tickCount())); };
               }};
   Form first{ui.desktop, "frmFirst", BorderStyle::FixedDialog, [this](Form& f) {
+               f.setStartUpPosition(StartUpPosition::CenterOwner);
+               f.move({0, 0, 4140, 2220});
                auto& more = f.add<CommandButton>("butMore");
                more.Click = [this] {
                  second.showModal();
@@ -50,7 +52,7 @@ class ModalLoopTest : public UiTest {
     for (Form* f : {&editor, &first, &second}) {
       f->Activate = [this, f] { events.push_back("activate " + f->name()); };
     }
-    editor.load();
+    editor.move({0, 0, 7500, 5000});
     editor.control("txtTarget").GotFocus = note("target focus");
     editor.control("txtTarget").LostFocus = note("target lost");
   }
@@ -58,6 +60,7 @@ class ModalLoopTest : public UiTest {
 
 TEST_F(ModalLoopTest, DialogInsideADialogNestsAndEachReturnReactivatesItsOwner) {
   script.click("frmEditor.butOpen")
+      .run([this] { EXPECT_EQ(first.bounds(), (Rect{1680, 1390, 4140, 2220})); })  // centred on its owner
       .click("frmFirst.butMore")
       .click("frmSecond.butOK")
       .click("frmFirst.butOK")
