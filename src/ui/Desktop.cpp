@@ -33,7 +33,20 @@ class InputScope {
 Desktop::Desktop(std::shared_ptr<platform::Clock> clock, std::shared_ptr<Realisation> realisation)
     : clock_(std::move(clock)), realisation_(std::move(realisation)) {}
 
-Desktop::~Desktop() = default;
+Desktop::~Desktop() {
+  // Forms that outlive the desktop are torn down now, without events, and told so, so that
+  // their own destruction does not reach back into a desktop that is gone.
+  for (Form* form : forms_) {
+    if (form->isLoaded()) {
+      form->visible_ = false;
+      form->controls_.clear();
+      form->tabOrder_.clear();
+      form->activeControl_ = nullptr;
+      form->state_ = Form::State::NotLoaded;
+    }
+    form->orphaned_ = true;
+  }
+}
 
 Form* Desktop::findForm(std::string_view name) const {
   for (Form* f : forms_) {

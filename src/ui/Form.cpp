@@ -31,6 +31,7 @@ Form::Form(Desktop& desktop, std::string name, BorderStyle style, std::function<
 }
 
 Form::~Form() {
+  if (orphaned_) return;
   if (isLoaded()) {
     desktop_.formUnloading(*this);
     discardControls();
@@ -40,6 +41,7 @@ Form::~Form() {
 
 void Form::ensureLoaded() {
   if (state_ != State::NotLoaded) return;
+  if (orphaned_) throw FormDesignError("form " + name_ + " touched after its desktop was destroyed");
   state_ = State::Loading;
   props_ = Properties{};
   props_.caption = automation::fromUtf8(name_);

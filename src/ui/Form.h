@@ -93,7 +93,8 @@ class FormDesignError : public std::logic_error {
 // Geometry: Left, Top, Width and Height are the outer frame in twips; ScaleWidth and
 // ScaleHeight the inner area, smaller by the frame of the border style.
 //
-// The desktop must outlive its forms.
+// The desktop should outlive its forms; one destroyed first unloads them without events, and
+// a form touched after that raises FormDesignError.
 class Form {
  public:
   Form(Desktop& desktop, std::string name, BorderStyle style, std::function<void(Form&)> design);
@@ -238,6 +239,7 @@ class Form {
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> tabOrder_;
   long nextStacking_ = 0;
+  bool orphaned_ = false;  // the desktop went first
 };
 
 }  // namespace zeltapj::ui

@@ -101,6 +101,10 @@ TEST_F(FocusAndKeysTest, FocusIsRefusedWhereAUserCouldNotPutIt) {
 
   // A focused control that is disabled or hidden hands the focus on.
   form.show();
+  for (const char* target : {"frmF.butD", "frmF.txtG", "frmF.nothing", "frmNone.butD"}) {
+    script.click(target);
+    EXPECT_THROW(ui.desktop.deliverPendingInput(), ScriptError) << target;
+  }
   form.controlAs<CheckBox>("chkC").setFocus();
   form.controlAs<CheckBox>("chkC").setEnabled(false);
   EXPECT_EQ(focused(), "slotF");

@@ -156,6 +156,19 @@ TEST_F(FormTest, QueryUnloadGetsTheReasonAndCanCancel) {
   EXPECT_EQ(events, (std::vector<std::string>{"frmOwner query 0", "frmOwner unload"}));
 }
 
+TEST(FormOutlivingItsDesktop, IsUnloadedQuietlyAndRefusesToLoadAgain) {
+  auto clock = std::make_shared<platform::fakes::FakeClock>();
+  auto ui = std::make_unique<HeadlessUi>(clock);
+  bool unloadRan = false;
+  Form form(ui->desktop, "frmA", BorderStyle::Sizable, [](Form& f) { f.add<Label>("lbl"); });
+  form.Unload = [&](std::int16_t&) { unloadRan = true; };
+  form.show();
+  ui.reset();
+  EXPECT_FALSE(form.isLoaded());
+  EXPECT_FALSE(unloadRan);
+  EXPECT_THROW(form.load(), FormDesignError);
+}
+
 TEST_F(FormTest, UnloadEventCanCancelTooAndUnloadInsideItIsRefused) {
   Form form(ui.desktop, "frmA", BorderStyle::Sizable, nullptr);
   bool nested = true;

@@ -103,6 +103,14 @@ TEST_F(ModalLoopTest, TimersFireInsideTheLoopOnTheFakeClockAlone) {
   EXPECT_EQ(clock->sleptMs(), 8500u);
 }
 
+TEST_F(ModalLoopTest, TimersRunWhileTheirFormIsLoadedShownOrNot) {
+  // The editor is loaded and hidden; the dialog's loop delivers its ticks until it unloads.
+  script.wait(2000).run([this] { editor.unload(); }).wait(4000).click("frmFirst.butOK");
+  first.showModal();
+  EXPECT_EQ(events, (std::vector<std::string>{"activate frmFirst", "tick 3000"}));
+  EXPECT_EQ(clock->tickCount(), 7000u);
+}
+
 TEST_F(ModalLoopTest, TickHandlerIsNeverReenteredByItsOwnTimer) {
   int depth = 0, deepest = 0;
   std::vector<std::uint32_t> ticks;
