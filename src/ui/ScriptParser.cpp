@@ -1,6 +1,7 @@
 // Script::parse: reading a script text, one step a line, with line numbers in every error.
-#include "ui/Keys.h"
 #include "ui/Script.h"
+
+#include "ui/Keys.h"
 
 #include <cctype>
 #include <charconv>

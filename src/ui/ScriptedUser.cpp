@@ -9,6 +9,8 @@
 #include "ui/ListBox.h"
 #include "ui/Toolbar.h"
 
+#include <utility>
+
 namespace zeltapj::ui {
 
 namespace {
@@ -177,7 +179,14 @@ void ScriptedUser::perform(const ScriptStep& step, Desktop& desktop) {
 }
 
 void ScriptedUser::press(Desktop& desktop, std::int16_t keyCode, std::int16_t shift, bool down) {
-  if (keyboard_) keyboard_->setDown(keyCode, down);
+  if (keyboard_) {
+    // The shift state says which modifiers are held; the key itself goes down or up.
+    for (const auto& [mask, modifier] : {std::pair{vbShiftMask, key::Shift}, std::pair{vbCtrlMask, key::Control},
+                                          std::pair{vbAltMask, key::Menu}}) {
+      if (modifier != keyCode) keyboard_->setDown(modifier, (shift & mask) != 0);
+    }
+    keyboard_->setDown(keyCode, down);
+  }
   if (down) {
     (void)desktop.keyDown(keyCode, shift);
   } else {

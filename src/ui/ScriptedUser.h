@@ -23,8 +23,9 @@ class Form;
 //
 // Key strokes press the modifiers first and release them last, as a keyboard does, so that
 // `key End alt` delivers Alt down, End down, End up, Alt up; a Tab that moves the focus is
-// used up whole (no key press, no key up). With a keyboard given, the
-// keys held and NumLock are kept in it for the component's key-state queries.
+// used up whole (no key press, no key up). With a keyboard given, the keys held and NumLock
+// are kept in it for the component's key-state queries; a keydown or keyup step holds
+// exactly the modifiers its shift state names.
 class ScriptedUser final : public Realisation {
  public:
   explicit ScriptedUser(std::shared_ptr<Script> script,

@@ -93,6 +93,15 @@ void ToolbarButton::setPlaceholderWidth(float width) {
   toolbar_.buttonChanged();
 }
 
+void ToolbarButton::host(Control& control) {
+  if (style_ != ButtonStyle::tbrPlaceholder) {
+    throw automation::Error(automation::errc::InvalidProcedureCall,
+                            automation::fromUtf8("button " + automation::toUtf8(key_) + " is no placeholder"));
+  }
+  control.setContainer(&toolbar_);
+  if (std::find(hosted_.begin(), hosted_.end(), &control) == hosted_.end()) hosted_.push_back(&control);
+}
+
 Rect ToolbarButton::bounds() const { return toolbar_.layoutOf(*this); }
 
 ToolbarButton& Toolbar::addButton(automation::BStrView key, ButtonStyle style) {

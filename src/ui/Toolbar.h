@@ -54,6 +54,11 @@ class ToolbarButton {
   void setValue(std::int16_t value);
   // The width a placeholder reserves, in twips; other styles take the toolbar's sizes.
   void setPlaceholderWidth(float width);
+  // Puts a control of the same form over this placeholder: the toolbar becomes its
+  // container; the control keeps its own position within the toolbar. 5 for a button that
+  // is no placeholder.
+  void host(Control& control);
+  [[nodiscard]] const std::vector<Control*>& hostedControls() const { return hosted_; }
 
   // Where the toolbar lays the button out, in twips within the toolbar.
   [[nodiscard]] Rect bounds() const;
@@ -74,13 +79,14 @@ class ToolbarButton {
   bool visible_ = true;
   std::int16_t value_ = tbrUnpressed;
   float placeholderWidth_ = 0;
+  std::vector<Control*> hosted_;
 };
 
 // Buttons stand left to right from the toolbar's left edge, 2 px from its top: push,
 // check and group buttons are 23 x 22 px unless setButtonSize says otherwise, a separator
 // is 8 px wide, a placeholder its own width; hidden buttons take no room. A toolbar wider
-// than its container is cut off, never wrapped. Controls placed over a placeholder have the
-// toolbar as their container.
+// than its container is cut off, never wrapped. Controls placed over a placeholder
+// (ToolbarButton::host) have the toolbar as their container.
 class Toolbar final : public Control {
  public:
   using Control::Control;

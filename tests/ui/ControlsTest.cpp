@@ -57,7 +57,7 @@ class ControlsTest : public UiTest {
                 events.push_back("button " + automation::toUtf8(b.key()) + " " + std::to_string(b.value()));
               };
               auto& size = f.add<ComboBox>("cmboSize", {2280, 15, 975, 315});
-              size.setContainer(&bar);
+              bar.button(u"FontBox").host(size);
               f.add<PictureBox>("PicColours", {100, 1000, 2370, 825});
               f.add<Timer>("tmrUpdate");
             }};
@@ -187,6 +187,8 @@ TEST_F(ControlsTest, ToolbarLaysOutPressesAndReportsButtons) {
 
   // The combo over the placeholder sits inside the toolbar.
   EXPECT_EQ(form.control("cmboSize").boundsOnForm(), (Rect{2280, 495, 975, 315}));
+  EXPECT_EQ(bar.button(u"FontBox").hostedControls(), (std::vector<Control*>{&form.control("cmboSize")}));
+  EXPECT_EQ(errorOf([&] { bar.button(u"Help").host(form.control("txtOffset")); }), 5);
 
   EXPECT_EQ(errorOf([&] { (void)bar.button(u"bold"); }), 35601);  // keys compare exactly
   EXPECT_EQ(errorOf([&] { (void)bar.button(7); }), 35601);

@@ -201,6 +201,15 @@ TEST_F(FocusAndKeysTest, ModifiersGoDownFirstAndComeUpLastWithTheKeyboardState) 
   EXPECT_TRUE(keyboard->isToggled(key::NumLock));
   EXPECT_TRUE(keyboard->isDown(key::Menu));
   EXPECT_FALSE(keyboard->isDown(key::End));
+  script.keyDown("End", vbAltMask | vbCtrlMask);
+  ui.desktop.deliverPendingInput();
+  EXPECT_TRUE(keyboard->isDown(key::Control));
+  EXPECT_TRUE(keyboard->isDown(key::End));
+  script.keyUp("Alt");
+  ui.desktop.deliverPendingInput();
+  EXPECT_FALSE(keyboard->isDown(key::Menu));
+  EXPECT_FALSE(keyboard->isDown(key::Control));
+  EXPECT_TRUE(keyboard->isDown(key::End));
 }
 
 TEST_F(FocusAndKeysTest, EnterAndEscapeReachTheDefaultAndCancelButtons) {
