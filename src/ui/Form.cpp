@@ -220,6 +220,30 @@ void Form::setControlBox(bool on) {
   ensureLoaded();
   props_.controlBox = on;
 }
+bool Form::minButton() {
+  ensureLoaded();
+  return props_.minButton;
+}
+void Form::setMinButton(bool on) {
+  ensureLoaded();
+  props_.minButton = on;
+}
+bool Form::maxButton() {
+  ensureLoaded();
+  return props_.maxButton;
+}
+void Form::setMaxButton(bool on) {
+  ensureLoaded();
+  props_.maxButton = on;
+}
+bool Form::showInTaskbar() {
+  ensureLoaded();
+  return props_.showInTaskbar;
+}
+void Form::setShowInTaskbar(bool on) {
+  ensureLoaded();
+  props_.showInTaskbar = on;
+}
 std::uint32_t Form::backColor() {
   ensureLoaded();
   return props_.backColor;

@@ -150,6 +150,13 @@ class Form {
   // Whether the frame has a close box; without one the user cannot close the form.
   [[nodiscard]] bool controlBox();
   void setControlBox(bool on);
+  // The frame's minimise and maximise boxes and the taskbar entry: what a realisation shows.
+  [[nodiscard]] bool minButton();
+  void setMinButton(bool on);
+  [[nodiscard]] bool maxButton();
+  void setMaxButton(bool on);
+  [[nodiscard]] bool showInTaskbar();
+  void setShowInTaskbar(bool on);
   [[nodiscard]] std::uint32_t backColor();
   void setBackColor(std::uint32_t colour);
 
@@ -211,6 +218,9 @@ class Form {
     automation::BStr fontName = u"MS Sans Serif";
     StartUpPosition startUpPosition = StartUpPosition::Manual;
     bool controlBox = true;
+    bool minButton = true;
+    bool maxButton = true;
+    bool showInTaskbar = true;
     std::uint32_t backColor = 0x8000000F;  // the system's button face
   };
 
