@@ -188,7 +188,10 @@ void Desktop::runModal(Form& form) {
     ModalScope scope{*this, form};
     formShowing(form, true);
     while (form.isLoaded() && form.isVisible()) {
-      if (fireDueTimers()) continue;
+      // Due timers first, then one input: a clock that moves at every reading cannot keep
+      // the loop busy with ticks alone.
+      fireDueTimers();
+      if (!form.isLoaded() || !form.isVisible()) break;
       {
         InputScope input(inputDepth_);
         realisation_->runOneIteration(*this);
