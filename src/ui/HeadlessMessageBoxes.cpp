@@ -24,10 +24,14 @@ MsgBoxResult HeadlessMessageBoxes::present(const MessageBox& box) {
   shown_.push_back(Shown{box, std::nullopt});
   // A step may lead to further boxes before it answers, so this box is kept by its place.
   const std::size_t index = shown_.size() - 1;
-  if (answers_.empty()) throw UnansweredMessageBox("no answer queued for " + describe(box));
-  const std::function<MsgBoxResult()> step = std::move(answers_.front());
-  answers_.pop_front();
-  const MsgBoxResult result = step();
+  const ScriptStep* next = script_->next();
+  if (next == nullptr) throw UnansweredMessageBox("no answer queued for " + describe(box));
+  if (next->kind != ScriptStep::Kind::Answer) {
+    throw UnansweredMessageBox("no answer queued for " + describe(box) + "; the script's next step is " +
+                               next->describe());
+  }
+  const ScriptStep step = script_->take();
+  const MsgBoxResult result = step.answerBy ? step.answerBy() : step.answer;
   const auto allowed = answersOf(box.style.buttons);
   if (std::find(allowed.begin(), allowed.end(), result) == allowed.end()) {
     throw ImpossibleMessageBoxAnswer("answer " + std::to_string(static_cast<int>(result)) + " is no button of " +
