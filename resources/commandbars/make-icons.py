@@ -3,7 +3,7 @@
 as Windows bitmaps (BMP), the pictures of the hidden paste-board form:
 
   Pennor.bmp   16 colours (4 bits per pixel, the standard 16-colour palette): the product logo,
-               a pen nib over a blue "Z"
+               a blue "Z" over a pen
   Open.bmp     24-bit colour: an opening folder
   OpenGet.bmp  24-bit colour: the folder with a green arrow fetching into it
   Help.bmp     24-bit colour: a question mark in a blue circle
@@ -94,17 +94,16 @@ def bmp24(canvas):
 
 def pennor():
     c = Canvas()
-    # A bold blue Z filling the face.
+    # A pen coming in from the lower right, its red point at the centre.
+    c.line(15, 14, 9, 8, BLACK)
+    c.line(14, 15, 8, 9, BLACK)
+    c.line(15, 15, 8, 8, YELLOW)
+    c.set(7, 7, RED)
+    # A bold blue Z over it.
     c.fill(2, 2, 13, 3, BLUE)
     c.fill(2, 12, 13, 13, BLUE)
     for i in range(8):
         c.fill(12 - i - 1, 4 + i, 12 - i, 4 + i, BLUE)
-    # A pen nib across it, point to the lower left.
-    c.line(15, 0, 6, 9, BLACK)
-    c.line(14, 0, 5, 9, YELLOW)
-    c.line(15, 1, 6, 10, YELLOW)
-    c.set(5, 10, BLACK)
-    c.set(4, 11, RED)
     return bmp4(c)
 
 
