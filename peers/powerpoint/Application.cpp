@@ -4,6 +4,7 @@
 #include "automation/Conversions.h"
 #include "powerpoint/AddIn.h"
 #include "powerpoint/AddIns.h"
+#include "powerpoint/CommandBars.h"
 #include "powerpoint/MacroPath.h"
 #include "powerpoint/PowerPointErrors.h"
 #include "powerpoint/PowerPointState.h"
@@ -55,10 +56,23 @@ const automation::DispatchTable<Application>& Application::dispatchTable() {
         macroArgs.push_back(args.isMissing(i) ? Variant::missing() : Variant::byRef(args.ref(i)));
       return self.run(macroPath, macroArgs);
     });
+    t.getter(u"CommandBars", 5, [](Application& self, Arguments&) -> Variant {
+      self.state_->enter(self.run_, u"Application.CommandBars");
+      // The bars run their controls' macros through this application while it lives.
+      const std::weak_ptr<automation::Object> weak = self.weak_from_this();
+      MacroRunner runMacro = [weak](BStrView macroPath) -> Variant {
+        const std::shared_ptr<automation::Object> application = weak.lock();
+        if (!application) throw errors::disconnected();
+        return static_cast<Application&>(*application).runWithoutArguments(macroPath);
+      };
+      return std::make_shared<CommandBars>(CommandBarContext{self.state_, self.run_, std::move(runMacro)});
+    });
     return t;
   }();
   return table;
 }
+
+Variant Application::runWithoutArguments(BStrView macroPath) { return run(macroPath, {}); }
 
 Variant Application::run(BStrView macroPath, std::span<Variant> args) {
   state_->macroRuns.emplace_back(macroPath);

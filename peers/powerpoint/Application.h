@@ -1,5 +1,6 @@
 // Application: PowerPoint's application object — its window (Visible, WindowState), its add-in
-// list (AddIns) and Run, which calls the macros of loaded add-ins by macro path.
+// list (AddIns), its Office command bars (CommandBars) and Run, which calls the macros of
+// loaded add-ins by macro path.
 #pragma once
 
 #include "automation/BStr.h"
@@ -26,6 +27,8 @@ class Application final : public automation::Dispatchable<Application> {
   // through unchanged. A path that finds no macro, or an argument count the macro does not
   // take, is refused.
   automation::Variant run(automation::BStrView macroPath, std::span<automation::Variant> args);
+  // Runs a macro without arguments, for a command-bar control's OnAction.
+  automation::Variant runWithoutArguments(automation::BStrView macroPath);
 
  private:
   std::shared_ptr<PowerPointState> state_;

@@ -1,14 +1,19 @@
 // Running and quitting the PowerPoint stand-in.
 #include "powerpoint/PowerPoint.h"
 
+#include "platform/InProcessClipboard.h"
 #include "powerpoint/AddIn.h"
+#include "powerpoint/CommandBarControl.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zeltapj::peers::powerpoint {
 
-PowerPoint::PowerPoint(std::shared_ptr<const platform::FileSystem> fileSystem)
-    : state_(std::make_shared<PowerPointState>(std::move(fileSystem))) {}
+PowerPoint::PowerPoint(std::shared_ptr<const platform::FileSystem> fileSystem,
+                       std::shared_ptr<platform::Clipboard> clipboard)
+    : state_(std::make_shared<PowerPointState>(
+          std::move(fileSystem), clipboard ? std::move(clipboard) : std::make_shared<platform::InProcessClipboard>())) {}
 
 PowerPoint::~PowerPoint() {
   quit();
@@ -34,6 +39,7 @@ void PowerPoint::quit() {
   // Add-ins unload as PowerPoint ends; their macros may hold PowerPoint's own objects.
   for (const std::shared_ptr<AddIn>& addIn : state_->addIns) addIn->setLoaded(false);
   state_->addIns.clear();
+  state_->commandBars->dropTemporary();
   runtime_->running().revoke(cookie_);
   runtime_ = nullptr;
   application_.reset();
@@ -54,6 +60,43 @@ std::vector<PowerPoint::AddinEntry> PowerPoint::addIns() const {
   for (const std::shared_ptr<AddIn>& addIn : state_->addIns)
     entries.push_back({addIn->name(), addIn->fullName(), addIn->loaded()});
   return entries;
+}
+
+std::shared_ptr<ControlNode> PowerPoint::control(automation::BStrView bar,
+                                              std::initializer_list<automation::BStrView> captions) const {
+  const std::shared_ptr<CommandBarNode> start = state_->commandBars->bar(bar);
+  if (!start || !start->visible || captions.size() == 0) return nullptr;
+  const std::vector<std::shared_ptr<ControlNode>>* list = &start->controls;
+  std::shared_ptr<ControlNode> found;
+  for (automation::BStrView caption : captions) {
+    if (list == nullptr) return nullptr;
+    const auto it = std::find_if(list->begin(), list->end(), [&](const std::shared_ptr<ControlNode>& control) {
+      return control->visible && control->caption == caption;
+    });
+    if (it == list->end()) return nullptr;
+    found = *it;
+    list = found->isPopup() ? &found->controls : nullptr;
+  }
+  return found;
+}
+
+bool PowerPoint::clickable(const ControlNode& control) const {
+  if (!state_->running) return false;
+  const ControlNode* current = &control;
+  while (true) {
+    if (current->deleted || !current->visible || !current->enabled) return false;
+    const std::shared_ptr<ControlNode> popup = current->popup.lock();
+    if (!popup) break;
+    current = popup.get();
+  }
+  const std::shared_ptr<CommandBarNode> bar = current->bar.lock();
+  return bar && !bar->deleted && bar->visible;
+}
+
+automation::Variant PowerPoint::click(const std::shared_ptr<ControlNode>& control) {
+  if (!control || !clickable(*control)) throw std::logic_error("click on a control a user cannot reach");
+  const std::shared_ptr<Application> application = application_;
+  return runOnAction(*control, [&](automation::BStrView macroPath) { return application->runWithoutArguments(macroPath); });
 }
 
 }  // namespace zeltapj::peers::powerpoint

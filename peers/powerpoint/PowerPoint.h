@@ -1,17 +1,20 @@
 // PowerPoint: the stand-in for the presentation program — starting and quitting it in an
-// automation runtime, the add-in files it can load, and the knobs and records tests use to
-// arrange and inspect it.
+// automation runtime, the add-in files it can load, a user's clicks on its command bars, and the
+// knobs and records tests use to arrange and inspect it.
 #pragma once
 
 #include "addin/MacroProject.h"
 #include "automation/BStr.h"
 #include "automation/Runtime.h"
 #include "platform/FileSystem.h"
+#include "platform/Clipboard.h"
 #include "powerpoint/Application.h"
+#include "powerpoint/CommandBarTree.h"
 #include "common/MemberKnobs.h"
 #include "powerpoint/PowerPointState.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -21,8 +24,11 @@ class PowerPoint {
  public:
   static constexpr automation::BStrView kProgId = u"PowerPoint.Application";
 
-  // AddIns.Add asks `fileSystem` whether an add-in file exists.
-  explicit PowerPoint(std::shared_ptr<const platform::FileSystem> fileSystem);
+  // AddIns.Add asks `fileSystem` whether an add-in file exists; PasteFace takes its pictures
+  // from `clipboard`, the one the component and the user share. Without one PowerPoint has a
+  // clipboard of its own that nobody else writes to.
+  explicit PowerPoint(std::shared_ptr<const platform::FileSystem> fileSystem,
+                      std::shared_ptr<platform::Clipboard> clipboard = nullptr);
   ~PowerPoint();
   PowerPoint(const PowerPoint&) = delete;
   PowerPoint& operator=(const PowerPoint&) = delete;
@@ -31,7 +37,8 @@ class PowerPoint {
   // table, hidden, in the normal window state, with an empty add-in list. The runtime must
   // outlive the run. Starting while running does nothing.
   void start(automation::Runtime& runtime);
-  // Ends the run: unloads and drops the add-ins and revokes the registration. Objects handed out so far raise
+  // Ends the run: unloads and drops the add-ins, drops the temporary command bars and controls
+  // and revokes the registration. Objects handed out so far raise
   // errors::kDisconnected from now on, as those of an ended server do.
   void quit();
   [[nodiscard]] bool running() const { return state_->running; }
@@ -61,6 +68,23 @@ class PowerPoint {
   [[nodiscard]] const std::vector<automation::BStr>& macroRuns() const { return state_->macroRuns; }
 
   [[nodiscard]] MemberKnobs& knobs() { return state_->knobs; }
+
+  // The command bars, to arrange and inspect them directly.
+  [[nodiscard]] CommandBarTree& commandBars() { return *state_->commandBars; }
+  // The control a user reaches from the bar named `bar` by following exact captions, visible
+  // controls only: {"Korva&l", "Lan&guage", "&English"} from "Menu Bar". Null when there is none.
+  [[nodiscard]] std::shared_ptr<ControlNode> control(automation::BStrView bar,
+                                                     std::initializer_list<automation::BStrView> captions) const;
+  [[nodiscard]] std::shared_ptr<ControlNode> menuItem(std::initializer_list<automation::BStrView> captions) const {
+    return control(u"Menu Bar", captions);
+  }
+  // Whether a user can click the control: PowerPoint runs, and the control, every popup above
+  // it and its bar are there, visible and (the controls) enabled.
+  [[nodiscard]] bool clickable(const ControlNode& control) const;
+  // A user's click: runs the control's OnAction macro through Run and yields its result; a
+  // popup only opens. The macro's errors pass through. Clicking what a user cannot click is a
+  // mistake in the test and throws std::logic_error.
+  automation::Variant click(const std::shared_ptr<ControlNode>& control);
 
   // The running application object, null while not running.
   [[nodiscard]] const std::shared_ptr<Application>& application() const { return application_; }

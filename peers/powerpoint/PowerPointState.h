@@ -1,11 +1,14 @@
 // PowerPointState: what one PowerPoint holds across its objects — whether it runs, its window,
-// its add-in list, the add-in files it can load, the test knobs and the record of macro runs.
+// its add-in list, its command bars, the add-in files it can load, the clipboard it shares, the
+// test knobs and the record of macro runs.
 #pragma once
 
 #include "addin/MacroProject.h"
 #include "automation/BStr.h"
 #include "common/MemberKnobs.h"
+#include "platform/Clipboard.h"
 #include "platform/FileSystem.h"
+#include "powerpoint/CommandBarTree.h"
 #include "powerpoint/PowerPointErrors.h"
 
 #include <cstdint>
@@ -22,10 +25,14 @@ inline constexpr std::int32_t kWindowMinimized = 2;
 inline constexpr std::int32_t kWindowMaximized = 3;
 
 struct PowerPointState : std::enable_shared_from_this<PowerPointState> {
-  explicit PowerPointState(std::shared_ptr<const platform::FileSystem> fileSystem)
-      : files(std::move(fileSystem)) {}
+  PowerPointState(std::shared_ptr<const platform::FileSystem> fileSystem, std::shared_ptr<platform::Clipboard> sharedClipboard)
+      : files(std::move(fileSystem)), clipboard(std::move(sharedClipboard)) {}
 
   std::shared_ptr<const platform::FileSystem> files;
+  // The system clipboard, where PasteFace takes its pictures from.
+  std::shared_ptr<platform::Clipboard> clipboard;
+  // The Office command bars; their temporary bars and controls end with each run.
+  std::shared_ptr<CommandBarTree> commandBars = std::make_shared<CommandBarTree>();
 
   // Each run has its own number; objects of an earlier run are disconnected.
   bool running = false;

@@ -29,4 +29,8 @@ PowerPointAddIns PowerPointApplication::AddIns() const {
   return PowerPointAddIns(automation::cObj(automation::get(object_, u"AddIns")));
 }
 
+PowerPointCommandBars PowerPointApplication::CommandBars() const {
+  return PowerPointCommandBars(automation::cObj(automation::get(object_, u"CommandBars")));
+}
+
 }  // namespace zeltapj::host

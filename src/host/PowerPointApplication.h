@@ -6,6 +6,7 @@
 #include "automation/Object.h"
 #include "automation/Variant.h"
 #include "host/PowerPointAddIns.h"
+#include "host/PowerPointCommandBars.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,6 +17,9 @@ namespace zeltapj::host {
 // and otherwise the automation error PowerPoint raises.
 class PowerPointApplication {
  public:
+  // The name the running PowerPoint is registered under.
+  static constexpr automation::BStrView kProgId = u"PowerPoint.Application";
+
   PowerPointApplication() = default;
   explicit PowerPointApplication(automation::ObjectPtr application) : object_(std::move(application)) {}
 
@@ -32,6 +36,8 @@ class PowerPointApplication {
   void setWindowState(std::int16_t windowState) const;
 
   [[nodiscard]] PowerPointAddIns AddIns() const;
+  // The Office command bars; item 1 is the menu bar.
+  [[nodiscard]] PowerPointCommandBars CommandBars() const;
 
  private:
   automation::ObjectPtr object_;

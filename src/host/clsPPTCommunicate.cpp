@@ -15,15 +15,9 @@ namespace zeltapj::host {
 using automation::Arguments;
 using automation::Variant;
 
-namespace {
-
-constexpr automation::BStrView kPowerPointProgId = u"PowerPoint.Application";
-
-}  // namespace
-
 clsPPTCommunicate::clsPPTCommunicate(core::Component& component) {
   try {
-    PowerPointApp = PowerPointApplication(component.runtime().getObject(kPowerPointProgId));
+    PowerPointApp = PowerPointApplication(component.runtime().getObject(PowerPointApplication::kProgId));
   } catch (const automation::Error&) {
     component.setErrorValue(typelib::ZLT_Err_NoPowerPoint);
   }

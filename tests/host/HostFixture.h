@@ -1,5 +1,5 @@
-// HostFixture: a component beside a PowerPoint stand-in that has the scripted add-in placed in
-// its file system, ready to start and load it.
+// HostFixture: a component beside a PowerPoint stand-in that shares its clipboard and has the
+// scripted add-in placed in its file system, ready to start and load it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ class HostFixture : public ::testing::Test {
   std::shared_ptr<ui::HeadlessMessageBoxes> boxes = std::make_shared<ui::HeadlessMessageBoxes>();
   core::Component component{runtime, fakes.services(), boxes};
   peers::addin::ScriptedAddin addin;
-  peers::powerpoint::PowerPoint powerPoint{fakes.fileSystem};
+  peers::powerpoint::PowerPoint powerPoint{fakes.fileSystem, fakes.clipboard};
 };
 
 }  // namespace zeltapj::host
