@@ -31,36 +31,27 @@ std::int32_t BoxModel::formatIndexAtSelection() const {
   return doc_.item(start).formatIndex;
 }
 
-std::vector<CharItem> BoxModel::itemsFor(automation::BStrView text) const {
-  std::vector<CharItem> items;
-  auto pieces = splitItems(text);
-  items.reserve(pieces.size());
-  for (auto& piece : pieces) items.push_back(CharItem{std::move(piece), insertFormat_, asianText_});
-  return items;
-}
+Content BoxModel::itemsFor(automation::BStrView text) const { return Content(text, ItemFormat{insertFormat_, asianText_}); }
 
-std::vector<CharItem> BoxModel::adoptItems(const Document& other) {
+Content BoxModel::adoptItems(const Document& other) {
   std::unordered_map<std::int32_t, std::int32_t> mapped;
-  std::vector<CharItem> items;
-  items.reserve(other.length());
-  for (std::size_t i = 0; i < other.length(); ++i) {
-    CharItem item = other.item(i);
-    auto found = mapped.find(item.formatIndex);
+  Content items = other.slice(0, other.length());
+  for (FormatRun& run : items.runs()) {
+    auto found = mapped.find(run.format.formatIndex);
     if (found == mapped.end()) {
-      found = mapped.emplace(item.formatIndex, doc_.formats().findOrAdd(other.formats().at(item.formatIndex))).first;
+      found = mapped.emplace(run.format.formatIndex, doc_.formats().findOrAdd(other.formats().at(run.format.formatIndex))).first;
     }
-    item.formatIndex = found->second;
-    items.push_back(std::move(item));
+    run.format.formatIndex = found->second;
   }
   return items;
 }
 
-void BoxModel::replaceSelection(const std::vector<CharItem>& items, EditKind kind, bool formatFromText) {
+void BoxModel::replaceSelection(const Content& items, EditKind kind, bool formatFromText) {
   const std::size_t start = selStart();
   const std::size_t length = selLength();
   if (length == 0 && items.empty()) return;
   history_.begin(kind, stepEnd());
-  std::vector<CharItem> removed = doc_.slice(start, length);
+  Content removed = doc_.slice(start, length);
   doc_.erase(start, length);
   doc_.insert(start, items);
   history_.recordReplace(start, std::move(removed), items.size());
@@ -74,7 +65,7 @@ void BoxModel::replaceSelection(const std::vector<CharItem>& items, EditKind kin
 void BoxModel::erase(std::size_t position, std::size_t count, EditKind kind) {
   if (count == 0) return;
   history_.begin(kind, stepEnd());
-  std::vector<CharItem> removed = doc_.slice(position, count);
+  Content removed = doc_.slice(position, count);
   doc_.erase(position, count);
   history_.recordReplace(position, std::move(removed), 0);
   sel_ = SelectionState{position, position};

@@ -5,6 +5,7 @@
 #include "automation/BStr.h"
 #include "richtext/BoxEvents.h"
 #include "richtext/CharItem.h"
+#include "richtext/Content.h"
 #include "richtext/Document.h"
 #include "richtext/Format.h"
 #include "richtext/UndoStack.h"
@@ -46,12 +47,12 @@ class BoxModel : public std::enable_shared_from_this<BoxModel> {
 
   // Editing.
   // Items for text, with the insertion format and the Asian-text flag.
-  [[nodiscard]] std::vector<CharItem> itemsFor(automation::BStrView text) const;
+  [[nodiscard]] Content itemsFor(automation::BStrView text) const;
   // Items of another document with their formats added to this box's table.
-  [[nodiscard]] std::vector<CharItem> adoptItems(const Document& other);
+  [[nodiscard]] Content adoptItems(const Document& other);
   // Replaces the selection and leaves the insertion point after the new items. With
   // formatFromText the insertion format is then taken from the text again.
-  void replaceSelection(const std::vector<CharItem>& items, EditKind kind, bool formatFromText = false);
+  void replaceSelection(const Content& items, EditKind kind, bool formatFromText = false);
   // Removes items outside the selection (Backspace, Delete) and leaves the insertion point there.
   void erase(std::size_t position, std::size_t count, EditKind kind);
 
