@@ -84,16 +84,19 @@ void Document::append(automation::BStrView text, const Format& format, bool asia
   append(text, table_.findOrAdd(format), asianText);
 }
 
-void Document::append(automation::BStrView text, std::int32_t formatIndex, bool asianText) {
+void Document::append(automation::BStrView original, std::int32_t formatIndex, bool asianText) {
   checkFormatIndex(formatIndex);
+  automation::BStrView text = original;
   const std::size_t position = length();
-  if (unitsAreItems(text)) {
-    // The common case, a reader's run of plain text: one copy, one run.
+  // The common cases, a reader's run of plain text or paragraph break: one copy, one run.
+  if (text == kParagraphText) text = automation::BStrView(&kParagraphUnit, 1);
+  else if (!unitsAreItems(text)) text = {};
+  if (!text.empty()) {
     insertUnits(position, text, {}, text.size());
     formats_.insert(position, text.size(), ItemFormat{formatIndex, asianText});
     return;
   }
-  insert(position, Content(text, ItemFormat{formatIndex, asianText}));
+  insert(position, Content(original, ItemFormat{formatIndex, asianText}));
 }
 
 void Document::setEndMarkFormat(const Format& format) { endMark_.formatIndex = table_.findOrAdd(format); }

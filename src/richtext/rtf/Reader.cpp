@@ -11,7 +11,8 @@ namespace zeltapj::richtext::rtf {
 namespace {
 
 // Deeper groups share the state of the deepest kept one, so that a flood of "{" costs no
-// memory; real documents nest a few dozen levels at most.
+// memory; real documents nest a few dozen levels at most. A deeper group that changes the
+// state saves the state it began with once, which its "}" puts back.
 constexpr std::size_t maxKeptGroups = 4096;
 
 // Offsets that \super and \sub stand for when no exact offset is given.
@@ -19,6 +20,9 @@ constexpr float superscriptOffset = 30;
 constexpr float subscriptOffset = -25;
 
 constexpr char16_t replacementCharacter = 0xFFFD;
+
+bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 std::int16_t toCharset(std::int32_t value) {
   return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, std::numeric_limits<std::int16_t>::min(),
@@ -63,6 +67,12 @@ Document Reader::read(automation::BStrView rtf) {
         break;
       case TokenKind::ControlSymbol:
         if (skipFallback()) break;
+        // A writer working byte by byte escapes a trail byte that is "\\", "{" or "}".
+        if (bytes_.awaitsTrailByte() && (token.symbol == u'\\' || token.symbol == u'{' || token.symbol == u'}')) {
+          ignorable_ = false;
+          hexByte(static_cast<std::uint8_t>(token.symbol));
+          break;
+        }
         decodePending();
         controlSymbol(token.symbol);
         break;
@@ -85,11 +95,8 @@ Document Reader::read(automation::BStrView rtf) {
   }
   decodePending();
   if (state().destination == Destination::FontTable) commitFont();
-  // The \par that ends a document closes its last paragraph, which the end mark stands for:
-  // writers end their RTF so, and reading it as one more, empty paragraph would add a line to
-  // every segment that passes through the box.
-  if (lastIsParagraphWord_ && run_.ends_with(kParagraphText)) run_.resize(run_.size() - automation::BStrView(kParagraphText).size());
-  flushRun();
+  releaseHeldSurrogate();
+  dropClosingParagraph();
   refreshFormat();
   document_.setEndMarkFormat(currentFormat_);
   document_.setAsianText(document_.length(), currentAsian_);
@@ -112,12 +119,21 @@ void Reader::openGroup() {
 
 void Reader::closeGroup() {
   if (groupsBeyondLimit_ > 0) {
+    const bool saved = !deepStates_.empty() && deepStates_.back().first == groupsBeyondLimit_;
     --groupsBeyondLimit_;
+    if (!saved) return;  // the group changed nothing
+    GroupState outer = std::move(deepStates_.back().second);
+    deepStates_.pop_back();
+    leaveGroup(std::move(outer));
     return;
   }
   // The document's own group is never left: its state at the end is the end mark's, and a
   // stray "}" too many does not end the reading of what follows.
   if (groups_.size() <= 2) return;
+  leaveGroup(std::nullopt);
+}
+
+void Reader::leaveGroup(std::optional<GroupState> outer) {
   const GroupState& closing = groups_.back();
   if (closing.destination == Destination::FontTable) commitFont();
   if (closing.destination == Destination::ColourTable && colourGiven_) {
@@ -127,15 +143,23 @@ void Reader::closeGroup() {
   }
   const bool extension = closing.destination == Destination::Extension;
   const ExtensionProperties properties = closing.characters.extension;
-  groups_.pop_back();
+  if (outer) groups_.back() = std::move(*outer);
+  else groups_.pop_back();
   // Our words describe the text of the group that holds them, not of their own group.
-  if (extension && state().destination == Destination::Body) state().characters.extension = properties;
+  if (extension && state().destination == Destination::Body) changeState().characters.extension = properties;
   changed();
+}
+
+GroupState& Reader::changeState() {
+  if (groupsBeyondLimit_ > 0 && (deepStates_.empty() || deepStates_.back().first != groupsBeyondLimit_)) {
+    deepStates_.emplace_back(groupsBeyondLimit_, groups_.back());
+  }
+  return groups_.back();
 }
 
 void Reader::controlWord(const Token& token) {
   const ControlWordInfo* info = findControlWord(token.text);
-  GroupState& s = state();
+  GroupState& s = changeState();
   const bool ignorable = ignorable_;
   ignorable_ = false;
   if (s.destination == Destination::Skipped) return;
@@ -182,6 +206,7 @@ void Reader::controlWord(const Token& token) {
           fontOpen_ = true;
           fontNumber_ = parameter;
           fontEntry_ = FontEntry{};
+          fontName_.clear();
           return;
         case Word::FontCharset:
           fontEntry_.charset = toCharset(parameter);
@@ -222,7 +247,7 @@ void Reader::controlWord(const Token& token) {
 }
 
 void Reader::bodyWord(const ControlWordInfo& info, const Token& token) {
-  CharacterProperties& p = state().characters;
+  CharacterProperties& p = changeState().characters;
   const std::int32_t parameter = token.hasParameter ? token.parameter : info.defaultParameter;
   const bool on = !token.hasParameter || token.parameter != 0;
   switch (info.word) {
@@ -358,21 +383,45 @@ void Reader::characters(automation::BStrView text) {
     case Destination::Body:
       lastIsParagraphWord_ = false;
       if (formatStale_) refreshFormat();
-      if (runNeedsCheck_) {
-        if (!run_.empty() && (currentAsian_ != runAsian_ || currentFormat_ != runFormat_)) flushRun();
-        runNeedsCheck_ = false;
+      if (indexStale_) {
+        currentIndex_ = document_.formats().findOrAdd(currentFormat_);
+        indexStale_ = false;
       }
-      if (run_.empty()) {
-        runFormat_ = currentFormat_;
-        runAsian_ = currentAsian_;
-      }
-      run_ += text;
+      appendToBody(text);
       return;
     case Destination::FontTable:
-      if (fontOpen_) fontEntry_.name += text;
+      if (fontOpen_) fontName_ += text;
       return;
     default: return;
   }
+}
+
+void Reader::appendToBody(automation::BStrView text) {
+  // A surrogate pair is one item even when its halves arrive apart (two \u words), as long
+  // as the format does not change between them.
+  const ItemFormat format{currentIndex_, currentAsian_};
+  if (heldHighSurrogate_ != 0) {
+    const char16_t pair[2] = {heldHighSurrogate_, text.empty() ? u'\0' : text.front()};
+    heldHighSurrogate_ = 0;
+    if (format == heldFormat_ && isLowSurrogate(pair[1])) {
+      document_.append(automation::BStrView(pair, 2), format.formatIndex, format.asianText);
+      text.remove_prefix(1);
+    } else {
+      document_.append(automation::BStrView(pair, 1), heldFormat_.formatIndex, heldFormat_.asianText);
+    }
+  }
+  if (!text.empty() && isHighSurrogate(text.back())) {
+    heldHighSurrogate_ = text.back();
+    heldFormat_ = format;
+    text.remove_suffix(1);
+  }
+  if (!text.empty()) document_.append(text, format.formatIndex, format.asianText);
+}
+
+void Reader::releaseHeldSurrogate() {
+  if (heldHighSurrogate_ == 0) return;
+  document_.append(automation::BStrView(&heldHighSurrogate_, 1), heldFormat_.formatIndex, heldFormat_.asianText);
+  heldHighSurrogate_ = 0;
 }
 
 void Reader::decodePending() {
@@ -385,8 +434,10 @@ void Reader::decodePending() {
 void Reader::commitFont() {
   if (!fontOpen_) return;
   decodePending();
+  fontEntry_.name = FontName(fontName_);
   fonts_.define(fontNumber_, std::move(fontEntry_));
   fontEntry_ = FontEntry{};
+  fontName_.clear();
   fontOpen_ = false;
   changed();
 }
@@ -439,15 +490,21 @@ void Reader::refreshFormat() {
   const FontEntry* textFont = font(p.doubleByte ? p.asianFont : p.westernFont);
   currentCodePage_ = codePageOfFont(textFont, ansiCodePage_);
   currentAsian_ = e.asianText ? *e.asianText : p.doubleByte || (textFont != nullptr && marksAsianText(textFont->charset));
-  currentFormat_ = std::move(f);
+  if (f != currentFormat_) {
+    currentFormat_ = std::move(f);
+    indexStale_ = true;
+  }
   formatStale_ = false;
-  runNeedsCheck_ = true;
 }
 
-void Reader::flushRun() {
-  if (run_.empty()) return;
-  document_.append(run_, runFormat_, runAsian_);
-  run_.clear();
+void Reader::dropClosingParagraph() {
+  // The \par that ends a document closes its last paragraph, which the end mark stands for:
+  // writers end their RTF so, and reading it as one more, empty paragraph would add a line to
+  // every segment that passes through the box.
+  const std::size_t length = document_.length();
+  if (lastIsParagraphWord_ && length > 0 && document_.item(length - 1).text == kParagraphText) {
+    document_.erase(length - 1, 1);
+  }
 }
 
 }  // namespace zeltapj::richtext::rtf

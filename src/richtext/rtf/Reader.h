@@ -13,6 +13,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace zeltapj::richtext::rtf {
@@ -28,9 +30,14 @@ class Reader {
   [[nodiscard]] Document read(automation::BStrView rtf);
 
  private:
-  [[nodiscard]] GroupState& state() { return groups_.back(); }
+  [[nodiscard]] const GroupState& state() const { return groups_.back(); }
+  // The state to change: a group nested beyond the kept ones saves the state it began with first.
+  [[nodiscard]] GroupState& changeState();
   void openGroup();
   void closeGroup();
+  // Ends the innermost group; `outer` is the state of the group around it when that one is
+  // not on the stack.
+  void leaveGroup(std::optional<GroupState> outer);
   void controlWord(const Token& token);
   void bodyWord(const ControlWordInfo& info, const Token& token);
   void controlSymbol(char16_t symbol);
@@ -40,12 +47,15 @@ class Reader {
   // A character of the text itself (not an 8-bit byte), in the current destination.
   void character(char16_t c);
   void characters(automation::BStrView text);
+  void appendToBody(automation::BStrView text);
+  void releaseHeldSurrogate();
   void paragraph();
   void decodePending();
   void commitFont();
   void changed() { formatStale_ = true; }
   void refreshFormat();
-  void flushRun();
+  // Drops the paragraph break that the last \par of the body gave, when it is the last item.
+  void dropClosingParagraph();
   [[nodiscard]] std::uint32_t textCodePage();
   [[nodiscard]] FontSpec fontSpec(std::int32_t number) const;
   [[nodiscard]] const FontEntry* font(std::int32_t number) const;
@@ -56,6 +66,9 @@ class Reader {
   Document document_;
   std::vector<GroupState> groups_;
   std::size_t groupsBeyondLimit_ = 0;  // groups nested deeper than the stack keeps
+  // For the deeper groups that changed the state: their depth beyond the kept ones and the
+  // state they began with, innermost last.
+  std::vector<std::pair<std::size_t, GroupState>> deepStates_;
   bool ignorable_ = false;             // the last token was \*
   std::int32_t fallbackToSkip_ = 0;
 
@@ -68,6 +81,7 @@ class Reader {
   bool fontOpen_ = false;
   std::int32_t fontNumber_ = 0;
   FontEntry fontEntry_;
+  automation::BStr fontName_;  // the name of that entry so far
   // the colour entry being read in the colour table
   std::int32_t red_ = 0, green_ = 0, blue_ = 0;
   bool colourGiven_ = false;
@@ -75,15 +89,16 @@ class Reader {
   PendingBytes bytes_;
   automation::BStr decoded_;
 
-  // the text not yet appended to the document and its format
+  // the format of the text read next: recomputed after a change, entered in the table once
   bool formatStale_ = true;
-  bool runNeedsCheck_ = true;  // the format was recomputed since the run was last compared
+  bool indexStale_ = true;
   Format currentFormat_;
+  std::int32_t currentIndex_ = 0;
   bool currentAsian_ = false;
   std::uint32_t currentCodePage_ = 1252;
-  automation::BStr run_;
-  Format runFormat_;
-  bool runAsian_ = false;
+  // a high surrogate that ended the text appended last, held until its low half may follow
+  char16_t heldHighSurrogate_ = 0;
+  ItemFormat heldFormat_;
   bool lastIsParagraphWord_ = false;  // the last body text was a \par (or "\" + line break)
 };
 
