@@ -152,8 +152,9 @@ TEST(WriterTest, UsesStandardWordsAndTheFontsCodePage) {
   EXPECT_NE(rtf.find(u"{\\f1\\fnil\\fcharset128 \\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}"), BStr::npos)
       << automation::toUtf8(rtf);
   EXPECT_NE(rtf.find(u"{\\colortbl;\\red255\\green0\\blue0;}"), BStr::npos);
-  EXPECT_NE(rtf.find(u"\\plain\\b\\cf1\\fs20\\f0\\hich\\af0\\dbch\\af1\\'93\\'fa\\'96\\'7b"), BStr::npos);
-  EXPECT_NE(rtf.find(u"\\plain\\super\\cf1\\fs20\\f0\\hich\\af0\\dbch\\af1\\loch\\'e9"), BStr::npos);
+  EXPECT_NE(rtf.find(u"\\plain\\b\\cf1\\fs20\\f0\\dbch\\af1\\'93\\'fa\\'96\\'7b"), BStr::npos) << automation::toUtf8(rtf);
+  // The next run states only what changes.
+  EXPECT_NE(rtf.find(u"\\'7b\\b0\\super\\loch\\'e9\\par"), BStr::npos) << automation::toUtf8(rtf);
   EXPECT_EQ(rtf.find(u"zpj"), BStr::npos);  // nothing here needs more than the standard words
 }
 
