@@ -49,6 +49,10 @@ class Document {
   void setEndMarkFormat(const Format& format);
   // Removes every item and resets the format table; the end mark takes the default format.
   void clear();
+  // Room for this many units of text in all, so that appending them grows nothing; and the
+  // free room given back. For readers that know how much text can come at most.
+  void reserveUnits(std::size_t units) { units_.reserve(units); }
+  void shrinkToFit() { units_.shrinkToFit(); }
 
   // Editing primitives of the box, by position. Positions beyond length() throw Error 9, as
   // do format indices the table does not hold.

@@ -36,6 +36,10 @@ std::size_t FormatTable::hashOf(const Format& f) noexcept {
   mix(seed, f.westernFont.name.hash());
   mix(seed, static_cast<std::size_t>(static_cast<std::uint16_t>(f.westernFont.charset)));
   mix(seed, hashFloat(f.size));
+  // The slots are chosen by the low bits: spread every bit into them.
+  seed ^= seed >> 33;
+  seed *= 0xff51afd7ed558ccdULL;
+  seed ^= seed >> 33;
   return seed;
 }
 

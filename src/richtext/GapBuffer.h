@@ -97,6 +97,13 @@ class GapBuffer {
     if (count > capacity_) reallocate(count);
   }
 
+  // Gives back the free space beyond the elements.
+  void shrinkToFit() {
+    if (capacity_ == size()) return;
+    moveGap(size());  // no gap left inside
+    reallocate(size());
+  }
+
   void clear() {
     store_.reset();
     capacity_ = gapBegin_ = gapEnd_ = 0;

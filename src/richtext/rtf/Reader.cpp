@@ -43,6 +43,8 @@ std::optional<float> finiteFloat(std::int32_t bits) {
 
 Document Reader::read(automation::BStrView rtf) {
   groups_.assign(1, GroupState{});
+  // The text cannot be longer than the RTF it is written in; only the part used is touched.
+  document_.reserveUnits(rtf.size());
   Tokenizer tokenizer(rtf);
   for (;;) {
     const Token token = tokenizer.next();
@@ -98,8 +100,9 @@ Document Reader::read(automation::BStrView rtf) {
   releaseHeldSurrogate();
   dropClosingParagraph();
   refreshFormat();
-  document_.setEndMarkFormat(currentFormat_);
+  document_.setEndMarkFormat(current_->format);
   document_.setAsianText(document_.length(), currentAsian_);
+  document_.shrinkToFit();
   return std::move(document_);
 }
 
@@ -140,6 +143,7 @@ void Reader::leaveGroup(std::optional<GroupState> outer) {
     colours_.endEntry(red_ | (green_ << 8) | (blue_ << 16));
     colourGiven_ = false;
     red_ = green_ = blue_ = 0;
+    tablesChanged();
   }
   const bool extension = closing.destination == Destination::Extension;
   const ExtensionProperties properties = closing.characters.extension;
@@ -169,6 +173,7 @@ void Reader::controlWord(const Token& token) {
     s.destination = destinationAfter(info, ignorable, before);
     if (s.destination == Destination::ColourTable && before != Destination::ColourTable) {
       colours_.beginTable();
+      tablesChanged();
       colourGiven_ = false;
       red_ = green_ = blue_ = 0;
     }
@@ -187,13 +192,13 @@ void Reader::controlWord(const Token& token) {
       return;
     case Word::AnsiCodePage:
       if (parameter > 0) ansiCodePage_ = static_cast<std::uint32_t>(parameter);
-      changed();
+      tablesChanged();
       return;
-    case Word::Ansi: ansiCodePage_ = 1252; changed(); return;
-    case Word::Mac: ansiCodePage_ = 10000; changed(); return;
-    case Word::Pc: ansiCodePage_ = 437; changed(); return;
-    case Word::Pca: ansiCodePage_ = 850; changed(); return;
-    case Word::DefaultFont: defaultFont_ = parameter; changed(); return;
+    case Word::Ansi: ansiCodePage_ = 1252; tablesChanged(); return;
+    case Word::Mac: ansiCodePage_ = 10000; tablesChanged(); return;
+    case Word::Pc: ansiCodePage_ = 437; tablesChanged(); return;
+    case Word::Pca: ansiCodePage_ = 850; tablesChanged(); return;
+    case Word::DefaultFont: defaultFont_ = parameter; tablesChanged(); return;
     default: break;
   }
 
@@ -335,6 +340,7 @@ void Reader::text(automation::BStrView run) {
     if (d == Destination::ColourTable) {
       if (c == u';') {
         colours_.endEntry(colourGiven_ ? std::optional(red_ | (green_ << 8) | (blue_ << 16)) : std::nullopt);
+        tablesChanged();
         colourGiven_ = false;
         red_ = green_ = blue_ = 0;
       }
@@ -383,10 +389,7 @@ void Reader::characters(automation::BStrView text) {
     case Destination::Body:
       lastIsParagraphWord_ = false;
       if (formatStale_) refreshFormat();
-      if (indexStale_) {
-        currentIndex_ = document_.formats().findOrAdd(currentFormat_);
-        indexStale_ = false;
-      }
+      if (current_->index < 0) current_->index = document_.formats().findOrAdd(current_->format);
       appendToBody(text);
       return;
     case Destination::FontTable:
@@ -399,7 +402,7 @@ void Reader::characters(automation::BStrView text) {
 void Reader::appendToBody(automation::BStrView text) {
   // A surrogate pair is one item even when its halves arrive apart (two \u words), as long
   // as the format does not change between them.
-  const ItemFormat format{currentIndex_, currentAsian_};
+  const ItemFormat format{current_->index, currentAsian_};
   if (heldHighSurrogate_ != 0) {
     const char16_t pair[2] = {heldHighSurrogate_, text.empty() ? u'\0' : text.front()};
     heldHighSurrogate_ = 0;
@@ -439,7 +442,7 @@ void Reader::commitFont() {
   fontEntry_ = FontEntry{};
   fontName_.clear();
   fontOpen_ = false;
-  changed();
+  tablesChanged();
 }
 
 std::uint32_t Reader::textCodePage() {
@@ -460,10 +463,34 @@ FontSpec Reader::fontSpec(std::int32_t number) const {
   return entry == nullptr ? FontSpec{} : FontSpec{entry->name, entry->charset};
 }
 
+void Reader::tablesChanged() {
+  for (Resolved& entry : resolved_) entry.used = false;
+  current_ = nullptr;
+  changed();
+}
+
 void Reader::refreshFormat() {
   const CharacterProperties& p = state().characters;
+  current_ = nullptr;
+  for (Resolved& entry : resolved_) {
+    if (entry.used && entry.properties == p) current_ = &entry;
+  }
+  if (current_ == nullptr) {
+    current_ = &resolved_[nextResolved_];
+    nextResolved_ = (nextResolved_ + 1) % resolved_.size();
+    current_->properties = p;
+    current_->index = -1;
+    current_->used = true;
+    resolve(p, *current_);
+  }
+  currentCodePage_ = current_->codePage;
+  currentAsian_ = current_->asianText;
+  formatStale_ = false;
+}
+
+void Reader::resolve(const CharacterProperties& p, Resolved& out) const {
   const ExtensionProperties& e = p.extension;
-  Format f;
+  Format& f = out.format;
   f.bold = p.bold;
   f.italic = p.italic;
   f.underline = p.underline;
@@ -488,13 +515,8 @@ void Reader::refreshFormat() {
   f.asianFont = fontSpec(p.asianFont);
   f.westernFont = fontSpec(p.westernFont);
   const FontEntry* textFont = font(p.doubleByte ? p.asianFont : p.westernFont);
-  currentCodePage_ = codePageOfFont(textFont, ansiCodePage_);
-  currentAsian_ = e.asianText ? *e.asianText : p.doubleByte || (textFont != nullptr && marksAsianText(textFont->charset));
-  if (f != currentFormat_) {
-    currentFormat_ = std::move(f);
-    indexStale_ = true;
-  }
-  formatStale_ = false;
+  out.codePage = codePageOfFont(textFont, ansiCodePage_);
+  out.asianText = e.asianText ? *e.asianText : p.doubleByte || (textFont != nullptr && marksAsianText(textFont->charset));
 }
 
 void Reader::dropClosingParagraph() {

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -89,11 +90,25 @@ class Reader {
   PendingBytes bytes_;
   automation::BStr decoded_;
 
-  // the format of the text read next: recomputed after a change, entered in the table once
+  // What a set of character properties resolves to, kept for the few sets used last while
+  // the font and colour tables and the document's code page stay as they are: text that
+  // switches between a few formats (a word in another font, a group and back) resolves each once.
+  struct Resolved {
+    CharacterProperties properties;
+    Format format;
+    std::int32_t index = -1;  // in the document's table, entered when text first uses it; -1: none yet
+    bool asianText = false;
+    std::uint32_t codePage = 0;
+    bool used = false;
+  };
+  void resolve(const CharacterProperties& p, Resolved& out) const;
+  // The font or colour table or the document's code page changed: formats resolve anew.
+  void tablesChanged();
+
+  std::array<Resolved, 4> resolved_;
+  std::size_t nextResolved_ = 0;  // the entry to replace next
   bool formatStale_ = true;
-  bool indexStale_ = true;
-  Format currentFormat_;
-  std::int32_t currentIndex_ = 0;
+  Resolved* current_ = nullptr;  // the resolution of the current group's properties
   bool currentAsian_ = false;
   std::uint32_t currentCodePage_ = 1252;
   // a high surrogate that ended the text appended last, held until its low half may follow

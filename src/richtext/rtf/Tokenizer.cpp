@@ -1,6 +1,7 @@
 // Tokenizer: splits RTF text into groups, control words, control symbols, hex bytes and text.
 #include "richtext/rtf/Tokenizer.h"
 
+#include <array>
 #include <limits>
 
 namespace zeltapj::richtext::rtf {
@@ -23,7 +24,14 @@ Token tokenOf(TokenKind kind) {
   return t;
 }
 
-bool endsText(char16_t c) { return c == u'\\' || c == u'{' || c == u'}' || c == u'\r' || c == u'\n'; }
+// The units that end a run of text: all below 0x80, so one table lookup tells.
+constexpr auto textEnds = [] {
+  std::array<bool, 128> ends{};
+  for (const char16_t c : {u'\\', u'{', u'}', u'\r', u'\n'}) ends[c] = true;
+  return ends;
+}();
+
+bool endsText(char16_t c) { return c < 0x80 && textEnds[c]; }
 
 }  // namespace
 
@@ -111,7 +119,11 @@ Token Tokenizer::controlWord() {
 
 Token Tokenizer::text() {
   const std::size_t start = pos_;
-  while (pos_ < input_.size() && !endsText(input_[pos_])) ++pos_;
+  const char16_t* units = input_.data();
+  const std::size_t size = input_.size();
+  std::size_t p = pos_;
+  while (p < size && !endsText(units[p])) ++p;
+  pos_ = p;
   Token t = tokenOf(TokenKind::Text);
   t.text = input_.substr(start, pos_ - start);
   return t;
