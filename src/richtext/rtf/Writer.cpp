@@ -118,14 +118,36 @@ automation::BStr Writer::document() {
     const std::size_t start = runs.runStart(run);
     const std::size_t end = runs.runEnd(run);
     if (start == end) continue;
-    last = runs.runValue(run);
-    first = false;
-    writeFormat(last);
-    const FormatUse& use = uses_[static_cast<std::size_t>(last.formatIndex)];
-    const std::uint32_t codePage = last.asianText ? use.asian.codePage : use.western.codePage;
+    const ItemFormat format = runs.runValue(run);
+    // A run between two of one format (a word in another font), or one that differs from the
+    // next only in its mode (a Japanese word before Western text), is written as a group,
+    // whose end takes the reader to the next run's format without a word.
+    bool grouped = false;
+    if (run + 1 < runs.runs()) {
+      const ItemFormat next = runs.runValue(run + 1);
+      if (!first && next == last) {
+        grouped = true;
+      } else if (!first && next.formatIndex == format.formatIndex) {
+        writeFormat(next);
+        last = next;
+        grouped = true;
+      }
+    }
+    const State outer = state_;
+    if (grouped) ascii("{");
+    writeFormat(format);
+    const FormatUse& use = uses_[static_cast<std::size_t>(format.formatIndex)];
+    const std::uint32_t codePage = format.asianText ? use.asian.codePage : use.western.codePage;
     doc_.forEachUnitPiece(start, end - start, [&](const char16_t* units, std::size_t count) {
       writeUnits(units, count, codePage);
     });
+    if (grouped) {
+      ascii("}");
+      state_ = outer;
+    } else {
+      last = format;
+    }
+    first = false;
   }
   // The end mark closes the last paragraph with a \par, as other writers end their RTF; the
   // reader takes that \par for the end mark again.

@@ -158,5 +158,21 @@ TEST(WriterTest, UsesStandardWordsAndTheFontsCodePage) {
   EXPECT_EQ(rtf.find(u"zpj"), BStr::npos);  // nothing here needs more than the standard words
 }
 
+TEST(WriterTest, StatesOnlyChangesAndWritesARunThatReturnsAsAGroup) {
+  Document doc;
+  Format f = base();
+  doc.append(u"one ", f, false);
+  doc.append(u"日", f, true);  // differs from what follows only in its mode
+  doc.append(u" two ", f, false);
+  Format bold = f;
+  bold.bold = true;
+  doc.append(u"three", bold, false);  // between two runs of one format
+  doc.append(u" four", f, false);
+  const BStr rtf = write(doc, codePages());
+  EXPECT_NE(rtf.find(u"one {\\dbch\\'93\\'fa} two {\\b three} four"), BStr::npos) << automation::toUtf8(rtf);
+  EXPECT_EQ(rtf.find(u"\\plain"), rtf.rfind(u"\\plain")) << "the whole format is written once";
+  EXPECT_EQ(firstDifference(doc, read(rtf, codePages())), "");
+}
+
 }  // namespace
 }  // namespace zeltapj::richtext::rtf
