@@ -3,7 +3,7 @@
 
 #include "automation/Error.h"
 
-#include <functional>
+#include <bit>
 
 namespace zeltapj::richtext {
 
@@ -15,10 +15,13 @@ void mix(std::size_t& seed, std::size_t value) {
 
 std::size_t hashFloat(float value) {
   // +0 and -0 compare equal and so must hash equal.
-  return value == 0 ? 0 : std::hash<float>{}(value);
+  return value == 0 ? 0 : std::bit_cast<std::uint32_t>(value);
 }
 
 constexpr std::int32_t emptySlot = -1;
+
+// The part of a hash a slot keeps, so that most probes never touch the formats.
+std::uint32_t tagOf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 
 }  // namespace
 
@@ -47,22 +50,22 @@ FormatTable::FormatTable() { clear(); }
 
 std::size_t FormatTable::slotOf(const Format& format, std::size_t hash) const {
   const std::size_t mask = slots_.size() - 1;
+  const std::uint32_t tag = tagOf(hash);
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const std::int32_t index = slots_[slot];
-    if (index == emptySlot) return slot;
-    const auto i = static_cast<std::size_t>(index);
-    if (hashes_[i] == hash && formats_[i] == format) return slot;
+    const Slot& s = slots_[slot];
+    if (s.index == emptySlot) return slot;
+    if (s.tag == tag && formats_[static_cast<std::size_t>(s.index)] == format) return slot;
   }
 }
 
 void FormatTable::grow() {
   // Kept at most half full, so that probes stay short.
-  slots_.assign(slots_.empty() ? 16 : slots_.size() * 2, emptySlot);
+  slots_.assign(slots_.empty() ? 16 : slots_.size() * 2, Slot{emptySlot, 0});
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = 0; i < formats_.size(); ++i) {
     std::size_t slot = hashes_[i] & mask;
-    while (slots_[slot] != emptySlot) slot = (slot + 1) & mask;
-    slots_[slot] = static_cast<std::int32_t>(i);
+    while (slots_[slot].index != emptySlot) slot = (slot + 1) & mask;
+    slots_[slot] = Slot{static_cast<std::int32_t>(i), tagOf(hashes_[i])};
   }
 }
 
@@ -71,7 +74,7 @@ FontName FormatTable::intern(const FontName& name) { return *names_.insert(name)
 std::int32_t FormatTable::findOrAdd(const Format& format) {
   const std::size_t hash = hashOf(format);
   std::size_t slot = slotOf(format, hash);
-  if (slots_[slot] != emptySlot) return slots_[slot];
+  if (slots_[slot].index != emptySlot) return slots_[slot].index;
   if ((formats_.size() + 1) * 2 > slots_.size()) {
     formats_.reserve(formats_.size() + 1);  // may throw before anything changed
     hashes_.reserve(hashes_.size() + 1);
@@ -84,12 +87,12 @@ std::int32_t FormatTable::findOrAdd(const Format& format) {
   stored.westernFont.name = intern(format.westernFont.name);
   formats_.push_back(std::move(stored));
   hashes_.push_back(hash);
-  slots_[slot] = index;
+  slots_[slot] = Slot{index, tagOf(hash)};
   return index;
 }
 
 std::int32_t FormatTable::find(const Format& format) const {
-  return slots_[slotOf(format, hashOf(format))];
+  return slots_[slotOf(format, hashOf(format))].index;
 }
 
 const Format& FormatTable::at(std::int32_t index) const {

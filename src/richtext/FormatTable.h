@@ -43,7 +43,11 @@ class FormatTable {
 
   std::vector<Format> formats_;
   std::vector<std::size_t> hashes_;  // of each format, for growing the slots
-  std::vector<std::int32_t> slots_;  // open addressing: an index into formats_, or -1
+  struct Slot {
+    std::int32_t index;  // into formats_, or -1
+    std::uint32_t tag;   // the high bits of the format's hash
+  };
+  std::vector<Slot> slots_;  // open addressing
   std::unordered_set<FontName, NameHash> names_;
 };
 

@@ -471,6 +471,7 @@ void Reader::tablesChanged() {
 
 void Reader::refreshFormat() {
   const CharacterProperties& p = state().characters;
+  const Resolved* previous = current_;
   current_ = nullptr;
   for (Resolved& entry : resolved_) {
     if (entry.used && entry.properties == p) current_ = &entry;
@@ -482,6 +483,10 @@ void Reader::refreshFormat() {
     current_->index = -1;
     current_->used = true;
     resolve(p, *current_);
+    // Properties that differ only in what the format does not hold (the mode) share its entry.
+    if (previous != nullptr && previous != current_ && previous->index >= 0 && previous->format == current_->format) {
+      current_->index = previous->index;
+    }
   }
   currentCodePage_ = current_->codePage;
   currentAsian_ = current_->asianText;
