@@ -12,7 +12,7 @@ namespace {
 
 using zeltapj::richtext::ctrlRTFBox;
 
-// Per-insertion time that stays the same from 10,000 to 1,000,000 insertions shows the
+// Per-insertion time that stays the same from 10,000 to 10,000,000 insertions shows the
 // amortised constant cost; items_per_second is the figure to compare.
 void insertions(benchmark::State& state, bool middle, bool reselect) {
   const auto count = static_cast<std::int32_t>(state.range(0));
@@ -45,9 +45,9 @@ void BM_SelTextAtEnd(benchmark::State& state) { insertions(state, false, false);
 void BM_SelTextInMiddle(benchmark::State& state) { insertions(state, true, false); }
 void BM_SelTextInMiddleReselected(benchmark::State& state) { insertions(state, true, true); }
 
-BENCHMARK(BM_SelTextAtEnd)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SelTextInMiddle)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SelTextInMiddleReselected)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelTextAtEnd)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelTextInMiddle)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelTextInMiddleReselected)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -38,12 +38,14 @@ namespace zeltapj::richtext::rtf {
   const Document stripped = read(core::RemoveAll(written, u"\\par", true), codePages);
   std::size_t item = 0;
   std::size_t unit = 0;
+  CharItem current = item < stripped.length() ? stripped.item(item) : CharItem{};
   auto nextUnit = [&]() -> const CharItem* {
-    while (item < stripped.length() && unit >= stripped.item(item).text.size()) {
+    while (item < stripped.length() && unit >= current.text.size()) {
       ++item;
       unit = 0;
+      if (item < stripped.length()) current = stripped.item(item);
     }
-    return item < stripped.length() ? &stripped.item(item) : nullptr;
+    return item < stripped.length() ? &current : nullptr;
   };
   for (std::size_t i = 0; i < doc.length(); ++i) {
     const CharItem& x = doc.item(i);

@@ -42,31 +42,22 @@ std::int32_t BoxModel::formatIndexAtSelection() const { return doc_.item(itemAtS
 
 bool BoxModel::asianTextAtSelection() const { return doc_.item(itemAtSelection()).asianText; }
 
-std::vector<CharItem> BoxModel::itemsFor(automation::BStrView text) const {
-  std::vector<CharItem> items;
-  auto pieces = splitItems(text);
-  items.reserve(pieces.size());
-  for (auto& piece : pieces) items.push_back(CharItem{std::move(piece), insertFormat_, asianText_});
-  return items;
-}
+Content BoxModel::itemsFor(automation::BStrView text) const { return Content(text, ItemFormat{insertFormat_, asianText_}); }
 
-std::vector<CharItem> BoxModel::adoptItems(const Document& other) {
+Content BoxModel::adoptItems(const Document& other) {
   std::unordered_map<std::int32_t, std::int32_t> mapped;
-  std::vector<CharItem> items;
-  items.reserve(other.length());
-  for (std::size_t i = 0; i < other.length(); ++i) {
-    CharItem item = other.item(i);
-    auto found = mapped.find(item.formatIndex);
+  Content items = other.slice(0, other.length());
+  for (FormatRun& run : items.runs()) {
+    auto found = mapped.find(run.format.formatIndex);
     if (found == mapped.end()) {
-      found = mapped.emplace(item.formatIndex, doc_.formats().findOrAdd(other.formats().at(item.formatIndex))).first;
+      found = mapped.emplace(run.format.formatIndex, doc_.formats().findOrAdd(other.formats().at(run.format.formatIndex))).first;
     }
-    item.formatIndex = found->second;
-    items.push_back(std::move(item));
+    run.format.formatIndex = found->second;
   }
   return items;
 }
 
-void BoxModel::replaceSelection(const std::vector<CharItem>& items, EditKind kind, bool formatFromText) {
+void BoxModel::replaceSelection(const Content& items, EditKind kind, bool formatFromText) {
   const std::size_t start = selStart();
   const std::size_t length = selLength();
   if (length == 0 && items.empty()) return;
@@ -77,7 +68,7 @@ void BoxModel::replaceSelection(const std::vector<CharItem>& items, EditKind kin
     endHandOver();
   }
   beginStep(kind);
-  std::vector<CharItem> removed = doc_.slice(start, length);
+  Content removed = doc_.slice(start, length);
   doc_.erase(start, length);
   doc_.insert(start, items);
   recordReplace(start, std::move(removed), items.size());
@@ -101,7 +92,7 @@ void BoxModel::erase(std::size_t position, std::size_t count, EditKind kind) {
   if (count == 0) return;
   if (kind != EditKind::Program) endHandOver();
   beginStep(kind);
-  std::vector<CharItem> removed = doc_.slice(position, count);
+  Content removed = doc_.slice(position, count);
   doc_.erase(position, count);
   recordReplace(position, std::move(removed), 0);
   sel_ = SelectionState{position, position};
@@ -200,7 +191,7 @@ void BoxModel::beginStep(EditKind kind) {
   if (!handingOver_) history_.begin(kind, stepEnd());
 }
 
-void BoxModel::recordReplace(std::size_t position, std::vector<CharItem> removed, std::size_t insertedCount) {
+void BoxModel::recordReplace(std::size_t position, Content removed, std::size_t insertedCount) {
   if (!handingOver_) history_.recordReplace(position, std::move(removed), insertedCount);
 }
 

@@ -5,6 +5,7 @@
 #include "automation/BStr.h"
 #include "richtext/BoxEvents.h"
 #include "richtext/CharItem.h"
+#include "richtext/Content.h"
 #include "richtext/Document.h"
 #include "richtext/Format.h"
 #include "richtext/UndoStack.h"
@@ -61,13 +62,13 @@ class BoxModel : public std::enable_shared_from_this<BoxModel> {
 
   // Editing.
   // Items for text, with the insertion format and the Asian-text flag.
-  [[nodiscard]] std::vector<CharItem> itemsFor(automation::BStrView text) const;
+  [[nodiscard]] Content itemsFor(automation::BStrView text) const;
   // Items of another document with their formats added to this box's table.
-  [[nodiscard]] std::vector<CharItem> adoptItems(const Document& other);
+  [[nodiscard]] Content adoptItems(const Document& other);
   // Replaces the selection and leaves the insertion point after the new items. With
   // formatFromText the insertion format is then taken from the text again. A member call
   // (EditKind::Program) is an undo step of its own; the other kinds are the user's.
-  void replaceSelection(const std::vector<CharItem>& items, EditKind kind, bool formatFromText = false);
+  void replaceSelection(const Content& items, EditKind kind, bool formatFromText = false);
   // Replaces the selection with text as itemsFor makes it. Text given in pieces reads as it
   // would in one: a line feed that follows a carriage return the last insertion ended with, at
   // the insertion point, completes that paragraph break instead of making another.
@@ -124,7 +125,7 @@ class BoxModel : public std::enable_shared_from_this<BoxModel> {
   [[nodiscard]] StepEnd stepEnd() const { return StepEnd{sel_, insertFormat_}; }
   // Undo recording, left out while content is handed over.
   void beginStep(EditKind kind);
-  void recordReplace(std::size_t position, std::vector<CharItem> removed, std::size_t insertedCount);
+  void recordReplace(std::size_t position, Content removed, std::size_t insertedCount);
   void recordFormats(std::size_t position, std::vector<std::int32_t> previous);
   void endStep();
   // Puts back the selection and insertion format an undo or redo step ended with.

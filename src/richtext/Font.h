@@ -3,12 +3,69 @@
 
 #include "automation/BStr.h"
 
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace zeltapj::richtext {
 
+// A font's face name, held as one shared, immutable copy: formats that name the same font
+// refer to one string however many there are, so that memory stays linear in the input
+// whatever its fonts. Copying is a reference count; comparing two copies of one name is a
+// pointer comparison, and the hash is computed once when the name is made.
+class FontName {
+ public:
+  FontName() = default;
+  FontName(automation::BStrView text) : shared_(make(text)) {}  // NOLINT: converts like a BStr
+  FontName(const automation::BStr& text) : shared_(make(text)) {}  // NOLINT
+  FontName(const char16_t* text) : shared_(make(text)) {}  // NOLINT
+
+  [[nodiscard]] automation::BStrView view() const { return shared_ ? automation::BStrView(shared_->text) : automation::BStrView(); }
+  [[nodiscard]] const automation::BStr& str() const { return shared_ ? shared_->text : noText(); }
+  operator automation::BStrView() const { return view(); }  // NOLINT
+  operator const automation::BStr&() const { return str(); }  // NOLINT
+  [[nodiscard]] bool empty() const { return view().empty(); }
+  [[nodiscard]] std::size_t size() const { return view().size(); }
+  [[nodiscard]] std::size_t hash() const { return shared_ ? shared_->hash : emptyHash(); }
+  // Whether both refer to the same shared copy (equal names need not).
+  [[nodiscard]] bool sharesWith(const FontName& other) const { return shared_ == other.shared_; }
+
+  friend bool operator==(const FontName& a, const FontName& b) {
+    if (a.shared_ == b.shared_) return true;
+    return a.hash() == b.hash() && a.view() == b.view();
+  }
+  template <typename Text>
+    requires(!std::same_as<Text, FontName> && std::convertible_to<const Text&, automation::BStrView>)
+  friend bool operator==(const FontName& a, const Text& b) {
+    return a.view() == automation::BStrView(b);
+  }
+
+ private:
+  struct Shared {
+    std::size_t hash;
+    automation::BStr text;
+  };
+  static std::shared_ptr<const Shared> make(automation::BStrView text) {
+    if (text.empty()) return nullptr;
+    return std::make_shared<const Shared>(Shared{std::hash<automation::BStrView>{}(text), automation::BStr(text)});
+  }
+  static const automation::BStr& noText() {
+    static const automation::BStr none;
+    return none;
+  }
+  static std::size_t emptyHash() {
+    static const std::size_t value = std::hash<automation::BStrView>{}(automation::BStrView());
+    return value;
+  }
+
+  std::shared_ptr<const Shared> shared_;
+};
+
 struct FontSpec {
-  automation::BStr name;
+  FontName name;
   std::int16_t charset = 0;  // the RTF/GDI character set number (\fcharset)
 
   friend bool operator==(const FontSpec&, const FontSpec&) = default;

@@ -1,10 +1,9 @@
-// The deduplicating format table.
+// The deduplicating format table with its shared font names.
 #include "richtext/FormatTable.h"
 
 #include "automation/Error.h"
 
-#include <functional>
-#include <string_view>
+#include <bit>
 
 namespace zeltapj::richtext {
 
@@ -16,12 +15,17 @@ void mix(std::size_t& seed, std::size_t value) {
 
 std::size_t hashFloat(float value) {
   // +0 and -0 compare equal and so must hash equal.
-  return value == 0 ? 0 : std::hash<float>{}(value);
+  return value == 0 ? 0 : std::bit_cast<std::uint32_t>(value);
 }
+
+constexpr std::int32_t emptySlot = -1;
+
+// The part of a hash a slot keeps, so that most probes never touch the formats.
+std::uint32_t tagOf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 
 }  // namespace
 
-std::size_t FormatTable::Hash::operator()(const Format& f) const noexcept {
+std::size_t FormatTable::hashOf(const Format& f) noexcept {
   std::size_t seed = 0;
   mix(seed, static_cast<std::size_t>(f.bold) | (static_cast<std::size_t>(f.italic) << 1) |
                 (static_cast<std::size_t>(f.underline) << 2) | (static_cast<std::size_t>(f.emboss) << 3) |
@@ -30,27 +34,65 @@ std::size_t FormatTable::Hash::operator()(const Format& f) const noexcept {
   mix(seed, static_cast<std::size_t>(static_cast<std::uint32_t>(f.attribute3)));
   mix(seed, hashFloat(f.offset));
   mix(seed, static_cast<std::size_t>(static_cast<std::uint32_t>(f.fontColour)));
-  mix(seed, std::hash<std::u16string_view>{}(f.asianFont.name));
+  mix(seed, f.asianFont.name.hash());
   mix(seed, static_cast<std::size_t>(static_cast<std::uint16_t>(f.asianFont.charset)));
-  mix(seed, std::hash<std::u16string_view>{}(f.westernFont.name));
+  mix(seed, f.westernFont.name.hash());
   mix(seed, static_cast<std::size_t>(static_cast<std::uint16_t>(f.westernFont.charset)));
   mix(seed, hashFloat(f.size));
+  // The slots are chosen by the low bits: spread every bit into them.
+  seed ^= seed >> 33;
+  seed *= 0xff51afd7ed558ccdULL;
+  seed ^= seed >> 33;
   return seed;
 }
 
 FormatTable::FormatTable() { clear(); }
 
+std::size_t FormatTable::slotOf(const Format& format, std::size_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  const std::uint32_t tag = tagOf(hash);
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const Slot& s = slots_[slot];
+    if (s.index == emptySlot) return slot;
+    if (s.tag == tag && formats_[static_cast<std::size_t>(s.index)] == format) return slot;
+  }
+}
+
+void FormatTable::grow() {
+  // Kept at most half full, so that probes stay short.
+  slots_.assign(slots_.empty() ? 16 : slots_.size() * 2, Slot{emptySlot, 0});
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = 0; i < formats_.size(); ++i) {
+    std::size_t slot = hashes_[i] & mask;
+    while (slots_[slot].index != emptySlot) slot = (slot + 1) & mask;
+    slots_[slot] = Slot{static_cast<std::int32_t>(i), tagOf(hashes_[i])};
+  }
+}
+
+FontName FormatTable::intern(const FontName& name) { return *names_.insert(name).first; }
+
 std::int32_t FormatTable::findOrAdd(const Format& format) {
-  if (const auto found = index_.find(format); found != index_.end()) return found->second;
+  const std::size_t hash = hashOf(format);
+  std::size_t slot = slotOf(format, hash);
+  if (slots_[slot].index != emptySlot) return slots_[slot].index;
+  if ((formats_.size() + 1) * 2 > slots_.size()) {
+    formats_.reserve(formats_.size() + 1);  // may throw before anything changed
+    hashes_.reserve(hashes_.size() + 1);
+    grow();
+    slot = slotOf(format, hash);
+  }
   const auto index = static_cast<std::int32_t>(formats_.size());
-  formats_.push_back(format);
-  index_.emplace(format, index);
+  Format stored = format;
+  stored.asianFont.name = intern(format.asianFont.name);
+  stored.westernFont.name = intern(format.westernFont.name);
+  formats_.push_back(std::move(stored));
+  hashes_.push_back(hash);
+  slots_[slot] = Slot{index, tagOf(hash)};
   return index;
 }
 
 std::int32_t FormatTable::find(const Format& format) const {
-  const auto found = index_.find(format);
-  return found == index_.end() ? -1 : found->second;
+  return slots_[slotOf(format, hashOf(format))].index;
 }
 
 const Format& FormatTable::at(std::int32_t index) const {
@@ -62,7 +104,10 @@ const Format& FormatTable::at(std::int32_t index) const {
 
 void FormatTable::clear(const Format& defaultFormat) {
   formats_.clear();
-  index_.clear();
+  hashes_.clear();
+  slots_.clear();
+  names_.clear();
+  grow();
   findOrAdd(defaultFormat);
 }
 

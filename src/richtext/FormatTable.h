@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace zeltapj::richtext {
@@ -13,6 +13,10 @@ namespace zeltapj::richtext {
 // Entries are never removed or changed once added: an index handed out stays valid and keeps
 // meaning the same format for as long as the table lives (undo records rely on that).
 // Index 0 always exists and holds the default format.
+//
+// Formats are compared by value. The table keeps one copy of each font name that its formats
+// use and gives every added format that copy, so that a name used by many formats is held once
+// and compared by pointer; a name's hash is computed once, when it is made.
 class FormatTable {
  public:
   FormatTable();
@@ -28,11 +32,23 @@ class FormatTable {
   void clear(const Format& defaultFormat = Format{});
 
  private:
-  struct Hash {
-    std::size_t operator()(const Format& format) const noexcept;
+  struct NameHash {
+    std::size_t operator()(const FontName& name) const noexcept { return name.hash(); }
   };
+  [[nodiscard]] static std::size_t hashOf(const Format& format) noexcept;
+  // The slot that holds the format's index, or the empty slot where it belongs.
+  [[nodiscard]] std::size_t slotOf(const Format& format, std::size_t hash) const;
+  void grow();
+  [[nodiscard]] FontName intern(const FontName& name);
+
   std::vector<Format> formats_;
-  std::unordered_map<Format, std::int32_t, Hash> index_;
+  std::vector<std::size_t> hashes_;  // of each format, for growing the slots
+  struct Slot {
+    std::int32_t index;  // into formats_, or -1
+    std::uint32_t tag;   // the high bits of the format's hash
+  };
+  std::vector<Slot> slots_;  // open addressing
+  std::unordered_set<FontName, NameHash> names_;
 };
 
 }  // namespace zeltapj::richtext

@@ -12,7 +12,7 @@ void UndoStack::begin(EditKind kind, const StepEnd& before) {
   open_ = true;
 }
 
-void UndoStack::recordReplace(std::size_t position, std::vector<CharItem> removed, std::size_t insertedCount) {
+void UndoStack::recordReplace(std::size_t position, Content removed, std::size_t insertedCount) {
   if (removed.empty() && insertedCount == 0) return;
   redo_.clear();
   auto& records = undo_.back().records;
@@ -61,7 +61,7 @@ void UndoStack::apply(Document& doc, Record& record) {
     }
     return;
   }
-  std::vector<CharItem> present = doc.slice(record.position, record.insertedCount);
+  Content present = doc.slice(record.position, record.insertedCount);
   doc.erase(record.position, record.insertedCount);
   doc.insert(record.position, record.removed);
   record.insertedCount = record.removed.size();

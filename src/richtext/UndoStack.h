@@ -1,7 +1,7 @@
 // UndoStack: the box's undo and redo history, kept as the changes made, never as copies of the text.
 #pragma once
 
-#include "richtext/CharItem.h"
+#include "richtext/Content.h"
 #include "richtext/Document.h"
 
 #include <cstddef>
@@ -42,7 +42,7 @@ class UndoStack {
   // and the kind allows joining. Recording a change forgets what could be redone.
   void begin(EditKind kind, const StepEnd& before);
   // The items in [position, position + insertedCount) replaced `removed`.
-  void recordReplace(std::size_t position, std::vector<CharItem> removed, std::size_t insertedCount);
+  void recordReplace(std::size_t position, Content removed, std::size_t insertedCount);
   // The items from `position` on had these format indices before the change.
   void recordFormats(std::size_t position, std::vector<std::int32_t> previousIndices);
   // Ends the change begun last; a step that recorded nothing is dropped.
@@ -61,7 +61,7 @@ class UndoStack {
   struct Record {
     bool isFormats = false;
     std::size_t position = 0;
-    std::vector<CharItem> removed;       // replace: the items the change removed
+    Content removed;                     // replace: the items the change removed
     std::size_t insertedCount = 0;       // replace: how many items it put in their place
     std::vector<std::int32_t> indices;   // formats: the indices before the change
   };

@@ -118,6 +118,30 @@ TEST(FormatTableTest, DeduplicatesAndNeverMovesAnEntry) {
   EXPECT_EQ(table.find(f), -1);
 }
 
+TEST(FormatTableTest, FormatsShareOneCopyOfEachFontName) {
+  // Memory must not grow with names times formats: every format naming a font holds the
+  // table's one copy, however the caller made its name.
+  FormatTable table;
+  const BStr longName(10'000, u'N');
+  std::vector<std::int32_t> indices;
+  for (int size = 1; size <= 50; ++size) {
+    Format f;
+    f.westernFont.name = BStr(longName);  // a fresh copy each time
+    f.asianFont.name = longName;
+    f.size = static_cast<float>(size);
+    indices.push_back(table.findOrAdd(f));
+  }
+  const FontName& first = table.at(indices.front()).westernFont.name;
+  EXPECT_EQ(first, longName);
+  for (const std::int32_t index : indices) {
+    EXPECT_TRUE(table.at(index).westernFont.name.sharesWith(first));
+    EXPECT_TRUE(table.at(index).asianFont.name.sharesWith(first));
+  }
+  Format other;
+  other.westernFont.name = u"Arial";
+  EXPECT_EQ(table.find(other), -1);  // equal hashes or not, names compare by value
+}
+
 TEST(GapBufferTest, BehavesLikeAVectorUnderRandomEdits) {
   GapBuffer<int> buffer;
   std::vector<int> expected;
@@ -148,6 +172,73 @@ TEST(GapBufferTest, BehavesLikeAVectorUnderRandomEdits) {
     ASSERT_EQ(buffer.size(), expected.size());
   }
   for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(buffer[i], expected[i]) << i;
+}
+
+TEST(DocumentTest, BehavesLikeAListOfItemsUnderRandomEdits) {
+  // Surrogate pairs, lone surrogates, breaks and format runs against a plain list of items:
+  // the units, the pair boundaries and the runs must stay in step through any edit.
+  Document doc;
+  Format bold;
+  bold.bold = true;
+  const std::int32_t formats[] = {0, doc.formats().findOrAdd(bold)};
+  const BStr pieces[] = {u"a", u"\r\n", u"\U0001F600", BStr(1, u'\xD800'), BStr(1, u'\xDC00'), u"\v", u"xy"};
+  std::vector<CharItem> expected;
+  std::mt19937 random(11);
+  for (int step = 0; step < 4000; ++step) {
+    const std::size_t size = expected.size();
+    const std::size_t where = random() % (size + 1);
+    switch (random() % 5) {
+      case 0:
+      case 1: {
+        Content content;
+        std::vector<CharItem> items;
+        for (int n = static_cast<int>(random() % 4); n >= 0; --n) {
+          const BStr& text = pieces[random() % std::size(pieces)];
+          const ItemFormat format{formats[random() % 2], random() % 2 == 0};
+          content.append(text, format);
+          for (const BStr& item : splitItems(text)) items.push_back(CharItem{item, format.formatIndex, format.asianText});
+        }
+        doc.insert(where, content);
+        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(where), items.begin(), items.end());
+        break;
+      }
+      case 2:
+        if (where < size) {
+          const std::size_t count = std::min<std::size_t>(1 + random() % 4, size - where);
+          const Content removed = doc.slice(where, count);
+          ASSERT_EQ(removed.size(), count);
+          doc.erase(where, count);
+          const auto first = expected.begin() + static_cast<std::ptrdiff_t>(where);
+          const std::vector<CharItem> erased(first, first + static_cast<std::ptrdiff_t>(count));
+          expected.erase(first, first + static_cast<std::ptrdiff_t>(count));
+          const std::size_t back = random() % (expected.size() + 1);
+          if (random() % 2 == 0) {  // and in again, as undo or a move puts it
+            doc.insert(back, removed);
+            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(back), erased.begin(), erased.end());
+          }
+        }
+        break;
+      case 3:
+        if (where < size) {
+          doc.setFormatIndex(where, formats[random() % 2]);
+          expected[where].formatIndex = doc.item(where).formatIndex;
+        }
+        break;
+      default:
+        if (where < size) {
+          const bool flag = random() % 2 == 0;
+          doc.setAsianText(where, flag);
+          expected[where].asianText = flag;
+        }
+    }
+    ASSERT_EQ(doc.length(), expected.size()) << step;
+  }
+  BStr text;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(doc.item(i), expected[i]) << i;
+    text += expected[i].text;
+  }
+  EXPECT_EQ(doc.text(0, doc.length()), text);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 using K = WordKind;
 using W = Word;
 
-// Sorted by name (checked below at compile time) so that lookup is a binary search.
+// Sorted by name (checked below at compile time), which keeps it easy to read and to check.
 constexpr auto table = std::to_array<ControlWordInfo>({
     {"af", W::AssociatedFont, K::Value, 0},
     {"annotation", W::SkippedDestination, K::Destination},
@@ -141,24 +141,56 @@ constexpr auto table = std::to_array<ControlWordInfo>({
     {"zwnj", W::Character, K::Symbol, 0, u'\u200C'},
 });
 
-static_assert(std::ranges::is_sorted(table, {}, &ControlWordInfo::name),
-              "the control word table must stay sorted for the binary search");
+static_assert(std::ranges::is_sorted(table, {}, &ControlWordInfo::name), "the control word table stays sorted");
 
 // RTF names are ASCII letters and at most 32 long; anything else is no word of ours.
 constexpr std::size_t longestName = 32;
 
 }  // namespace
 
+namespace {
+
+// A hash table over the sorted table, built once: the reader looks up every word it meets.
+constexpr std::size_t slotCount = 1024;  // a power of two, over four times the words
+
+constexpr std::size_t nameHash(std::string_view name) {
+  std::size_t hash = 2166136261u;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+struct WordSlots {
+  std::array<std::int16_t, slotCount> slots{};  // index into table + 1; 0 is empty
+  WordSlots() {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      std::size_t slot = nameHash(table[i].name) & (slotCount - 1);
+      while (slots[slot] != 0) slot = (slot + 1) & (slotCount - 1);
+      slots[slot] = static_cast<std::int16_t>(i + 1);
+    }
+  }
+};
+static_assert(table.size() * 4 < slotCount);
+
+const WordSlots& wordSlots() {
+  static const WordSlots built;
+  return built;
+}
+
+}  // namespace
+
 const ControlWordInfo* findControlWord(automation::BStrView name) {
   if (name.empty() || name.size() > longestName) return nullptr;
-  char ascii[longestName];
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (name[i] > 0x7F) return nullptr;
-    ascii[i] = static_cast<char>(name[i]);
+  std::size_t hash = 2166136261u;
+  for (const char16_t c : name) {
+    if (c > 0x7F) return nullptr;
+    hash = (hash ^ c) * 16777619u;
   }
-  const std::string_view key(ascii, name.size());
-  const auto* it = std::ranges::lower_bound(table, key, {}, &ControlWordInfo::name);
-  return it != table.end() && it->name == key ? &*it : nullptr;
+  const auto& slots = wordSlots().slots;
+  for (std::size_t slot = hash & (slotCount - 1); slots[slot] != 0; slot = (slot + 1) & (slotCount - 1)) {
+    const ControlWordInfo& info = table[static_cast<std::size_t>(slots[slot] - 1)];
+    if (info.name.size() == name.size() && std::equal(name.begin(), name.end(), info.name.begin())) return &info;
+  }
+  return nullptr;
 }
 
 ControlSymbolInfo controlSymbol(char16_t symbol) {

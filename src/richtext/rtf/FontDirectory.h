@@ -2,6 +2,7 @@
 #pragma once
 
 #include "automation/BStr.h"
+#include "richtext/Font.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -9,7 +10,7 @@
 namespace zeltapj::richtext::rtf {
 
 struct FontEntry {
-  automation::BStr name;
+  FontName name;  // one shared copy, handed to every format that uses the font
   std::int16_t charset = 0;
   bool hasCharset = false;
   std::uint32_t codePage = 0;  // \cpg, 0 when not given

@@ -4,8 +4,10 @@
 #include "automation/BStr.h"
 #include "platform/CodePages.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 namespace zeltapj::richtext::rtf {
 
@@ -25,9 +27,18 @@ class PendingBytes {
   void decodeInto(automation::BStr& out, const platform::CodePages& codePages);
 
  private:
+  // The characters of a single-byte code page's bytes, looked up once each: such a page
+  // decodes byte by byte, and most 8-bit text is a byte or two between ASCII.
+  struct ByteCharacters {
+    std::array<char16_t, 256> characters{};
+    std::array<bool, 256> known{};
+  };
+  [[nodiscard]] char16_t characterOf(std::uint8_t byte, const platform::CodePages& codePages);
+
   std::string bytes_;
   std::uint32_t codePage_ = 0;
   bool awaitsTrail_ = false;
+  std::unordered_map<std::uint32_t, ByteCharacters> singleByte_;
 };
 
 }  // namespace zeltapj::richtext::rtf

@@ -11,7 +11,8 @@ namespace zeltapj::richtext::rtf {
 namespace {
 
 // Deeper groups share the state of the deepest kept one, so that a flood of "{" costs no
-// memory; real documents nest a few dozen levels at most.
+// memory; real documents nest a few dozen levels at most. A deeper group that changes the
+// state saves the state it began with once, which its "}" puts back.
 constexpr std::size_t maxKeptGroups = 4096;
 
 // Offsets that \super and \sub stand for when no exact offset is given.
@@ -19,6 +20,9 @@ constexpr float superscriptOffset = 30;
 constexpr float subscriptOffset = -25;
 
 constexpr char16_t replacementCharacter = 0xFFFD;
+
+bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 std::int16_t toCharset(std::int32_t value) {
   return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, std::numeric_limits<std::int16_t>::min(),
@@ -39,6 +43,8 @@ std::optional<float> finiteFloat(std::int32_t bits) {
 
 Document Reader::read(automation::BStrView rtf) {
   groups_.assign(1, GroupState{});
+  // The text cannot be longer than the RTF it is written in; only the part used is touched.
+  document_.reserveUnits(rtf.size());
   Tokenizer tokenizer(rtf);
   for (;;) {
     const Token token = tokenizer.next();
@@ -63,6 +69,12 @@ Document Reader::read(automation::BStrView rtf) {
         break;
       case TokenKind::ControlSymbol:
         if (skipFallback()) break;
+        // A writer working byte by byte escapes a trail byte that is "\\", "{" or "}".
+        if (bytes_.awaitsTrailByte() && (token.symbol == u'\\' || token.symbol == u'{' || token.symbol == u'}')) {
+          ignorable_ = false;
+          hexByte(static_cast<std::uint8_t>(token.symbol));
+          break;
+        }
         decodePending();
         controlSymbol(token.symbol);
         break;
@@ -85,14 +97,12 @@ Document Reader::read(automation::BStrView rtf) {
   }
   decodePending();
   if (state().destination == Destination::FontTable) commitFont();
-  // The \par that ends a document closes its last paragraph, which the end mark stands for:
-  // writers end their RTF so, and reading it as one more, empty paragraph would add a line to
-  // every segment that passes through the box.
-  if (lastIsParagraphWord_ && run_.ends_with(kParagraphText)) run_.resize(run_.size() - automation::BStrView(kParagraphText).size());
-  flushRun();
+  releaseHeldSurrogate();
+  dropClosingParagraph();
   refreshFormat();
-  document_.setEndMarkFormat(currentFormat_);
+  document_.setEndMarkFormat(current_->format);
   document_.setAsianText(document_.length(), currentAsian_);
+  document_.shrinkToFit();
   return std::move(document_);
 }
 
@@ -112,30 +122,48 @@ void Reader::openGroup() {
 
 void Reader::closeGroup() {
   if (groupsBeyondLimit_ > 0) {
+    const bool saved = !deepStates_.empty() && deepStates_.back().first == groupsBeyondLimit_;
     --groupsBeyondLimit_;
+    if (!saved) return;  // the group changed nothing
+    GroupState outer = std::move(deepStates_.back().second);
+    deepStates_.pop_back();
+    leaveGroup(std::move(outer));
     return;
   }
   // The document's own group is never left: its state at the end is the end mark's, and a
   // stray "}" too many does not end the reading of what follows.
   if (groups_.size() <= 2) return;
+  leaveGroup(std::nullopt);
+}
+
+void Reader::leaveGroup(std::optional<GroupState> outer) {
   const GroupState& closing = groups_.back();
   if (closing.destination == Destination::FontTable) commitFont();
   if (closing.destination == Destination::ColourTable && colourGiven_) {
     colours_.endEntry(red_ | (green_ << 8) | (blue_ << 16));
     colourGiven_ = false;
     red_ = green_ = blue_ = 0;
+    tablesChanged();
   }
   const bool extension = closing.destination == Destination::Extension;
   const ExtensionProperties properties = closing.characters.extension;
-  groups_.pop_back();
+  if (outer) groups_.back() = std::move(*outer);
+  else groups_.pop_back();
   // Our words describe the text of the group that holds them, not of their own group.
-  if (extension && state().destination == Destination::Body) state().characters.extension = properties;
+  if (extension && state().destination == Destination::Body) changeState().characters.extension = properties;
   changed();
+}
+
+GroupState& Reader::changeState() {
+  if (groupsBeyondLimit_ > 0 && (deepStates_.empty() || deepStates_.back().first != groupsBeyondLimit_)) {
+    deepStates_.emplace_back(groupsBeyondLimit_, groups_.back());
+  }
+  return groups_.back();
 }
 
 void Reader::controlWord(const Token& token) {
   const ControlWordInfo* info = findControlWord(token.text);
-  GroupState& s = state();
+  GroupState& s = changeState();
   const bool ignorable = ignorable_;
   ignorable_ = false;
   if (s.destination == Destination::Skipped) return;
@@ -145,6 +173,7 @@ void Reader::controlWord(const Token& token) {
     s.destination = destinationAfter(info, ignorable, before);
     if (s.destination == Destination::ColourTable && before != Destination::ColourTable) {
       colours_.beginTable();
+      tablesChanged();
       colourGiven_ = false;
       red_ = green_ = blue_ = 0;
     }
@@ -163,13 +192,13 @@ void Reader::controlWord(const Token& token) {
       return;
     case Word::AnsiCodePage:
       if (parameter > 0) ansiCodePage_ = static_cast<std::uint32_t>(parameter);
-      changed();
+      tablesChanged();
       return;
-    case Word::Ansi: ansiCodePage_ = 1252; changed(); return;
-    case Word::Mac: ansiCodePage_ = 10000; changed(); return;
-    case Word::Pc: ansiCodePage_ = 437; changed(); return;
-    case Word::Pca: ansiCodePage_ = 850; changed(); return;
-    case Word::DefaultFont: defaultFont_ = parameter; changed(); return;
+    case Word::Ansi: ansiCodePage_ = 1252; tablesChanged(); return;
+    case Word::Mac: ansiCodePage_ = 10000; tablesChanged(); return;
+    case Word::Pc: ansiCodePage_ = 437; tablesChanged(); return;
+    case Word::Pca: ansiCodePage_ = 850; tablesChanged(); return;
+    case Word::DefaultFont: defaultFont_ = parameter; tablesChanged(); return;
     default: break;
   }
 
@@ -182,6 +211,7 @@ void Reader::controlWord(const Token& token) {
           fontOpen_ = true;
           fontNumber_ = parameter;
           fontEntry_ = FontEntry{};
+          fontName_.clear();
           return;
         case Word::FontCharset:
           fontEntry_.charset = toCharset(parameter);
@@ -222,7 +252,7 @@ void Reader::controlWord(const Token& token) {
 }
 
 void Reader::bodyWord(const ControlWordInfo& info, const Token& token) {
-  CharacterProperties& p = state().characters;
+  CharacterProperties& p = changeState().characters;
   const std::int32_t parameter = token.hasParameter ? token.parameter : info.defaultParameter;
   const bool on = !token.hasParameter || token.parameter != 0;
   switch (info.word) {
@@ -310,6 +340,7 @@ void Reader::text(automation::BStrView run) {
     if (d == Destination::ColourTable) {
       if (c == u';') {
         colours_.endEntry(colourGiven_ ? std::optional(red_ | (green_ << 8) | (blue_ << 16)) : std::nullopt);
+        tablesChanged();
         colourGiven_ = false;
         red_ = green_ = blue_ = 0;
       }
@@ -358,21 +389,42 @@ void Reader::characters(automation::BStrView text) {
     case Destination::Body:
       lastIsParagraphWord_ = false;
       if (formatStale_) refreshFormat();
-      if (runNeedsCheck_) {
-        if (!run_.empty() && (currentAsian_ != runAsian_ || currentFormat_ != runFormat_)) flushRun();
-        runNeedsCheck_ = false;
-      }
-      if (run_.empty()) {
-        runFormat_ = currentFormat_;
-        runAsian_ = currentAsian_;
-      }
-      run_ += text;
+      if (current_->index < 0) current_->index = document_.formats().findOrAdd(current_->format);
+      appendToBody(text);
       return;
     case Destination::FontTable:
-      if (fontOpen_) fontEntry_.name += text;
+      if (fontOpen_) fontName_ += text;
       return;
     default: return;
   }
+}
+
+void Reader::appendToBody(automation::BStrView text) {
+  // A surrogate pair is one item even when its halves arrive apart (two \u words), as long
+  // as the format does not change between them.
+  const ItemFormat format{current_->index, currentAsian_};
+  if (heldHighSurrogate_ != 0) {
+    const char16_t pair[2] = {heldHighSurrogate_, text.empty() ? u'\0' : text.front()};
+    heldHighSurrogate_ = 0;
+    if (format == heldFormat_ && isLowSurrogate(pair[1])) {
+      document_.append(automation::BStrView(pair, 2), format.formatIndex, format.asianText);
+      text.remove_prefix(1);
+    } else {
+      document_.append(automation::BStrView(pair, 1), heldFormat_.formatIndex, heldFormat_.asianText);
+    }
+  }
+  if (!text.empty() && isHighSurrogate(text.back())) {
+    heldHighSurrogate_ = text.back();
+    heldFormat_ = format;
+    text.remove_suffix(1);
+  }
+  if (!text.empty()) document_.append(text, format.formatIndex, format.asianText);
+}
+
+void Reader::releaseHeldSurrogate() {
+  if (heldHighSurrogate_ == 0) return;
+  document_.append(automation::BStrView(&heldHighSurrogate_, 1), heldFormat_.formatIndex, heldFormat_.asianText);
+  heldHighSurrogate_ = 0;
 }
 
 void Reader::decodePending() {
@@ -385,10 +437,12 @@ void Reader::decodePending() {
 void Reader::commitFont() {
   if (!fontOpen_) return;
   decodePending();
+  fontEntry_.name = FontName(fontName_);
   fonts_.define(fontNumber_, std::move(fontEntry_));
   fontEntry_ = FontEntry{};
+  fontName_.clear();
   fontOpen_ = false;
-  changed();
+  tablesChanged();
 }
 
 std::uint32_t Reader::textCodePage() {
@@ -404,10 +458,39 @@ const FontEntry* Reader::font(std::int32_t number) const {
   return number == -1 ? nullptr : fonts_.find(number);
 }
 
+void Reader::tablesChanged() {
+  for (Resolved& entry : resolved_) entry.used = false;
+  current_ = nullptr;
+  changed();
+}
+
 void Reader::refreshFormat() {
   const CharacterProperties& p = state().characters;
+  const Resolved* previous = current_;
+  current_ = nullptr;
+  for (Resolved& entry : resolved_) {
+    if (entry.used && entry.properties == p) current_ = &entry;
+  }
+  if (current_ == nullptr) {
+    current_ = &resolved_[nextResolved_];
+    nextResolved_ = (nextResolved_ + 1) % resolved_.size();
+    current_->properties = p;
+    current_->index = -1;
+    current_->used = true;
+    resolve(p, *current_);
+    // Properties that differ only in what the format does not hold (the mode) share its entry.
+    if (previous != nullptr && previous != current_ && previous->index >= 0 && previous->format == current_->format) {
+      current_->index = previous->index;
+    }
+  }
+  currentCodePage_ = current_->codePage;
+  currentAsian_ = current_->asianText;
+  formatStale_ = false;
+}
+
+void Reader::resolve(const CharacterProperties& p, Resolved& out) const {
   const ExtensionProperties& e = p.extension;
-  Format f;
+  Format& f = out.format;
   f.bold = p.bold;
   f.italic = p.italic;
   f.underline = p.underline;
@@ -434,17 +517,18 @@ void Reader::refreshFormat() {
   f.westernFont = western != nullptr ? fontSpec(*western) : asian != nullptr ? fontSpec(*asian) : unstatedFont_;
   f.asianFont = asian != nullptr ? fontSpec(*asian) : western != nullptr ? fontSpec(*western) : unstatedFont_;
   const FontEntry* textFont = font(p.doubleByte ? p.asianFont : p.westernFont);
-  currentCodePage_ = codePageOfFont(textFont, ansiCodePage_);
-  currentAsian_ = e.asianText ? *e.asianText : p.doubleByte || (textFont != nullptr && marksAsianText(textFont->charset));
-  currentFormat_ = std::move(f);
-  formatStale_ = false;
-  runNeedsCheck_ = true;
+  out.codePage = codePageOfFont(textFont, ansiCodePage_);
+  out.asianText = e.asianText ? *e.asianText : p.doubleByte || (textFont != nullptr && marksAsianText(textFont->charset));
 }
 
-void Reader::flushRun() {
-  if (run_.empty()) return;
-  document_.append(run_, runFormat_, runAsian_);
-  run_.clear();
+void Reader::dropClosingParagraph() {
+  // The \par that ends a document closes its last paragraph, which the end mark stands for:
+  // writers end their RTF so, and reading it as one more, empty paragraph would add a line to
+  // every segment that passes through the box.
+  const std::size_t length = document_.length();
+  if (lastIsParagraphWord_ && length > 0 && document_.item(length - 1).text == kParagraphText) {
+    document_.erase(length - 1, 1);
+  }
 }
 
 }  // namespace zeltapj::richtext::rtf

@@ -13,6 +13,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -31,9 +33,14 @@ class Reader {
   [[nodiscard]] Document read(automation::BStrView rtf);
 
  private:
-  [[nodiscard]] GroupState& state() { return groups_.back(); }
+  [[nodiscard]] const GroupState& state() const { return groups_.back(); }
+  // The state to change: a group nested beyond the kept ones saves the state it began with first.
+  [[nodiscard]] GroupState& changeState();
   void openGroup();
   void closeGroup();
+  // Ends the innermost group; `outer` is the state of the group around it when that one is
+  // not on the stack.
+  void leaveGroup(std::optional<GroupState> outer);
   void controlWord(const Token& token);
   void bodyWord(const ControlWordInfo& info, const Token& token);
   void controlSymbol(char16_t symbol);
@@ -43,12 +50,15 @@ class Reader {
   // A character of the text itself (not an 8-bit byte), in the current destination.
   void character(char16_t c);
   void characters(automation::BStrView text);
+  void appendToBody(automation::BStrView text);
+  void releaseHeldSurrogate();
   void paragraph();
   void decodePending();
   void commitFont();
   void changed() { formatStale_ = true; }
   void refreshFormat();
-  void flushRun();
+  // Drops the paragraph break that the last \par of the body gave, when it is the last item.
+  void dropClosingParagraph();
   [[nodiscard]] std::uint32_t textCodePage();
   [[nodiscard]] static FontSpec fontSpec(const FontEntry& entry) { return FontSpec{entry.name, entry.charset}; }
   [[nodiscard]] const FontEntry* font(std::int32_t number) const;
@@ -60,6 +70,9 @@ class Reader {
   Document document_;
   std::vector<GroupState> groups_;
   std::size_t groupsBeyondLimit_ = 0;  // groups nested deeper than the stack keeps
+  // For the deeper groups that changed the state: their depth beyond the kept ones and the
+  // state they began with, innermost last.
+  std::vector<std::pair<std::size_t, GroupState>> deepStates_;
   bool ignorable_ = false;             // the last token was \*
   std::int32_t fallbackToSkip_ = 0;
 
@@ -72,6 +85,7 @@ class Reader {
   bool fontOpen_ = false;
   std::int32_t fontNumber_ = 0;
   FontEntry fontEntry_;
+  automation::BStr fontName_;  // the name of that entry so far
   // the colour entry being read in the colour table
   std::int32_t red_ = 0, green_ = 0, blue_ = 0;
   bool colourGiven_ = false;
@@ -79,15 +93,30 @@ class Reader {
   PendingBytes bytes_;
   automation::BStr decoded_;
 
-  // the text not yet appended to the document and its format
+  // What a set of character properties resolves to, kept for the few sets used last while
+  // the font and colour tables and the document's code page stay as they are: text that
+  // switches between a few formats (a word in another font, a group and back) resolves each once.
+  struct Resolved {
+    CharacterProperties properties;
+    Format format;
+    std::int32_t index = -1;  // in the document's table, entered when text first uses it; -1: none yet
+    bool asianText = false;
+    std::uint32_t codePage = 0;
+    bool used = false;
+  };
+  void resolve(const CharacterProperties& p, Resolved& out) const;
+  // The font or colour table or the document's code page changed: formats resolve anew.
+  void tablesChanged();
+
+  std::array<Resolved, 4> resolved_;
+  std::size_t nextResolved_ = 0;  // the entry to replace next
   bool formatStale_ = true;
-  bool runNeedsCheck_ = true;  // the format was recomputed since the run was last compared
-  Format currentFormat_;
+  Resolved* current_ = nullptr;  // the resolution of the current group's properties
   bool currentAsian_ = false;
   std::uint32_t currentCodePage_ = 1252;
-  automation::BStr run_;
-  Format runFormat_;
-  bool runAsian_ = false;
+  // a high surrogate that ended the text appended last, held until its low half may follow
+  char16_t heldHighSurrogate_ = 0;
+  ItemFormat heldFormat_;
   bool lastIsParagraphWord_ = false;  // the last body text was a \par (or "\" + line break)
 };
 

@@ -35,6 +35,8 @@ struct CharacterProperties {
   std::int32_t asianFont = -1;
   bool doubleByte = false;              // \dbch is in effect (rather than \loch or \hich)
   ExtensionProperties extension;
+
+  friend bool operator==(const CharacterProperties&, const CharacterProperties&) = default;
 };
 
 struct GroupState {

@@ -14,7 +14,9 @@ namespace zeltapj::richtext::rtf {
 // Never throws on malformed input: unbalanced groups, bad hex, truncated input and huge numbers
 // keep every character that could be read. The format in effect when the text ends (the last
 // paragraph's) becomes the end mark's. A "}" that would close the document's own group does not
-// end the reading: what follows it is read in the document's last state. Pictures, style
+// end the reading: what follows it is read in the document's last state. Groups may nest to
+// any depth: a group's formatting ends with its "}" however deep it stands; memory grows only
+// with the groups that change something, by one saved state each beyond the first 4,096 levels. Pictures, style
 // sheets, information, headers and footers, footnotes, field instructions, list numbers and
 // \* groups that are not known are skipped; \bin data is skipped.
 //
@@ -26,7 +28,8 @@ namespace zeltapj::richtext::rtf {
 //  - the font of the current mode (Asian in \dbch, Western otherwise) is the one the text is
 //    written in: its code page (\cpg, else its \fcharset, else \ansicpg) decodes \'hh and
 //    characters 0x80 to 0xFF, consecutive bytes together, with an ASCII character from 0x40
-//    after a lead byte taken as its trail byte; a code page the platform does not know, or
+//    after a lead byte taken as its trail byte, also when it is written escaped (\\, \{ or \}
+//    for the trail bytes 0x5C, 0x7B and 0x7D); a code page the platform does not know, or
 //    none (the symbol set), takes bytes as Latin-1; characters above 0xFF are taken as they are;
 //  - a character gets the Asian-text flag in \dbch mode or when that font's character set is
 //    Asian; our own \zpjwestern and \zpjasian state the flag where neither tells it;
@@ -44,7 +47,10 @@ namespace zeltapj::richtext::rtf {
 // Writes the whole document: "{\rtf1\ansi" + the header groups + the body + "}". Standard words
 // carry what they can; {\*\zpjfmt ...} carries the rest (exact offset and size, a colour's high
 // byte, Attribute3 and Attribute4, the Asian-text flag where the font does not tell it), so
-// reading the output gives the same document item for item. The text is 7-bit; no control word
+// reading the output gives the same document item for item. Between runs only what changes is
+// written (a run that returns to the format around it as a group of its own); \plain and the
+// whole format only at the start and where {\*\zpjfmt} words must be taken back, so that the
+// output of a document read from compact RTF is about as long as its input. The text is 7-bit; no control word
 // begins with "par" but \par, which is always followed by a line break, so that removing every
 // "\par" leaves RTF with the same characters apart from the paragraph breaks.
 [[nodiscard]] automation::BStr write(const Document& document, const platform::CodePages& codePages);

@@ -1,13 +1,14 @@
 // Tokenizer: splits RTF text into groups, control words, control symbols, hex bytes and text.
 #include "richtext/rtf/Tokenizer.h"
 
+#include <array>
 #include <limits>
 
 namespace zeltapj::richtext::rtf {
 
 namespace {
 
-bool isLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isLetter(char16_t c) { return static_cast<char16_t>((c | 0x20) - u'a') < 26; }
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 int hexValue(char16_t c) {
@@ -23,7 +24,14 @@ Token tokenOf(TokenKind kind) {
   return t;
 }
 
-bool endsText(char16_t c) { return c == u'\\' || c == u'{' || c == u'}' || c == u'\r' || c == u'\n'; }
+// The units that end a run of text: all below 0x80, so one table lookup tells.
+constexpr auto textEnds = [] {
+  std::array<bool, 128> ends{};
+  for (const char16_t c : {u'\\', u'{', u'}', u'\r', u'\n'}) ends[c] = true;
+  return ends;
+}();
+
+bool endsText(char16_t c) { return c < 0x80 && textEnds[c]; }
 
 }  // namespace
 
@@ -73,7 +81,9 @@ Token Tokenizer::next() {
 Token Tokenizer::controlWord() {
   const std::size_t nameStart = pos_ + 1;
   std::size_t p = nameStart;
-  while (p < input_.size() && isLetter(input_[p])) ++p;
+  const char16_t* units = input_.data();
+  const std::size_t size = input_.size();
+  while (p < size && isLetter(units[p])) ++p;
   Token t = tokenOf(TokenKind::ControlWord);
   t.text = input_.substr(nameStart, p - nameStart);
 
@@ -98,7 +108,7 @@ Token Tokenizer::controlWord() {
   if (p < input_.size() && input_[p] == u' ') ++p;  // the delimiting space belongs to the word
   pos_ = p;
 
-  if (t.text == u"bin") {
+  if (t.text.size() == 3 && t.text[0] == u'b' && t.text[1] == u'i' && t.text[2] == u'n') {
     const std::size_t length = t.hasParameter && t.parameter > 0 ? static_cast<std::size_t>(t.parameter) : 0;
     const std::size_t available = input_.size() - pos_;
     Token data = tokenOf(TokenKind::Binary);
@@ -111,7 +121,11 @@ Token Tokenizer::controlWord() {
 
 Token Tokenizer::text() {
   const std::size_t start = pos_;
-  while (pos_ < input_.size() && !endsText(input_[pos_])) ++pos_;
+  const char16_t* units = input_.data();
+  const std::size_t size = input_.size();
+  std::size_t p = pos_;
+  while (p < size && !endsText(units[p])) ++p;
+  pos_ = p;
   Token t = tokenOf(TokenKind::Text);
   t.text = input_.substr(start, pos_ - start);
   return t;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 
 namespace zeltapj::richtext::rtf {
@@ -17,6 +18,10 @@ constexpr float subscriptOffset = -25;
 
 bool isSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
+// Written as it stands: printable ASCII but the characters RTF gives a meaning. A backslash is
+// written as \u92 and not as "\\": removing "\par" from "\\par" would leave a control word.
+bool isLiteral(char16_t c) { return c >= 0x20 && c < 0x7F && c != u'\\' && c != u'{' && c != u'}'; }
+
 }  // namespace
 
 Writer::Writer(const Document& document, const platform::CodePages& codePages)
@@ -27,24 +32,28 @@ Writer::Writer(const Document& document, const platform::CodePages& codePages)
 
 void Writer::collect() {
   uses_.resize(doc_.formats().size());
-  for (std::size_t i = 0; i < doc_.count(); ++i) {
-    const auto index = static_cast<std::size_t>(doc_.item(i).formatIndex);
-    if (index >= uses_.size()) uses_.resize(index + 1);
-    FormatUse& use = uses_[index];
-    if (use.known) continue;
-    const Format& format = doc_.formats().at(static_cast<std::int32_t>(index));
-    use.western = addFont(format.westernFont);
-    use.asian = addFont(format.asianFont);
-    const std::int32_t rgb = format.fontColour & 0xFFFFFF;
-    auto [it, added] = colourIndices_.try_emplace(rgb, static_cast<std::int32_t>(colours_.size()) + 1);
-    if (added) colours_.push_back(rgb);
-    use.colourIndex = it->second;
-    use.known = true;
+  const Runs<ItemFormat>& runs = doc_.formatRuns();
+  for (std::size_t run = 0; run < runs.runs(); ++run) {
+    if (runs.runStart(run) < runs.runEnd(run)) use(runs.runValue(run).formatIndex);
   }
+  use(doc_.itemFormat(doc_.length()).formatIndex);
+}
+
+void Writer::use(std::int32_t formatIndex) {
+  FormatUse& use = uses_[static_cast<std::size_t>(formatIndex)];
+  if (use.known) return;
+  const Format& format = doc_.formats().at(formatIndex);
+  use.western = addFont(format.westernFont);
+  use.asian = addFont(format.asianFont);
+  const std::int32_t rgb = format.fontColour & 0xFFFFFF;
+  auto [it, added] = colourIndices_.try_emplace(rgb, static_cast<std::int32_t>(colours_.size()) + 1);
+  if (added) colours_.push_back(rgb);
+  use.colourIndex = it->second;
+  use.known = true;
 }
 
 Writer::FontUse Writer::addFont(const FontSpec& font) {
-  auto [it, added] = fontNumbers_.try_emplace({font.name, font.charset});
+  auto [it, added] = fontNumbers_.try_emplace(font);
   if (added) {
     FontEntry entry;
     entry.charset = font.charset;
@@ -52,7 +61,7 @@ Writer::FontUse Writer::addFont(const FontSpec& font) {
     it->second.number = static_cast<std::int32_t>(fonts_.size());
     it->second.codePage = codePageOfFont(&entry, 1252);
     it->second.asianCharset = marksAsianText(font.charset);
-    fonts_.push_back(&font);
+    fonts_.push_back(font);
   }
   return it->second;
 }
@@ -61,14 +70,14 @@ void Writer::writeHeader() {
   ascii("{");
   word("fonttbl");
   for (std::size_t n = 0; n < fonts_.size(); ++n) {
-    const FontSpec& font = *fonts_[n];
+    const FontSpec& font = fonts_[n];
     ascii("{");
     word("f", static_cast<std::int64_t>(n));
     word("fnil");
     word("fcharset", font.charset);
     out_ += u' ';  // the name may begin with a digit or a space of its own
     delimit_ = false;
-    writeFontName(font.name, fontNumbers_.at({font.name, font.charset}).codePage);
+    writeFontName(font.name, fontNumbers_.at(font).codePage);
     ascii(";}");
   }
   ascii("}{");
@@ -85,7 +94,7 @@ void Writer::writeHeader() {
   out_.clear();
 }
 
-void Writer::writeFontName(const automation::BStr& name, std::uint32_t codePage) {
+void Writer::writeFontName(automation::BStrView name, std::uint32_t codePage) {
   for (const char16_t c : name) {
     if (c == u';') {
       word("u", c);  // a literal ";" would end the name
@@ -101,90 +110,176 @@ automation::BStr Writer::document() {
   out_ = u"{\\rtf1\\ansi";
   out_ += header_;
   word("uc", 1);
+  stateWritten_ = false;
+  const Runs<ItemFormat>& runs = doc_.formatRuns();
   bool first = true;
-  std::int32_t lastFormat = 0;
-  bool lastAsian = false;
-  std::uint32_t codePage = 0;
-  const std::size_t length = doc_.count() - 1;
-  for (std::size_t i = 0; i <= length; ++i) {
-    const CharItem& item = doc_.item(i);
-    if (first || item.formatIndex != lastFormat || item.asianText != lastAsian) {
-      writeFormat(item.formatIndex, item.asianText);
-      const FormatUse& use = uses_[static_cast<std::size_t>(item.formatIndex)];
-      codePage = item.asianText ? use.asian.codePage : use.western.codePage;
-      first = false;
-      lastFormat = item.formatIndex;
-      lastAsian = item.asianText;
+  ItemFormat last;
+  for (std::size_t run = 0; run < runs.runs(); ++run) {
+    const std::size_t start = runs.runStart(run);
+    const std::size_t end = runs.runEnd(run);
+    if (start == end) continue;
+    const ItemFormat format = runs.runValue(run);
+    // A run between two of one format (a word in another font), or one that differs from the
+    // next only in its mode (a Japanese word before Western text), is written as a group,
+    // whose end takes the reader to the next run's format without a word.
+    bool grouped = false;
+    if (run + 1 < runs.runs()) {
+      const ItemFormat next = runs.runValue(run + 1);
+      if (!first && next == last) {
+        grouped = true;
+      } else if (!first && next.formatIndex == format.formatIndex) {
+        writeFormat(next);
+        last = next;
+        grouped = true;
+      }
     }
-    if (i == length) {
-      // The end mark closes the last paragraph with a \par, as other writers end their RTF;
-      // the reader takes that \par for the end mark again.
-      word("par");
-      ascii("\r\n");
-      break;
-    }
-    const automation::BStr& text = item.text;
-    if (text == kParagraphText) {
-      word("par");
-      ascii("\r\n");  // so that removing "\par" leaves nothing that reads as text
-    } else if (text == kLineBreakText) {
-      word("line");
-    } else if (text == u"\t") {
-      word("tab");
+    const State outer = state_;
+    if (grouped) ascii("{");
+    writeFormat(format);
+    const FormatUse& use = uses_[static_cast<std::size_t>(format.formatIndex)];
+    const std::uint32_t codePage = format.asianText ? use.asian.codePage : use.western.codePage;
+    doc_.forEachUnitPiece(start, end - start, [&](const char16_t* units, std::size_t count) {
+      writeUnits(units, count, codePage);
+    });
+    if (grouped) {
+      ascii("}");
+      state_ = outer;
     } else {
-      writeText(text, codePage);
+      last = format;
     }
+    first = false;
   }
-  ascii("}");
+  // The end mark closes the last paragraph with a \par, as other writers end their RTF; the
+  // reader takes that \par for the end mark again.
+  const ItemFormat endMark = doc_.itemFormat(doc_.length());
+  if (first || !(endMark == last)) writeFormat(endMark);
+  word("par");
+  ascii("\r\n}");
   return std::move(out_);
 }
 
-void Writer::writeFormat(std::int32_t formatIndex, bool asianText) {
-  const Format& f = doc_.formats().at(formatIndex);
-  const FormatUse& use = uses_[static_cast<std::size_t>(formatIndex)];
-  word("plain");
-  if (f.bold) word("b");
-  if (f.italic) word("i");
-  if (f.underline) word("ul");
-  if (f.emboss) word("embo");
-  if (f.shadow) word("shad");
-  if (f.offset > 0) word("super");
-  if (f.offset < 0) word("sub");
-  word("cf", use.colourIndex);
-
+Writer::State Writer::stateOf(ItemFormat item) const {
+  const Format& f = doc_.formats().at(item.formatIndex);
+  const FormatUse& use = uses_[static_cast<std::size_t>(item.formatIndex)];
+  State s;
+  s.bold = f.bold;
+  s.italic = f.italic;
+  s.underline = f.underline;
+  s.emboss = f.emboss;
+  s.shadow = f.shadow;
+  s.script = f.offset > 0 ? 1 : f.offset < 0 ? -1 : 0;
+  s.colourIndex = use.colourIndex;
   const double halfPoints = static_cast<double>(f.size) * 2;
-  const bool exactSize = std::isfinite(halfPoints) && halfPoints == std::round(halfPoints) && halfPoints >= 1 &&
-                         halfPoints <= 32767;
-  word("fs", std::isfinite(halfPoints) ? static_cast<std::int64_t>(std::clamp(std::round(halfPoints), 1.0, 32767.0)) : 24);
-
+  s.halfPoints = std::isfinite(halfPoints) ? static_cast<std::int64_t>(std::clamp(std::round(halfPoints), 1.0, 32767.0)) : 24;
   // The Western font is the run's font; the Asian one its double-byte font. Text is written
   // in the mode of its flag, and so in the code page of the font that flag selects.
-  word("f", use.western.number);
-  word("hich");
-  word("af", use.western.number);
-  word("dbch");
-  word("af", use.asian.number);
-  if (!asianText) word("loch");
+  s.western = use.western.number;
+  s.asian = use.asian.number;
+  s.doubleByte = item.asianText;
+  Extension& e = s.extension;
+  e.exactOffset = !(f.offset == 0 || (f.offset > 0 && f.offset == superscriptOffset) ||
+                    (f.offset < 0 && f.offset == subscriptOffset));
+  if (e.exactOffset) e.offset = f.offset;
+  e.exactSize = !(std::isfinite(halfPoints) && halfPoints == std::round(halfPoints) && halfPoints >= 1 &&
+                  halfPoints <= 32767);
+  if (e.exactSize) e.size = f.size;
+  e.fullColour = (static_cast<std::uint32_t>(f.fontColour) & 0xFF000000u) != 0;
+  if (e.fullColour) e.colour = f.fontColour;
+  e.attribute3 = f.attribute3;
+  e.attribute4 = f.attribute4;
+  e.westernText = !item.asianText && use.western.asianCharset;
+  return s;
+}
 
-  const bool exactOffset = !(f.offset == 0 || (f.offset > 0 && f.offset == superscriptOffset) ||
-                             (f.offset < 0 && f.offset == subscriptOffset));
-  const bool fullColour = (static_cast<std::uint32_t>(f.fontColour) & 0xFF000000u) != 0;
-  const bool westernInAsianFont = !asianText && use.western.asianCharset;
-  if (!exactOffset && exactSize && !fullColour && f.attribute3 == 0 && f.attribute4 == 0 && !westernInAsianFont) return;
+void Writer::writeFormat(ItemFormat item) {
+  const State target = stateOf(item);
+  State& s = state_;
+  // Our words hold until \plain: where they must be taken back, the format starts afresh.
+  if (!stateWritten_ || (s.extension.any() && !(s.extension == target.extension))) {
+    word("plain");
+    s = State{};
+    stateWritten_ = true;
+  }
+  toggle("b", target.bold, s.bold);
+  toggle("i", target.italic, s.italic);
+  if (target.underline != s.underline) word(target.underline ? "ul" : "ulnone");
+  s.underline = target.underline;
+  toggle("embo", target.emboss, s.emboss);
+  toggle("shad", target.shadow, s.shadow);
+  if (target.script != s.script) word(target.script > 0 ? "super" : target.script < 0 ? "sub" : "nosupersub");
+  s.script = target.script;
+  if (target.colourIndex != s.colourIndex) word("cf", target.colourIndex);
+  s.colourIndex = target.colourIndex;
+  if (target.halfPoints != s.halfPoints) word("fs", target.halfPoints);
+  s.halfPoints = target.halfPoints;
+
+  // \f sets the Western font outside \dbch, and the Asian one too when its character set is
+  // Asian; \af in \dbch sets the Asian font alone.
+  if (target.western != s.western) {
+    if (s.doubleByte) word("loch");
+    s.doubleByte = false;
+    word("f", target.western);
+    s.western = target.western;
+    if (marksAsianText(fonts_[static_cast<std::size_t>(target.western)].charset)) s.asian = target.western;
+  }
+  if (target.asian != s.asian) {
+    if (!s.doubleByte) word("dbch");
+    s.doubleByte = true;
+    word("af", target.asian);
+    s.asian = target.asian;
+  }
+  if (target.doubleByte != s.doubleByte) word(target.doubleByte ? "dbch" : "loch");
+  s.doubleByte = target.doubleByte;
+
+  const Extension& e = target.extension;
+  if (!e.any() || e == s.extension) return;
   ascii("{");
   word("*");
   word("zpjfmt");
-  if (exactOffset) word("zpjoffset", std::bit_cast<std::int32_t>(f.offset));
-  if (!exactSize) word("zpjsize", std::bit_cast<std::int32_t>(f.size));
-  if (fullColour) word("zpjcolour", f.fontColour);
-  if (f.attribute3 != 0) word("zpjattribthree", f.attribute3);
-  if (f.attribute4 != 0) word("zpjattribfour", f.attribute4);
-  if (westernInAsianFont) word("zpjwestern");
+  if (e.exactOffset) word("zpjoffset", std::bit_cast<std::int32_t>(e.offset));
+  if (e.exactSize) word("zpjsize", std::bit_cast<std::int32_t>(e.size));
+  if (e.fullColour) word("zpjcolour", e.colour);
+  if (e.attribute3 != 0) word("zpjattribthree", e.attribute3);
+  if (e.attribute4 != 0) word("zpjattribfour", e.attribute4);
+  if (e.westernText) word("zpjwestern");
   ascii("}");
+  s.extension = e;
 }
 
-void Writer::writeText(automation::BStrView text, std::uint32_t codePage) {
-  for (const char16_t c : text) writeUnit(c, codePage);
+void Writer::toggle(std::string_view name, bool on, bool& current) {
+  if (on == current) return;
+  if (on) {
+    word(name);
+  } else {
+    word(name, 0);
+  }
+  current = on;
+}
+
+void Writer::writeUnits(const char16_t* units, std::size_t count, std::uint32_t codePage) {
+  for (std::size_t i = 0; i < count;) {
+    const char16_t c = units[i];
+    if (isLiteral(c)) {
+      std::size_t end = i + 1;
+      while (end < count && isLiteral(units[end])) ++end;
+      if (delimit_) out_ += u' ';
+      out_.append(units + i, end - i);
+      delimit_ = false;
+      i = end;
+      continue;
+    }
+    if (c == kParagraphUnit) {
+      word("par");
+      ascii("\r\n");  // so that removing "\par" leaves nothing that reads as text
+    } else if (c == u'\v') {
+      word("line");
+    } else if (c == u'\t') {
+      word("tab");
+    } else {
+      writeUnit(c, codePage);
+    }
+    ++i;
+  }
 }
 
 void Writer::writeUnit(char16_t c, std::uint32_t codePage) {
@@ -194,10 +289,10 @@ void Writer::writeUnit(char16_t c, std::uint32_t codePage) {
     delimit_ = false;
     return;
   }
-  // A backslash is written as \u92 and not as "\\": removing "\par" from "\\par" would leave a
-  // control word behind.
-  if (c >= 0x20 && c < 0x7F && c != u'\\') {
-    literal(c);
+  if (isLiteral(c)) {
+    if (delimit_) out_ += u' ';
+    out_ += c;
+    delimit_ = false;
     return;
   }
   if (c >= 0x80 && !isSurrogate(c)) {
@@ -241,14 +336,10 @@ void Writer::word(std::string_view name) {
 
 void Writer::word(std::string_view name, std::int64_t parameter) {
   word(name);
-  for (const char c : std::to_string(parameter)) out_ += static_cast<char16_t>(c);
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, parameter).ptr;
+  for (const char* p = digits; p != end; ++p) out_ += static_cast<char16_t>(*p);
   delimit_ = true;
-}
-
-void Writer::literal(char16_t c) {
-  if (delimit_) out_ += u' ';
-  out_ += c;
-  delimit_ = false;
 }
 
 void Writer::ascii(std::string_view text) {

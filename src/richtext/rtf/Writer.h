@@ -5,11 +5,11 @@
 #include "platform/CodePages.h"
 #include "richtext/Document.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace zeltapj::richtext::rtf {
@@ -18,6 +18,8 @@ namespace zeltapj::richtext::rtf {
 // \par itself, and every \par is followed by a line break: a copy with every "\par" removed
 // (as the link to the translation memory makes) is still RTF with the same characters apart
 // from the paragraph breaks. For the same reason a backslash in the text is written as \u92.
+// Between runs only the words for what changes are written; \plain and the whole format
+// again only where our own words have to be taken back.
 class Writer {
  public:
   Writer(const Document& document, const platform::CodePages& codePages);
@@ -39,26 +41,59 @@ class Writer {
     FontUse western, asian;
     std::int32_t colourIndex = 0;
   };
+  // What our own words carry: what no standard word says.
+  struct Extension {
+    bool exactOffset = false;
+    float offset = 0;
+    bool exactSize = false;
+    float size = 0;
+    bool fullColour = false;
+    std::int32_t colour = 0;
+    std::int32_t attribute3 = 0;
+    std::int32_t attribute4 = 0;
+    bool westernText = false;  // \zpjwestern: the font alone would say Asian
+    [[nodiscard]] bool any() const {
+      return exactOffset || exactSize || fullColour || attribute3 != 0 || attribute4 != 0 || westernText;
+    }
+    friend bool operator==(const Extension&, const Extension&) = default;
+  };
+  // The character state that the reader holds after what has been written, or is to hold.
+  struct State {
+    bool bold = false, italic = false, underline = false, emboss = false, shadow = false;
+    int script = 0;                 // 1 \super, -1 \sub, 0 neither
+    std::int32_t colourIndex = -1;  // -1: none given (after \plain)
+    std::int64_t halfPoints = 24;
+    std::int32_t western = -1, asian = -1;  // font numbers; -1 none given
+    bool doubleByte = false;
+    Extension extension;
+  };
+  struct FontKeyHash {
+    std::size_t operator()(const FontSpec& font) const noexcept {
+      return font.name.hash() ^ (static_cast<std::size_t>(static_cast<std::uint16_t>(font.charset)) << 1);
+    }
+  };
 
   void collect();
+  void use(std::int32_t formatIndex);
   FontUse addFont(const FontSpec& font);
   void writeHeader();
-  void writeFontName(const automation::BStr& name, std::uint32_t codePage);
-  void writeFormat(std::int32_t formatIndex, bool asianText);
-  void writeText(automation::BStrView text, std::uint32_t codePage);
+  void writeFontName(automation::BStrView name, std::uint32_t codePage);
+  [[nodiscard]] State stateOf(ItemFormat format) const;
+  void writeFormat(ItemFormat format);
+  void writeUnits(const char16_t* units, std::size_t count, std::uint32_t codePage);
   void writeUnit(char16_t c, std::uint32_t codePage);
   void word(std::string_view name);
   void word(std::string_view name, std::int64_t parameter);
-  void literal(char16_t c);
+  void toggle(std::string_view name, bool on, bool& current);
   void ascii(std::string_view text);
   [[nodiscard]] const std::string* bytesOf(char16_t c, std::uint32_t codePage);
 
   const Document& doc_;
   const platform::CodePages& codePages_;
   std::vector<FormatUse> uses_;
-  std::map<std::pair<automation::BStr, std::int16_t>, FontUse> fontNumbers_;
-  std::vector<const FontSpec*> fonts_;
-  std::map<std::int32_t, std::int32_t> colourIndices_;
+  std::unordered_map<FontSpec, FontUse, FontKeyHash> fontNumbers_;
+  std::vector<FontSpec> fonts_;
+  std::unordered_map<std::int32_t, std::int32_t> colourIndices_;
   std::vector<std::int32_t> colours_;
   // bytes of a character in a code page; empty when it has none that reads back as itself
   std::unordered_map<std::uint64_t, std::string> encodings_;
@@ -66,6 +101,8 @@ class Writer {
   automation::BStr header_;
   automation::BStr out_;
   bool delimit_ = false;  // the last thing written is a control word that text would extend
+  bool stateWritten_ = false;
+  State state_;
 };
 
 }  // namespace zeltapj::richtext::rtf

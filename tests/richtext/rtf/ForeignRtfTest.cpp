@@ -89,6 +89,24 @@ TEST(ForeignRtfTest, PresentationRunsWithLiteralTrailBytes) {
   EXPECT_EQ(formatOf(doc, itemAt(doc, u" y")).offset, 0);
 }
 
+TEST(ForeignRtfTest, TrailByteWrittenAsAnEscapedCharacterCompletesTheLeadByte) {
+  // A writer that escapes byte by byte writes the trail bytes 0x5C, 0x7B and 0x7D so.
+  struct Case {
+    BStr escaped;
+    char trail;
+  };
+  const Case cases[] = {{u"\\\\", '\x5C'}, {u"\\{", '\x7B'}, {u"\\}", '\x7D'}};
+  for (const Case& c : cases) {
+    const BStr rtf = u"{\\rtf1{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 a\\'95" + c.escaped + u"b\\'95" + c.escaped + u"}";
+    const BStr character = codePages().decode(932, std::string{'\x95', c.trail});
+    ASSERT_EQ(character.size(), 1u);
+    EXPECT_EQ(textOf(read(rtf, codePages())), u"a" + character + u"b" + character) << automation::toUtf8(c.escaped);
+  }
+  EXPECT_EQ(textOf(read(u"{\\rtf1{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 \\'95\\\\}", codePages())), u"表");
+  // Without a lead byte before it, an escaped backslash is a backslash.
+  EXPECT_EQ(textOf(read(u"{\\rtf1{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 \\'41\\\\}", codePages())), u"A\\");
+}
+
 TEST(ForeignRtfTest, EightBitCharactersAreBytesOfTheFontsCodePage) {
   const Document doc = read(fixture("raw-8bit-ansicpg.rtf"), codePages());
   // a font without a character set is in the document's code page

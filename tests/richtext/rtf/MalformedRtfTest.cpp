@@ -66,6 +66,36 @@ TEST(MalformedRtfDepthTest, DeepNestingIsReadWithoutGrowingWithoutBound) {
   EXPECT_FALSE(formatOf(doc, 1).bold);
 }
 
+TEST(MalformedRtfDepthTest, FormattingOfDeepGroupsEndsWithTheirGroup) {
+  // Level k sets bold when k is odd and clears it when k is even; after the "}" of level k
+  // comes one character, in the state of level k - 1. The levels reach far beyond the stack
+  // of group states that the reader keeps.
+  constexpr int levels = 10000;
+  BStr rtf = u"{\\rtf1 ";
+  for (int k = 1; k <= levels; ++k) rtf += k % 2 == 1 ? u"{\\b " : u"{\\b0 ";
+  rtf += u"x";
+  for (int k = levels; k >= 1; --k) rtf += u"}y";
+  rtf += u"}";
+  const Document doc = read(rtf, codePages());
+  ASSERT_EQ(doc.length(), static_cast<std::size_t>(levels) + 1);
+  EXPECT_FALSE(formatOf(doc, 0).bold);  // x stands in level 10000, which is even
+  for (int k = levels; k >= 1; --k) {
+    const auto item = static_cast<std::size_t>(levels - k + 1);
+    ASSERT_EQ(formatOf(doc, item).bold, (k - 1) % 2 == 1) << "after the group of level " << k;
+  }
+
+  BStr leak = u"{\\rtf1 ";
+  leak += BStr(5000, u'{');
+  leak += u"{\\b x}y";
+  leak += BStr(5000, u'}');
+  leak += u"z}";
+  const Document deep = read(leak, codePages());
+  EXPECT_EQ(textOf(deep), u"xyz");
+  EXPECT_TRUE(formatOf(deep, 0).bold);
+  EXPECT_FALSE(formatOf(deep, 1).bold);
+  EXPECT_FALSE(formatOf(deep, 2).bold);
+}
+
 TEST(MalformedRtfDepthTest, ExtensionWordsOutsideTheirGroupMeanNothing) {
   const Document doc = read(u"{\\rtf1\\zpjattribthree5 a{\\*\\zpjfmt\\zpjattribfour6}b}", codePages());
   EXPECT_EQ(formatOf(doc, 0).attribute3, 0);

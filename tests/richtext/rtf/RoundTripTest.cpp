@@ -152,9 +152,26 @@ TEST(WriterTest, UsesStandardWordsAndTheFontsCodePage) {
   EXPECT_NE(rtf.find(u"{\\f1\\fnil\\fcharset128 \\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9;}"), BStr::npos)
       << automation::toUtf8(rtf);
   EXPECT_NE(rtf.find(u"{\\colortbl;\\red255\\green0\\blue0;}"), BStr::npos);
-  EXPECT_NE(rtf.find(u"\\plain\\b\\cf1\\fs20\\f0\\hich\\af0\\dbch\\af1\\'93\\'fa\\'96\\'7b"), BStr::npos);
-  EXPECT_NE(rtf.find(u"\\plain\\super\\cf1\\fs20\\f0\\hich\\af0\\dbch\\af1\\loch\\'e9"), BStr::npos);
+  EXPECT_NE(rtf.find(u"\\plain\\b\\cf1\\fs20\\f0\\dbch\\af1\\'93\\'fa\\'96\\'7b"), BStr::npos) << automation::toUtf8(rtf);
+  // The next run states only what changes.
+  EXPECT_NE(rtf.find(u"\\'7b\\b0\\super\\loch\\'e9\\par"), BStr::npos) << automation::toUtf8(rtf);
   EXPECT_EQ(rtf.find(u"zpj"), BStr::npos);  // nothing here needs more than the standard words
+}
+
+TEST(WriterTest, StatesOnlyChangesAndWritesARunThatReturnsAsAGroup) {
+  Document doc;
+  Format f = base();
+  doc.append(u"one ", f, false);
+  doc.append(u"日", f, true);  // differs from what follows only in its mode
+  doc.append(u" two ", f, false);
+  Format bold = f;
+  bold.bold = true;
+  doc.append(u"three", bold, false);  // between two runs of one format
+  doc.append(u" four", f, false);
+  const BStr rtf = write(doc, codePages());
+  EXPECT_NE(rtf.find(u"one {\\dbch\\'93\\'fa} two {\\b three} four"), BStr::npos) << automation::toUtf8(rtf);
+  EXPECT_EQ(rtf.find(u"\\plain"), rtf.rfind(u"\\plain")) << "the whole format is written once";
+  EXPECT_EQ(firstDifference(doc, read(rtf, codePages())), "");
 }
 
 }  // namespace
