@@ -5,7 +5,7 @@
 
 #include "addin/MacroProject.h"
 #include "automation/BStr.h"
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "platform/FileSystem.h"
 #include "powerpoint/Application.h"
 #include "common/MemberKnobs.h"
@@ -30,7 +30,7 @@ class PowerPoint {
   // Runs: registers a new application object under kProgId in the runtime's running-object
   // table, hidden, in the normal window state, with an empty add-in list. The runtime must
   // outlive the run. Starting while running does nothing.
-  void start(automation::Runtime& runtime);
+  void start(automation::InProcessRuntime& runtime);
   // Ends the run: unloads and drops the add-ins and revokes the registration. Objects handed out so far raise
   // errors::kDisconnected from now on, as those of an ended server do.
   void quit();
@@ -68,7 +68,7 @@ class PowerPoint {
  private:
   std::shared_ptr<PowerPointState> state_;
   std::shared_ptr<Application> application_;
-  automation::Runtime* runtime_ = nullptr;
+  automation::InProcessRuntime* runtime_ = nullptr;
   automation::RunningObjectTable::Cookie cookie_ = 0;
 };
 

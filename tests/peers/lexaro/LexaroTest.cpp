@@ -5,7 +5,7 @@
 #include "automation/Conversions.h"
 #include "automation/Error.h"
 #include "automation/Object.h"
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "lexaro/LexaroErrors.h"
 #include "lexaro/Placeables.h"
 #include "support/ErrorNumber.h"
@@ -36,7 +36,7 @@ class LexaroTest : public ::testing::Test {
   std::int32_t score() { return automation::cLng(get(unit, u"MatchScore")); }
   std::int32_t hits() { return automation::cLng(get(memory, u"HitCount")); }
 
-  automation::Runtime runtime;
+  automation::InProcessRuntime runtime;
   Lexaro lexaro;
   ObjectPtr app, memory, unit;
 };
@@ -197,7 +197,7 @@ TEST_F(LexaroTest, TranslationUnitAnswersByItsMemberNumbers) {
 }
 
 TEST(LexaroLifecycle, RunningAndMemoryStates) {
-  automation::Runtime runtime;
+  automation::InProcessRuntime runtime;
   Lexaro lexaro;
   EXPECT_EQ(errorNumberOf([&] { (void)runtime.getObject(Lexaro::kProgId); }),
             automation::errc::CannotCreateObject);
