@@ -212,9 +212,13 @@ HRESULT DispatchObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* 
     try {
       const ObjectPtr keep = object_;
       const Variant returned = keep->invoke(id, static_cast<InvokeKind>(kinds), args);
+      // Every write-back converted before any is stored: all of them happen, or none.
+      std::vector<WriteBack> writeBacks;
+      writeBacks.reserve(total);
       for (std::size_t slot = 0; slot < total; ++slot)
-        if (callerVariables[slot] != nullptr) writeBack(values[slot], *callerVariables[slot]);
+        if (callerVariables[slot] != nullptr) writeBacks.emplace_back(values[slot], *callerVariables[slot]);
       if (result != nullptr) toVariant(returned, *result);
+      for (WriteBack& w : writeBacks) w.commit();
       return S_OK;
     } catch (...) {
       return failureOfCurrentException(interfaceId(), exception);

@@ -29,15 +29,6 @@ Variant objectOf(IUnknown* unknown) {
   return result;
 }
 
-// RAII for a VARIANT this code owns.
-struct OwnedVariant {
-  VARIANT v;
-  OwnedVariant() { VariantInit(&v); }
-  ~OwnedVariant() { VariantClear(&v); }
-  OwnedVariant(const OwnedVariant&) = delete;
-  OwnedVariant& operator=(const OwnedVariant&) = delete;
-};
-
 }  // namespace
 
 Variant fromVariant(const VARIANT& value) {
@@ -102,49 +93,69 @@ void toVariant(const Variant& value, VARIANT& out) {
   }
 }
 
-void writeBack(const Variant& value, const VARIANT& byRef) {
+WriteBack::WriteBack(const Variant& value, const VARIANT& byRef) : target_(&byRef) {
+  VariantInit(&converted_);
   const VARTYPE type = V_VT(&byRef) & ~VT_BYREF;
-  if (type == VT_VARIANT) {
-    OwnedVariant fresh;
-    toVariant(value, fresh.v);
-    VARIANT* target = V_VARIANTREF(&byRef);
-    VariantClear(target);
-    *target = fresh.v;
-    VariantInit(&fresh.v);  // ownership moved to the caller's variable
-    return;
+  toVariant(value, converted_);
+  if (type == VT_VARIANT) return;
+  try {
+    if (type == VT_DISPATCH || type == VT_UNKNOWN) {
+      // An object stays an object: VariantChangeType would read its default member instead.
+      if (V_VT(&converted_) != VT_DISPATCH) throw Error(errc::TypeMismatch);
+    } else if (V_VT(&converted_) != type) {
+      switch (type) {
+        case VT_BOOL: case VT_UI1: case VT_I2: case VT_I4: case VT_R4: case VT_R8: case VT_ERROR: case VT_BSTR: break;
+        default: throw Error(errc::TypeMismatch);
+      }
+      const HRESULT hr = VariantChangeType(&converted_, &converted_, 0, type);
+      if (FAILED(hr)) throw Error(hr == DISP_E_OVERFLOW ? errc::Overflow : errc::TypeMismatch);
+    }
+  } catch (...) {
+    VariantClear(&converted_);
+    throw;
   }
-  OwnedVariant converted;
-  toVariant(value, converted.v);
-  // An object stays an object: VariantChangeType would read its default member instead.
-  if (type != VT_DISPATCH && type != VT_UNKNOWN && V_VT(&converted.v) != type) {
-    const HRESULT hr = VariantChangeType(&converted.v, &converted.v, 0, type);
-    if (FAILED(hr)) throw Error(hr == DISP_E_OVERFLOW ? errc::Overflow : errc::TypeMismatch);
-  } else if ((type == VT_DISPATCH || type == VT_UNKNOWN) && V_VT(&converted.v) != VT_DISPATCH) {
-    throw Error(errc::TypeMismatch);
-  }
+}
+
+WriteBack::WriteBack(WriteBack&& other) noexcept : converted_(other.converted_), target_(other.target_) {
+  VariantInit(&other.converted_);
+  other.target_ = nullptr;
+}
+
+WriteBack::~WriteBack() { VariantClear(&converted_); }
+
+void WriteBack::commit() noexcept {
+  if (target_ == nullptr) return;
+  const VARTYPE type = V_VT(target_) & ~VT_BYREF;
   switch (type) {
-    case VT_BOOL: *V_BOOLREF(&byRef) = V_BOOL(&converted.v); return;
-    case VT_UI1: *V_UI1REF(&byRef) = V_UI1(&converted.v); return;
-    case VT_I2: *V_I2REF(&byRef) = V_I2(&converted.v); return;
-    case VT_I4: *V_I4REF(&byRef) = V_I4(&converted.v); return;
-    case VT_R4: *V_R4REF(&byRef) = V_R4(&converted.v); return;
-    case VT_R8: *V_R8REF(&byRef) = V_R8(&converted.v); return;
-    case VT_ERROR: *V_ERRORREF(&byRef) = V_ERROR(&converted.v); return;
+    case VT_VARIANT: {
+      VARIANT* variable = V_VARIANTREF(target_);
+      VariantClear(variable);
+      *variable = converted_;
+      break;
+    }
+    case VT_BOOL: *V_BOOLREF(target_) = V_BOOL(&converted_); break;
+    case VT_UI1: *V_UI1REF(target_) = V_UI1(&converted_); break;
+    case VT_I2: *V_I2REF(target_) = V_I2(&converted_); break;
+    case VT_I4: *V_I4REF(target_) = V_I4(&converted_); break;
+    case VT_R4: *V_R4REF(target_) = V_R4(&converted_); break;
+    case VT_R8: *V_R8REF(target_) = V_R8(&converted_); break;
+    case VT_ERROR: *V_ERRORREF(target_) = V_ERROR(&converted_); break;
     case VT_BSTR:
-      SysFreeString(*V_BSTRREF(&byRef));
-      *V_BSTRREF(&byRef) = V_BSTR(&converted.v);
-      V_VT(&converted.v) = VT_EMPTY;
-      return;
+      SysFreeString(*V_BSTRREF(target_));
+      *V_BSTRREF(target_) = V_BSTR(&converted_);
+      break;
     case VT_DISPATCH:
     case VT_UNKNOWN: {
-      IUnknown** slot = reinterpret_cast<IUnknown**>(V_BYREF(&byRef));
+      IUnknown** slot = reinterpret_cast<IUnknown**>(V_BYREF(target_));
       if (*slot != nullptr) (*slot)->Release();
-      *slot = V_DISPATCH(&converted.v);
-      V_VT(&converted.v) = VT_EMPTY;
-      return;
+      *slot = V_DISPATCH(&converted_);
+      break;
     }
-    default: throw Error(errc::TypeMismatch);
+    default: return;  // refused by the constructor
   }
+  // Ownership has moved to the caller's variable.
+  VariantInit(&converted_);
+  target_ = nullptr;
 }
 
 }  // namespace zeltapj::automation::com

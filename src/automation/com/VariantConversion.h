@@ -18,9 +18,25 @@ namespace zeltapj::automation::com {
 // gives the value it refers to.
 void toVariant(const Variant& value, VARIANT& out);
 
-// Stores `value` into the caller's variable behind a VT_BYREF VARIANT: a VARIANT* takes it as
-// it is, a typed one (BSTR*, long*, VARIANT_BOOL* ...) gets it converted to its type (13 when it
-// cannot be). What the variable held before is freed.
-void writeBack(const Variant& value, const VARIANT& byRef);
+// A value on its way into the caller's variable behind a VT_BYREF VARIANT: a VARIANT* takes it
+// as it is, a typed one (BSTR*, long*, VARIANT_BOOL* ...) gets it converted to its type. The
+// conversion happens first (13, or 6 on overflow, when it cannot be done) and the store later,
+// so that a call whose write-backs cannot all be made changes none of the caller's variables.
+class WriteBack {
+ public:
+  WriteBack(const Variant& value, const VARIANT& byRef);
+  ~WriteBack();
+  WriteBack(WriteBack&& other) noexcept;
+  WriteBack(const WriteBack&) = delete;
+  WriteBack& operator=(const WriteBack&) = delete;
+  WriteBack& operator=(WriteBack&&) = delete;
+
+  // Stores the value, freeing what the variable held before.
+  void commit() noexcept;
+
+ private:
+  VARIANT converted_;
+  const VARIANT* target_;
+};
 
 }  // namespace zeltapj::automation::com
