@@ -17,6 +17,7 @@ inline int& failures() {
 inline std::string show(const std::u16string& s) { return "\"" + automation::toUtf8(s) + "\""; }
 inline std::string show(const char16_t* s) { return show(std::u16string(s)); }
 inline std::string show(const char* s) { return std::string("\"") + s + "\""; }
+inline std::string show(const std::string& s) { return "\"" + s + "\""; }
 inline std::string show(bool b) { return b ? "true" : "false"; }
 // HRESULTs are longs on Windows, and read best in hex.
 inline std::string show(long hr) {
