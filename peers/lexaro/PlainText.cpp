@@ -1,7 +1,7 @@
 // PlainText: the visible text of an RTF segment, read with the rich-text layer's reader.
 #include "lexaro/PlainText.h"
 
-#include "platform/posix/IconvCodePages.h"
+#include "lexaro/MachineCodePages.h"
 #include "richtext/rtf/Rtf.h"
 
 namespace zeltapj::peers::lexaro {
@@ -13,8 +13,7 @@ bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == 
 
 automation::BStr plainTextOf(automation::BStrView rtf) {
   // Lexaro is a program of its own: it decodes 8-bit text with the machine's code pages.
-  static const platform::posix::IconvCodePages codePages;
-  const richtext::Document document = richtext::rtf::read(rtf, codePages);
+  const richtext::Document document = richtext::rtf::read(rtf, machineCodePages());
   automation::BStr text;
   // Every item but the end mark; paragraph and line breaks and tabs read as blanks.
   for (std::size_t i = 0; i + 1 < document.count(); ++i) {

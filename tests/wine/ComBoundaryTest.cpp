@@ -208,6 +208,14 @@ void dispatchOverTable() {
              static_cast<long>(S_OK));
   checkEqual("... gives the id", static_cast<long>(id), 1L);
   SysFreeString(name);
+  // Names arrive as plain strings, not BSTRs (a stub in another process passes them so): a
+  // length prefix before them must not be read.
+  wchar_t plain[] = {2, 0, L'S', L'w', L'a', L'p', 0};
+  LPOLESTR plainName = &plain[2];
+  id = 0;
+  checkEqual("GetIDsOfNames of a plain string", dispatch->GetIDsOfNames(IID_NULL, &plainName, 1, 0, &id),
+             static_cast<long>(S_OK));
+  checkEqual("... gives the id", static_cast<long>(id), 1L);
   name = com::toBstr(u"Nope");
   checkEqual("an unknown name", dispatch->GetIDsOfNames(IID_NULL, &name, 1, 0, &id),
              static_cast<long>(DISP_E_UNKNOWNNAME));

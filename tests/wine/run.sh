@@ -58,7 +58,7 @@ run_script() {  # name, arguments...
   cat "$here/check.vbs" "$here/$name.vbs" > "$script"
   output="$(timeout 120 wine cscript //nologo "$(winepath -w "$script" 2>/dev/null)" "$@" 2>&1 | tr -d '\r')" || true
   echo "$output" | sed 's/^/  /'
-  [ "$(echo "$output" | tail -n 1)" = "ZELTAPJ-WINE-OK $name" ] || fail "VBScript suite $name"
+  [ "$(echo "$output" | tail -n 1)" = "ZELTAPJ-WINE-OK $name" ] || fail "VBScript suite $name $*"
 }
 
 clsid='{B6A7921E-7661-11D3-9590-000000000000}'
@@ -81,7 +81,38 @@ echo "--- VBScript (late binding)"
 run_script bridge
 run_script log "$work_win"
 
-for client in "$build"/tests/wine/*.exe; do
+# The bridge's creation against stand-ins served from another process: neither running, Lexaro
+# without a memory, Lexaro with one but no PowerPoint, both.
+host="$build/tests/wine/standin-host.exe"
+scenario() {  # situation, expected error value, expected line of the host's report ('' for none)
+  local log="$work/host-$1.log" waited=0
+  wine "$host" "$1" > "$log" 2>&1 &
+  local pid=$!
+  until grep -q "READY $1" "$log" 2>/dev/null; do
+    sleep 1
+    waited=$((waited + 1))
+    if ((waited > 60)) || ! kill -0 "$pid" 2>/dev/null; then
+      fail "stand-in host ($1) did not start: $(tr -d '\r' < "$log")"
+      kill "$pid" 2>/dev/null || true
+      return
+    fi
+  done
+  run_script scenario "$2"
+  wine "$host" stop || fail "stopping the stand-in host ($1)"
+  wait "$pid" || fail "stand-in host ($1) exited with $?"
+  local report
+  report="$(tr -d '\r' < "$log" | grep '^Lexaro:' || true)"
+  echo "  host: $report"
+  [ -z "$3" ] || [ "$report" = "$3" ] || fail "stand-in host ($1): got '$report', expected '$3'"
+}
+echo "--- stand-ins served across processes"
+scenario none 1 ''
+scenario lexaro 2 ''
+scenario memory 4 ''
+# Two bridge objects registered twice as a client; the last release switched interaction on again.
+scenario both 0 'Lexaro: 2 client registration(s), interaction on'
+
+for client in "$build"/tests/wine/*-test.exe; do
   [ -f "$client" ] || continue
   echo "--- $(basename "$client")"
   if ! timeout 120 wine "$client" "$dll_win" 2>&1 | tr -d '\r' | sed 's/^/  /'; then

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <map>
 #include <vector>
 
@@ -50,6 +51,13 @@ DISPID parameterId(const typelib::Interface* itf, DISPID member, BStrView name) 
       if (!m.params[i].name.empty() && equalsIgnoringCase(m.params[i].name, name)) return static_cast<DISPID>(i);
   }
   return DISPID_UNKNOWN;
+}
+
+// GetIDsOfNames takes plain null-terminated strings, not BSTRs: a caller in another process
+// reaches it through a stub whose strings carry no BSTR length prefix.
+BStr nameOf(const OLECHAR* name) {
+  if (name == nullptr) return {};
+  return BStr(reinterpret_cast<const char16_t*>(name), std::wcslen(name));
 }
 
 }  // namespace
@@ -137,14 +145,14 @@ HRESULT DispatchObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
   return guardEntry(interfaceId(), [&]() -> HRESULT {
     std::fill(ids, ids + count, DISPID_UNKNOWN);
     try {
-      ids[0] = object_->idOfName(fromBstr(names[0]));
+      ids[0] = object_->idOfName(nameOf(names[0]));
     } catch (const Error& error) {
       if (error.number() != errc::MemberNotFound) throw;
       return DISP_E_UNKNOWNNAME;
     }
     HRESULT result = S_OK;
     for (UINT i = 1; i < count; ++i) {
-      ids[i] = parameterId(interface_, ids[0], fromBstr(names[i]));
+      ids[i] = parameterId(interface_, ids[0], nameOf(names[i]));
       if (ids[i] == DISPID_UNKNOWN) result = DISP_E_UNKNOWNNAME;
     }
     return result;
