@@ -6,6 +6,22 @@
 
 #include <string>
 
+// The header widl writes from the generated IDL, as an early-bound C++ client uses it. Its
+// LangIDs constants share their names with <winnt.h> macros, set aside while it is read.
+#pragma push_macro("LANG_ENGLISH")
+#pragma push_macro("LANG_FRENCH")
+#pragma push_macro("LANG_GERMAN")
+#pragma push_macro("LANG_JAPANESE")
+#undef LANG_ENGLISH
+#undef LANG_FRENCH
+#undef LANG_GERMAN
+#undef LANG_JAPANESE
+#include "ZeltaPj_h.h"
+#pragma pop_macro("LANG_JAPANESE")
+#pragma pop_macro("LANG_GERMAN")
+#pragma pop_macro("LANG_FRENCH")
+#pragma pop_macro("LANG_ENGLISH")
+
 #include "Checks.h"
 #include "automation/com/BstrConversion.h"
 #include "automation/com/ComPtr.h"
@@ -158,6 +174,39 @@ void bridgeThroughTheDll(GetClassObject getClassObject, CanUnloadNow canUnloadNo
     checkTrue("... names the bridge's interface", IsEqualGUID(guid, itf) != 0);
   }
   errorInfo.reset();
+
+  // Early binding: the dual interface's vtable reaches the same object and the same errors.
+  com::ComPtr<_clsInCommunicate> early;
+  checkEqual("QueryInterface for the dual interface",
+             first->QueryInterface(itf, reinterpret_cast<void**>(early.put())), static_cast<long>(S_OK));
+  if (early) {
+    ZLTError read = ZLT_Err_OK;
+    ZLTError written = ZLT_Err_NoPowerPoint;
+    checkEqual("put_ErrorValue through the vtable", early->put_ErrorValue(&written), static_cast<long>(S_OK));
+    checkEqual("get_ErrorValue through the vtable", early->get_ErrorValue(&read), static_cast<long>(S_OK));
+    checkEqual("... reads what was written", static_cast<long>(read), 4L);
+    VariantClear(&value.v);
+    call(second.get(), kErrorValue, DISPATCH_PROPERTYGET, &value.v);
+    checkTrue("... and the late-bound object sees it", V_VT(&value.v) == VT_I4 && V_I4(&value.v) == 4);
+    written = ZLT_Err_OK;
+    early->put_ErrorValue(&written);
+    ZLTError shown = ZLT_EndOfSequence;
+    checkEqual("ShowForm through the vtable", early->ShowForm(&shown),
+               static_cast<long>(MAKE_HRESULT(1, FACILITY_CONTROL, 445)));
+    com::ComPtr<IErrorInfo> vtableError;
+    GetErrorInfo(0, vtableError.put());
+    BSTR source = nullptr;
+    if (vtableError) vtableError->GetSource(&source);
+    checkEqual("... with IErrorInfo", utf8(source), std::string("clsInCommunicate"));
+    SysFreeString(source);
+    BSTR text = nullptr;
+    checkEqual("a member not built yet", early->get_SourceRTF(&text), static_cast<long>(MAKE_HRESULT(1, FACILITY_CONTROL, 438)));
+    checkTrue("... hands out no string", text == nullptr);
+    com::ComPtr<IUnknown> fromEarly;
+    early->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(fromEarly.put()));
+    checkTrue("the dual interface's IUnknown is the object's", fromEarly.get() == u1.get());
+  }
+  early.reset();
 
   // Releasing everything lets the DLL go.
   u1.reset();

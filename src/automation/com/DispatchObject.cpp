@@ -84,7 +84,9 @@ IDispatch* DispatchObject::wrap(const ObjectPtr& object) {
   return result;
 }
 
-DispatchObject::DispatchObject(ObjectPtr object) : object_(std::move(object)), interface_(interfaceOf(*object_)) {
+DispatchObject::DispatchObject(ObjectPtr object)
+    : object_(std::move(object)), interface_(interfaceOf(*object_)), dual_{nullptr, this} {
+  if (interface_ != nullptr) dual_.vtable = dualVtableOf(interfaceId());
   server::objectCreated();
 }
 
@@ -107,6 +109,8 @@ HRESULT DispatchObject::QueryInterface(REFIID riid, void** out) {
     *out = static_cast<IDispatch*>(this);
   else if (IsEqualIID(riid, IID_ISupportErrorInfo))
     *out = static_cast<ISupportErrorInfo*>(this);
+  else if (dual_.vtable != nullptr && IsEqualIID(riid, interfaceId()))
+    *out = &dual_;
   else
     return E_NOINTERFACE;
   AddRef();

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "automation/Object.h"
+#include "automation/com/DualInterface.h"
 
 namespace zeltapj::typelib {
 struct Interface;
@@ -50,6 +51,8 @@ class DispatchObject final : public IDispatch, public ISupportErrorInfo {
   LONG references_ = 1;
   ObjectPtr object_;
   const typelib::Interface* interface_;
+  // The dual interface's vtable face; its vtable is null when the interface has none.
+  DualFacet dual_;
 };
 
 }  // namespace zeltapj::automation::com
