@@ -75,6 +75,51 @@ F entryPoint(HMODULE dll, const char* name) {
   return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(dll, name)));
 }
 
+// A message box the component shows, found and answered through window messages from another
+// thread, as a user would press its button.
+struct MessageBoxSeen {
+  std::wstring title;
+  std::wstring prompt;
+  bool answered = false;
+};
+
+BOOL CALLBACK collectText(HWND child, LPARAM param) {
+  wchar_t className[32] = {};
+  GetClassNameW(child, className, 32);
+  if (_wcsicmp(className, L"Static") != 0) return TRUE;
+  wchar_t text[256] = {};
+  GetWindowTextW(child, text, 256);
+  auto* seen = reinterpret_cast<MessageBoxSeen*>(param);
+  // The icon is a static too, without text; the prompt is the static that has some.
+  if (text[0] != 0) seen->prompt = text;
+  return TRUE;
+}
+
+BOOL CALLBACK answerIfMessageBox(HWND window, LPARAM param) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  wchar_t className[32] = {};
+  GetClassNameW(window, className, 32);
+  if (process != GetCurrentProcessId() || wcscmp(className, L"#32770") != 0) return TRUE;
+  auto* seen = reinterpret_cast<MessageBoxSeen*>(param);
+  wchar_t title[128] = {};
+  GetWindowTextW(window, title, 128);
+  seen->title = title;
+  EnumChildWindows(window, collectText, param);
+  PostMessageW(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
+  seen->answered = true;
+  return FALSE;
+}
+
+DWORD WINAPI answerMessageBox(void* param) {
+  auto* seen = static_cast<MessageBoxSeen*>(param);
+  for (int attempt = 0; attempt < 200 && !seen->answered; ++attempt) {
+    EnumWindows(answerIfMessageBox, reinterpret_cast<LPARAM>(param));
+    Sleep(50);
+  }
+  return 0;
+}
+
 void freeExcepInfo(EXCEPINFO& info) {
   SysFreeString(info.bstrSource);
   SysFreeString(info.bstrDescription);
@@ -130,6 +175,20 @@ void bridgeThroughTheDll(GetClassObject getClassObject, CanUnloadNow canUnloadNo
   Owned value;
   checkEqual("get ErrorValue", call(first.get(), kErrorValue, DISPATCH_PROPERTYGET, &value.v), static_cast<long>(S_OK));
   checkTrue("... no Lexaro running gives 1", V_VT(&value.v) == VT_I4 && V_I4(&value.v) == 1);
+
+  // ShowForm with the error value pending shows message 19 and the number, and returns 0.
+  MessageBoxSeen seen;
+  const HANDLE answerer = CreateThread(nullptr, 0, answerMessageBox, &seen, 0, nullptr);
+  VariantClear(&value.v);
+  checkEqual("ShowForm with error value 1", call(first.get(), kShowForm, DISPATCH_METHOD, &value.v),
+             static_cast<long>(S_OK));
+  WaitForSingleObject(answerer, INFINITE);
+  CloseHandle(answerer);
+  checkTrue("... showed a message box", seen.answered);
+  checkEqual("... prompt", automation::toUtf8(BStr(seen.prompt.begin(), seen.prompt.end())),
+             std::string("Internal Error  1"));
+  checkEqual("... title", automation::toUtf8(BStr(seen.title.begin(), seen.title.end())), std::string("ZeltaPj"));
+  checkTrue("... returned ZLT_Err_OK", V_VT(&value.v) == VT_I4 && V_I4(&value.v) == 0);
 
   // A by-reference put, as VBA passes the bridge's arguments, reaches the other object too.
   long fortyTwo = 42;
