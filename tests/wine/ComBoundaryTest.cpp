@@ -8,6 +8,7 @@
 #include "Checks.h"
 #include "automation/DispatchTable.h"
 #include "automation/Error.h"
+#include "automation/Conversions.h"
 #include "automation/Object.h"
 #include "automation/com/BstrConversion.h"
 #include "automation/com/ComPtr.h"
@@ -58,6 +59,27 @@ class Probe : public automation::Dispatchable<Probe> {
     return table;
   }
   Variant value;
+};
+
+// An object of the library's bridge class as far as names go, so that GetIDsOfNames can
+// resolve parameter names from the type library: FindSegment(Text, NC, NF, NT).
+class NamedProbe : public automation::Dispatchable<NamedProbe> {
+ public:
+  static BStr className() { return u"clsInCommunicate"; }
+  static const automation::DispatchTable<NamedProbe>& dispatchTable() {
+    static const automation::DispatchTable<NamedProbe> table = [] {
+      automation::DispatchTable<NamedProbe> t;
+      // Lists its arguments in position order, "-" for a missing one.
+      t.method(u"FindSegment", 0x60030006, [](NamedProbe&, Arguments& a) {
+        BStr seen;
+        for (std::size_t i = 0; i < a.count(); ++i)
+          seen += (i ? u"," : u"") + (a.isMissing(i) ? BStr(u"-") : automation::cStr(a[i]));
+        return Variant(seen);
+      });
+      return t;
+    }();
+    return table;
+  }
 };
 
 struct Owned {
@@ -229,6 +251,34 @@ void dispatchOverTable() {
   checkTrue("an own object comes back as itself", com::objectFromDispatch(dispatch.get()) == probe);
 }
 
+void namedArguments() {
+  const auto dispatch = com::ComPtr<IDispatch>::adopt(com::dispatchOf(std::make_shared<NamedProbe>()));
+  BSTR names[3] = {com::toBstr(u"findsegment"), com::toBstr(u"nt"), com::toBstr(u"Text")};
+  DISPID ids[3] = {};
+  checkEqual("GetIDsOfNames with parameter names", dispatch->GetIDsOfNames(IID_NULL, names, 3, 0, ids),
+             static_cast<long>(S_OK));
+  checkTrue("... member id and parameter positions", ids[0] == 0x60030006 && ids[1] == 3 && ids[2] == 0);
+  BSTR unknown[2] = {names[0], com::toBstr(u"Nope")};
+  checkEqual("an unknown parameter name", dispatch->GetIDsOfNames(IID_NULL, unknown, 2, 0, ids),
+             static_cast<long>(DISP_E_UNKNOWNNAME));
+  checkEqual("... gives DISPID_UNKNOWN for it", static_cast<long>(ids[1]), static_cast<long>(DISPID_UNKNOWN));
+  // FindSegment "a", NT:=4 : named arguments come first in rgvarg, the positional last.
+  VARIANT args[2];
+  V_VT(&args[0]) = VT_I4;
+  V_I4(&args[0]) = 4;
+  V_VT(&args[1]) = VT_BSTR;
+  V_BSTR(&args[1]) = names[2];
+  DISPID namedIds[1] = {3};
+  DISPPARAMS params{args, namedIds, 2, 1};
+  Owned result;
+  checkEqual("Invoke with a named argument",
+             dispatch->Invoke(0x60030006, IID_NULL, 0, DISPATCH_METHOD, &params, &result.v, nullptr, nullptr),
+             static_cast<long>(S_OK));
+  checkTrue("... places it by position, the ones between missing", com::fromBstr(V_BSTR(&result.v)) == u"Text,-,-,4");
+  for (BSTR n : names) SysFreeString(n);
+  SysFreeString(unknown[1]);
+}
+
 void foreignObjects() {
   // Our own object reached through a real IDispatch::Invoke, as the component reaches others.
   const auto probe = std::make_shared<Probe>();
@@ -300,6 +350,7 @@ int main() {
   try {
     variantRoundTrips();
     dispatchOverTable();
+    namedArguments();
     foreignObjects();
   } catch (const std::exception& e) {
     std::printf("FAIL unexpected exception: %s\n", e.what());

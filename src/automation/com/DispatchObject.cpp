@@ -90,15 +90,8 @@ DispatchObject::DispatchObject(ObjectPtr object)
   server::objectCreated();
 }
 
-DispatchObject::~DispatchObject() {
-  // The object's destruction runs the component's own clean-up, which must not escape.
-  try {
-    object_.reset();
-  } catch (...) {
-    (void)failureOfCurrentException(IID_IDispatch, nullptr);
-  }
-  server::objectDestroyed();
-}
+// The object's destructor runs the component's clean-up; destructors guard their own steps.
+DispatchObject::~DispatchObject() { server::objectDestroyed(); }
 
 IID DispatchObject::interfaceId() const { return interface_ != nullptr ? toIid(interface_->iid) : IID_IDispatch; }
 

@@ -54,7 +54,7 @@ HRESULT createKey(const Root& root, const std::wstring& path) {
 HRESULT deleteTree(const Root& root, const std::wstring& path) {
   const LSTATUS status = RegDeleteTreeW(root.key, (root.classes + path).c_str());
   if (status == ERROR_SUCCESS) {
-    // RegDeleteTree empties the key; the key itself goes with RegDeleteKey.
+    // Not every implementation removes the emptied key itself along with its contents.
     RegDeleteKeyW(root.key, (root.classes + path).c_str());
     return S_OK;
   }
