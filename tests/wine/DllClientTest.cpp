@@ -281,6 +281,65 @@ void bridgeThroughTheDll(GetClassObject getClassObject, CanUnloadNow canUnloadNo
   checkEqual("DllCanUnloadNow once every reference and lock is gone", canUnloadNow(), static_cast<long>(S_OK));
 }
 
+// Each apartment thread has its own component state: an error value set on one thread is not
+// seen by a bridge object of another.
+struct ApartmentProbe {
+  GetClassObject getClassObject;
+  long seenAtStart = -1;
+  long seenAfterWrite = -1;
+};
+
+DWORD WINAPI otherApartment(void* param) {
+  auto* probe = static_cast<ApartmentProbe*>(param);
+  CoInitialize(nullptr);
+  {
+    com::ComPtr<IClassFactory> factory;
+    probe->getClassObject(guidOf(tl::zeltaPjClass(u"clsInCommunicate").clsid), IID_IClassFactory,
+                          reinterpret_cast<void**>(factory.put()));
+    com::ComPtr<IDispatch> bridge;
+    if (factory) factory->CreateInstance(nullptr, IID_IDispatch, reinterpret_cast<void**>(bridge.put()));
+    if (bridge) {
+      Owned value;
+      call(bridge.get(), kErrorValue, DISPATCH_PROPERTYGET, &value.v);
+      probe->seenAtStart = V_I4(&value.v);
+      VARIANT seventySeven;
+      V_VT(&seventySeven) = VT_I4;
+      V_I4(&seventySeven) = 77;
+      putErrorValue(bridge.get(), seventySeven);
+      VariantClear(&value.v);
+      call(bridge.get(), kErrorValue, DISPATCH_PROPERTYGET, &value.v);
+      probe->seenAfterWrite = V_I4(&value.v);
+    }
+  }
+  CoUninitialize();
+  return 0;
+}
+
+void apartments(GetClassObject getClassObject) {
+  com::ComPtr<IClassFactory> factory;
+  getClassObject(guidOf(tl::zeltaPjClass(u"clsInCommunicate").clsid), IID_IClassFactory,
+                 reinterpret_cast<void**>(factory.put()));
+  com::ComPtr<IDispatch> here;
+  if (factory) factory->CreateInstance(nullptr, IID_IDispatch, reinterpret_cast<void**>(here.put()));
+  if (!here) {
+    checkTrue("a bridge object on the main thread", false);
+    return;
+  }
+  VARIANT five;
+  V_VT(&five) = VT_I4;
+  V_I4(&five) = 5;
+  putErrorValue(here.get(), five);
+  ApartmentProbe probe{getClassObject};
+  const HANDLE thread = CreateThread(nullptr, 0, otherApartment, &probe, 0, nullptr);
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+  checkEqual("another apartment starts from its own error value (no Lexaro: 1)", probe.seenAtStart, 1L);
+  checkEqual("... and keeps what it writes", probe.seenAfterWrite, 77L);
+  Owned value;
+  call(here.get(), kErrorValue, DISPATCH_PROPERTYGET, &value.v);
+  checkEqual("this apartment's error value is untouched", static_cast<long>(V_I4(&value.v)), 5L);
+}
+
 void creationFailure(GetClassObject getClassObject) {
   // A log switch that cannot be read as a Boolean stops the creation with a type mismatch.
   HKEY key = nullptr;
@@ -503,6 +562,7 @@ int wmain(int argc, wchar_t** argv) {
     checkTrue("the DLL exports its entry points", getClassObject != nullptr && canUnloadNow != nullptr);
     if (getClassObject != nullptr && canUnloadNow != nullptr) {
       bridgeThroughTheDll(getClassObject, canUnloadNow);
+      apartments(getClassObject);
       creationFailure(getClassObject);
       checkEqual("DllCanUnloadNow after a failed creation", canUnloadNow(), static_cast<long>(S_OK));
     }
