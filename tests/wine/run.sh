@@ -16,6 +16,11 @@ export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono or Gecko installers
 export WINEARCH=win64
 unset DISPLAY WAYLAND_DISPLAY
 
+# Wine's own start-up notes (no 32-bit Wine, no display for explorer) say nothing about the tests.
+quiet() {
+  grep -v -E 'wine32 is missing|multiarch needs|dpkg --add-architecture|apt-get install wine32|nodrv_CreateWindow|initialize_systray' || true
+}
+
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 started=$(date +%s)
@@ -56,7 +61,7 @@ run_script() {  # name, arguments...
   local name="$1" script="$work/$1.vbs" output
   shift
   cat "$here/check.vbs" "$here/$name.vbs" > "$script"
-  output="$(timeout 120 wine cscript //nologo "$(winepath -w "$script" 2>/dev/null)" "$@" 2>&1 | tr -d '\r')" || true
+  output="$(timeout 120 wine cscript //nologo "$(winepath -w "$script" 2>/dev/null)" "$@" 2>&1 | tr -d '\r' | quiet)" || true
   echo "$output" | sed 's/^/  /'
   [ "$(echo "$output" | tail -n 1)" = "ZELTAPJ-WINE-OK $name" ] || fail "VBScript suite $name $*"
 }
@@ -115,7 +120,7 @@ scenario both 0 'Lexaro: 2 client registration(s), interaction on'
 for client in "$build"/tests/wine/*-test.exe; do
   [ -f "$client" ] || continue
   echo "--- $(basename "$client")"
-  if ! timeout 120 wine "$client" "$dll_win" 2>&1 | tr -d '\r' | sed 's/^/  /'; then
+  if ! timeout 120 wine "$client" "$dll_win" 2>&1 | tr -d '\r' | quiet | sed 's/^/  /'; then
     fail "$(basename "$client")"
   fi
 done
