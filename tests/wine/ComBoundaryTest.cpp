@@ -275,6 +275,10 @@ void namedArguments() {
              dispatch->Invoke(0x60030006, IID_NULL, 0, DISPATCH_METHOD, &params, &result.v, nullptr, nullptr),
              static_cast<long>(S_OK));
   checkTrue("... places it by position, the ones between missing", com::fromBstr(V_BSTR(&result.v)) == u"Text,-,-,4");
+  namedIds[0] = 0x7fffffff;
+  checkEqual("a named argument id no member has",
+             dispatch->Invoke(0x60030006, IID_NULL, 0, DISPATCH_METHOD, &params, &result.v, nullptr, nullptr),
+             static_cast<long>(DISP_E_PARAMNOTFOUND));
   for (BSTR n : names) SysFreeString(n);
   SysFreeString(unknown[1]);
 }

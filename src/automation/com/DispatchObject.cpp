@@ -21,6 +21,9 @@ namespace zeltapj::automation::com {
 
 namespace {
 
+// More than any member declares; named-argument ids beyond it are refused.
+constexpr DISPID kMostParameters = 64;
+
 // One DispatchObject per component object, so that identity holds across the boundary.
 SRWLOCK identityLock = SRWLOCK_INIT;
 std::map<const Object*, DispatchObject*>& wrappers() {
@@ -174,7 +177,8 @@ HRESULT DispatchObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* 
   for (UINT i = 0; i < named; ++i) {
     const DISPID n = params->rgdispidNamedArgs[i];
     if (n == DISPID_PROPERTYPUT && isPut) putValue = static_cast<int>(i);
-    else if (n < 0) return DISP_E_PARAMNOTFOUND;
+    // No member has that many parameters; a caller's stray id must not size the argument list.
+    else if (n < 0 || n >= kMostParameters) return DISP_E_PARAMNOTFOUND;
     else slots = std::max<std::size_t>(slots, static_cast<std::size_t>(n) + 1);
   }
   // A property write names its value; without one there is nothing to assign.
