@@ -12,7 +12,7 @@ Lexaro::Lexaro() : state_(std::make_shared<LexaroState>()) {}
 
 Lexaro::~Lexaro() { quit(); }
 
-void Lexaro::start(automation::Runtime& runtime) {
+void Lexaro::start(automation::InProcessRuntime& runtime) {
   if (state_->running) return;
   state_->running = true;
   ++state_->run;

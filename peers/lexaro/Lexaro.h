@@ -4,7 +4,7 @@
 #pragma once
 
 #include "automation/BStr.h"
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "automation/Variant.h"
 #include "lexaro/LexaroApplication.h"
 #include "lexaro/LexaroState.h"
@@ -30,7 +30,7 @@ class Lexaro {
   // Runs: registers a new application object in the runtime's running-object table under
   // kProgId, with no memory open and interaction enabled. The runtime must outlive the run.
   // Starting while running does nothing.
-  void start(automation::Runtime& runtime);
+  void start(automation::InProcessRuntime& runtime);
   // Ends the run: revokes the registration and closes the memory. Objects handed out so far
   // raise errors::kDisconnected from now on, as those of an ended server do.
   void quit();
@@ -79,7 +79,7 @@ class Lexaro {
  private:
   std::shared_ptr<LexaroState> state_;
   std::shared_ptr<LexaroApplication> application_;
-  automation::Runtime* runtime_ = nullptr;
+  automation::InProcessRuntime* runtime_ = nullptr;
   automation::RunningObjectTable::Cookie cookie_ = 0;
 };
 

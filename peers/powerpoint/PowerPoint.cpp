@@ -21,7 +21,7 @@ PowerPoint::~PowerPoint() {
   state_->forgetAddinFiles();
 }
 
-void PowerPoint::start(automation::Runtime& runtime) {
+void PowerPoint::start(automation::InProcessRuntime& runtime) {
   if (state_->running) return;
   ++state_->run;
   state_->running = true;

@@ -5,7 +5,7 @@
 
 #include "addin/MacroProject.h"
 #include "automation/BStr.h"
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "platform/FileSystem.h"
 #include "platform/Clipboard.h"
 #include "powerpoint/Application.h"
@@ -36,7 +36,7 @@ class PowerPoint {
   // Runs: registers a new application object under kProgId in the runtime's running-object
   // table, hidden, in the normal window state, with an empty add-in list. The runtime must
   // outlive the run. Starting while running does nothing.
-  void start(automation::Runtime& runtime);
+  void start(automation::InProcessRuntime& runtime);
   // Ends the run: unloads and drops the add-ins, drops the temporary command bars and controls
   // and revokes the registration. Objects handed out so far raise
   // errors::kDisconnected from now on, as those of an ended server do.
@@ -92,7 +92,7 @@ class PowerPoint {
  private:
   std::shared_ptr<PowerPointState> state_;
   std::shared_ptr<Application> application_;
-  automation::Runtime* runtime_ = nullptr;
+  automation::InProcessRuntime* runtime_ = nullptr;
   automation::RunningObjectTable::Cookie cookie_ = 0;
 };
 

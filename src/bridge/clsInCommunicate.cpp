@@ -94,7 +94,7 @@ const automation::DispatchTable<clsInCommunicate>& clsInCommunicate::dispatchTab
   return table;
 }
 
-void registerInCommunicate(automation::Runtime& runtime, std::shared_ptr<core::Component> component) {
+void registerInCommunicate(automation::InProcessRuntime& runtime, std::shared_ptr<core::Component> component) {
   const typelib::CoClass& info = typelib::zeltaPjClass(u"clsInCommunicate");
   runtime.classes().add({automation::BStr(info.progId), typelib::toString(info.clsid), info.creatable,
                          [component] { return clsInCommunicate::create(component); }});

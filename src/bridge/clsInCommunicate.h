@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "automation/DispatchTable.h"
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "core/Component.h"
 
 namespace zeltapj::bridge {
@@ -45,6 +45,6 @@ class clsInCommunicate : public automation::Dispatchable<clsInCommunicate> {
 
 // Registers "ZeltaPj.clsInCommunicate" in the runtime's class registry, creating its objects
 // over `component`.
-void registerInCommunicate(automation::Runtime& runtime, std::shared_ptr<core::Component> component);
+void registerInCommunicate(automation::InProcessRuntime& runtime, std::shared_ptr<core::Component> component);
 
 }  // namespace zeltapj::bridge

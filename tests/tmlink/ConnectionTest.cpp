@@ -83,7 +83,7 @@ TEST_F(ConnectionTest, CreationWithLexaroReadyRegistersPausesAndTakesInteraction
 TEST_F(ConnectionTest, OpenChecksInEachStateOfLexaro) {
   struct Case {
     const char* state;
-    std::function<void(peers::lexaro::Lexaro&, automation::Runtime&)> arrange;
+    std::function<void(peers::lexaro::Lexaro&, automation::InProcessRuntime&)> arrange;
     bool lexaroOpen;
     bool memoryOpen;
   } cases[] = {
@@ -118,7 +118,7 @@ TEST_F(ConnectionTest, OpenChecksInEachStateOfLexaro) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
-    automation::Runtime rt;
+    automation::InProcessRuntime rt;
     peers::lexaro::Lexaro lx;
     core::Component comp(rt, fakes.services(), user);
     c.arrange(lx, rt);
@@ -205,7 +205,7 @@ TEST_F(ConnectionTest, DestructionHandsBackInteractionClearsAndReleasesWhateverF
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    automation::Runtime rt;
+    automation::InProcessRuntime rt;
     peers::lexaro::Lexaro lx;
     core::Component comp(rt, fakes.services(), user);
     lx.start(rt);
