@@ -2,6 +2,7 @@
 // buffer filled as the Windows function fills it, and files read from disk.
 #include <gtest/gtest.h>
 
+#include "platform/IniProfileProperty.h"
 #include "platform/IniProfileReader.h"
 #include "platform/StreamFileReader.h"
 #include "platform/fakes/FakeCodePages.h"
@@ -9,6 +10,7 @@
 #include "platform/posix/IconvCodePages.h"
 #include "TempFolder.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -221,6 +223,19 @@ TEST(StreamFileReader, ReadsAFileOnDiskWholeAndNothingElse) {
   const std::uint32_t n = reader.getPrivateProfileString(u"presentationstatistics", u"REPORTFILE", u"", buffer,
                                                          fromUtf8(folder.str("job.ini")));
   EXPECT_EQ(BStr(buffer.data(), n), u"C:\\r.txt");
+}
+
+// The fuzzer's property over its seeds and over inputs that would break a careless reader.
+TEST(IniProfileProperty, HoldsForTheSeedsAndAwkwardFiles) {
+  for (const auto& entry : std::filesystem::directory_iterator(ZELTAPJ_INI_CORPUS_DIR)) {
+    EXPECT_EQ(iniProfileFault(testing::readAll(entry.path())), "") << entry.path();
+  }
+  for (const std::string& file :
+       {std::string(), std::string("["), std::string("[]"), std::string("\xFF\xFE"), std::string("\xFE\xFF\x00"),
+        std::string("\xEF\xBB\xBF[\xC3"), std::string("[S]\n=\n=\n"), std::string("[S]\nk=\"\n"),
+        bytes("[\0]\n\0=\0\n"), std::string("[\xC0\xE0]\n\xDE=1\n\xFE=2\n")}) {
+    EXPECT_EQ(iniProfileFault(file), "") << ini_property::show(fromUtf8(file));
+  }
 }
 
 }  // namespace
