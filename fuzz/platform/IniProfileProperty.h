@@ -84,27 +84,30 @@ inline std::vector<automation::BStr> namesOf(automation::BStrView list) {
 // name in another letter case, and cut at a smaller buffer, as its first characters.
 [[nodiscard]] inline std::string iniProfileFault(std::string_view file) {
   using namespace ini_property;
-  constexpr std::size_t kLarge = 1 << 15;  // more than any name or value of a fuzz input
+  // No name or value has more characters than the file has bytes, and a list adds one zero a
+  // name at most, so this buffer holds everything uncut.
+  const std::size_t large = 2 * file.size() + 4;
   try {
     auto files = std::make_shared<fakes::FakeFileReader>();
     files->setFile(kFile, std::string(file));
     const IniProfileReader reader(files, std::make_shared<fakes::FakeCodePages>(), 1252);
 
-    const Read sections = read(reader, std::nullopt, std::nullopt, kLarge);
+    const Read sections = read(reader, std::nullopt, std::nullopt, large);
     if (!sections.terminated) return "the section list has no final zero";
+    if (sections.count == large - 2) return "the section list was cut in a buffer large enough";
     const std::vector<automation::BStr> sectionNames = namesOf(sections.text);
     for (std::size_t s = 0; s < std::min<std::size_t>(sectionNames.size(), 16); ++s) {
       const automation::BStr& section = sectionNames[s];
-      const Read keys = read(reader, section, std::nullopt, kLarge);
-      if (keys.text != read(reader, otherCase(section), std::nullopt, kLarge).text) {
+      const Read keys = read(reader, section, std::nullopt, large);
+      if (keys.text != read(reader, otherCase(section), std::nullopt, large).text) {
         return "the keys of [" + show(section) + "] differ under [" + show(otherCase(section)) + "]";
       }
       const std::vector<automation::BStr> keyNames = namesOf(keys.text);
       for (std::size_t k = 0; k < std::min<std::size_t>(keyNames.size(), 32); ++k) {
         const automation::BStr& key = keyNames[k];
-        const Read value = read(reader, section, key, kLarge);
+        const Read value = read(reader, section, key, large);
         if (!value.terminated) return "the value of " + show(key) + " has no terminating zero";
-        const Read again = read(reader, otherCase(section), otherCase(key), kLarge);
+        const Read again = read(reader, otherCase(section), otherCase(key), large);
         if (again.text != value.text) {
           return "[" + show(section) + "] " + show(key) + " reads \"" + show(value.text) + "\" but [" +
                  show(otherCase(section)) + "] " + show(otherCase(key)) + " reads \"" + show(again.text) + "\"";
