@@ -6,6 +6,7 @@
 #include "addin/segmenting/TextRange.h"
 
 #include <ostream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -147,6 +148,27 @@ INSTANTIATE_TEST_SUITE_P(
                       SegmentCase{"quotes_only", u"\"\"", {u"\"\""}},
                       SegmentCase{"surrogate_pair_kept", u"Smile \U0001F600. Next \U0001F600!",
                                   {u"Smile \U0001F600.", u"Next \U0001F600!"}}));
+
+// Paragraphs drawn from the characters the rules look at: whatever the mix, the segments are
+// in order, trimmed, and the gaps between them hold white space only.
+TEST(SentenceSegments, KeepTheirShapeOnRandomParagraphs) {
+  const std::u16string alphabet = u"aZ9 .!?\u2026\u3002\uFF01\"')(\u300D\v\u3000@/:,eg.J\u00E9\u00C9";
+  std::mt19937 random(20261224);
+  for (int round = 0; round < 3000; ++round) {
+    std::u16string paragraph(random() % 40, u' ');
+    for (char16_t& c : paragraph) c = alphabet[random() % alphabet.size()];
+    std::size_t at = 0;
+    for (const TextRange& range : sentenceSegments(paragraph)) {
+      ASSERT_GE(range.start, at) << "round " << round;
+      ASSERT_GT(range.length, 0u);
+      ASSERT_LE(range.end(), paragraph.size());
+      for (std::size_t i = at; i < range.start; ++i) ASSERT_TRUE(isGapCharacter(paragraph[i])) << "round " << round;
+      ASSERT_FALSE(isGapCharacter(paragraph[range.start]) || isGapCharacter(paragraph[range.end() - 1]));
+      at = range.end();
+    }
+    for (std::size_t i = at; i < paragraph.size(); ++i) ASSERT_TRUE(isGapCharacter(paragraph[i])) << "round " << round;
+  }
+}
 
 TEST(RunPieces, MapsASegmentOntoTheRunsThatHoldIt) {
   // "Hello " "big" " world. Bye." as three runs; the second segment lies in the last run.
