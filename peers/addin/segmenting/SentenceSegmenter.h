@@ -22,7 +22,8 @@ namespace zeltapj::peers::addin::segmenting {
 //    stands, whatever follows: Japanese and Chinese put no space between sentences.
 // 3. Any other run ends a sentence only before white space or at the paragraph's end, so a
 //    point inside a word ends nothing: numbers ("3.5", "1.000,50", "v1.2.3"), addresses
-//    ("www.example.com", "a.b@example.org", "https://x.org/?q=1") and "...".
+//    ("www.example.com", "a.b@example.org", "https://x.org/?q=1"), and an ellipsis run
+//    into the next word ("so...then").
 //    A line break (11) is white space: it ends no sentence itself, but after a terminator it
 //    is the white space rule 3 asks for ("Title.\vText." is two segments).
 // 4. Before a word that begins with a small letter (after any opening quotes or brackets) a
