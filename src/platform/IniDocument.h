@@ -50,8 +50,6 @@ class IniDocument {
   // section.
   [[nodiscard]] std::vector<automation::BStr> keyNames(automation::BStrView section) const;
 
-  [[nodiscard]] const std::vector<Section>& sections() const { return sections_; }
-
  private:
   std::vector<Section> sections_;
 };
