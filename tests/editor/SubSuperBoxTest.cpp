@@ -107,6 +107,7 @@ TEST_F(SubSuperBoxTest, OpensWithTheOffsetAsAWholeNumberAndOkWithoutEditingKeeps
       {12.5f, {"12", true, false}},   // a half to the even neighbour
       {-0.4f, {"0", false, false}},   // rounds to zero: neither box
       {150, {"100", true, false}},    // beyond the field's range: shown at its end
+      {-100000, {"-100", false, true}},  // and not as a text too long for the field
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset);
@@ -157,6 +158,7 @@ TEST_F(SubSuperBoxTest, TypedOffsetsAreValidatedAndWrittenOnOk) {
       {"a lone minus sign", 30, "-", 0},
       {"the decimal point and letters are dropped", 0, "1.5x", 15},
       {"a minus sign after the digits ends the number", 0, "12-3", 12},
+      {"Backspace edits the number", 0, "45\b", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
