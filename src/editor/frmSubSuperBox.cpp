@@ -106,14 +106,14 @@ void frmSubSuperBox::design() {
 void frmSubSuperBox::opening() {
   opened_ = false;
   edited_ = false;
-  setCaptions();
+  SetCaptions();
   txtOffset_->setText(offsetText(target_.CurrentFormat().Offset()));
-  updateControls();
+  UpdateControls();
   applyDialogFont();
   opened_ = true;
 }
 
-void frmSubSuperBox::setCaptions() {
+void frmSubSuperBox::SetCaptions() {
   setCaption(catalogue_.Messages(kMsgTitle));
   chkSuper_->setCaption(catalogue_.Messages(kMsgSuperscript));
   chkSub_->setCaption(catalogue_.Messages(kMsgSubscript));
@@ -133,7 +133,7 @@ void frmSubSuperBox::applyDialogFont() {
   }
 }
 
-void frmSubSuperBox::updateControls() {
+void frmSubSuperBox::UpdateControls() {
   if (txtOffset_->text().size() > kMaxOffsetLength) txtOffset_->setText(u"0");
   const double number = numberIn(txtOffset_->text());
   if (number > 100) {
@@ -167,7 +167,7 @@ void frmSubSuperBox::superClicked() {
   } else if (!following_) {
     txtOffset_->setText(u"0");
   }
-  updateControls();
+  UpdateControls();
 }
 
 void frmSubSuperBox::subClicked() {
@@ -176,14 +176,14 @@ void frmSubSuperBox::subClicked() {
   } else if (!following_) {
     txtOffset_->setText(u"0");
   }
-  updateControls();
+  UpdateControls();
 }
 
 // Enter and Tab confirm the text and then do their usual work (Enter presses OK); Escape is
 // left standing so that it reaches the Cancel button.
 void frmSubSuperBox::offsetKeyPress(std::int16_t& keyAscii) {
   if (keyAscii == ui::key::Return || keyAscii == ui::key::Tab) {
-    updateControls();
+    UpdateControls();
     return;
   }
   const bool digit = keyAscii >= u'0' && keyAscii <= u'9';
@@ -192,7 +192,7 @@ void frmSubSuperBox::offsetKeyPress(std::int16_t& keyAscii) {
 }
 
 void frmSubSuperBox::okClicked() {
-  updateControls();
+  UpdateControls();
   if (edited_) target_.CurrentFormat().setOffset(static_cast<float>(numberIn(txtOffset_->text())));
   unload();
 }

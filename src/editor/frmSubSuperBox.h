@@ -36,12 +36,13 @@ void showSubSuperBox(ui::Desktop& desktop, const i18n::MessageCatalogue& catalog
 // The rules that keep the controls consistent:
 // - Ticking chkSuper with a number below 1 makes it "30", ticking chkSub with a number above
 //   -1 makes it "-25"; the user clearing either box makes it "0".
-// - updateControls: a text longer than 5 characters becomes "0", a number above 100 "100",
+// - UpdateControls: a text longer than 5 characters becomes "0", a number above 100 "100",
 //   below -100 "-100"; then the box of the number's sign is ticked and the other cleared
 //   (both cleared, text "0", for zero). Clearing a box to follow the number leaves the number
 //   alone, so that 45 confirmed while chkSub was ticked stays 45.
-// - txtOffset takes digits, "-" and control characters; Enter and Tab confirm the text
-//   (updateControls) and then do their usual work, Escape cancels the dialog.
+// - txtOffset takes digits, "-" and control characters. Enter confirms the text
+//   (UpdateControls) and then presses OK; so does Tab where it reaches the field as a
+//   character (it moves the focus instead while other controls take it). Escape cancels.
 class frmSubSuperBox final : public ui::Form {
  public:
   frmSubSuperBox(ui::Desktop& desktop, const i18n::MessageCatalogue& catalogue,
@@ -55,7 +56,7 @@ class frmSubSuperBox final : public ui::Form {
   ui::CommandButton& butCancel() { return loaded(butCancel_); }
 
   // Validates the text and sets the check boxes from it.
-  void updateControls();
+  void UpdateControls();
 
  private:
   template <class T>
@@ -65,7 +66,7 @@ class frmSubSuperBox final : public ui::Form {
   }
   void design();
   void opening();
-  void setCaptions();
+  void SetCaptions();
   void applyDialogFont();
   void superClicked();
   void subClicked();
@@ -85,7 +86,7 @@ class frmSubSuperBox final : public ui::Form {
 
   bool opened_ = false;     // opening has finished: changes of the text from now on are edits
   bool edited_ = false;     // the text changed after opening, so OK writes it
-  bool following_ = false;  // updateControls is setting the check boxes to follow the number
+  bool following_ = false;  // UpdateControls is setting the check boxes to follow the number
 };
 
 }  // namespace zeltapj::editor

@@ -189,9 +189,10 @@ TEST_F(SubSuperBoxTest, CheckBoxesAndTheNumberFollowEachOther) {
       {"clearing subscript of a fraction gives zero", -33.33f, [&] { script.click(kSub); }, {"0", false, false}},
       {"ticking subscript over superscript", 30, [&] { script.click(kSub); }, {"-25", false, true}},
       {"ticking superscript over subscript", -20, [&] { script.click(kSuper); }, {"30", true, false}},
-      {"45 confirmed while subscript is ticked", -25, [&] { typeOffset("45"); script.run([&] { dialog().updateControls(); }); }, {"45", true, false}},
+      {"45 confirmed while subscript is ticked", -25,
+       [&] { typeOffset("45"); script.run([&] { dialog().UpdateControls(); }); }, {"45", true, false}},
       {"-20 confirmed with neither box ticked", 0,
-       [&] { typeOffset("-20"); script.run([&] { dialog().updateControls(); }); }, {"-20", false, true}},
+       [&] { typeOffset("-20"); script.run([&] { dialog().UpdateControls(); }); }, {"-20", false, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -237,7 +238,8 @@ TEST_F(SubSuperBoxTest, CancelEscapeAndTheCloseBoxChangeNothing) {
 TEST_F(SubSuperBoxTest, OkIsFocusedFirstAndTabGoesThroughTheDesignedOrder) {
   std::vector<std::string> focused;
   auto note = [&] { focused.push_back(ui.desktop.focusedControl()->name()); };
-  script.run(note).key("Tab").run(note).key("Tab").run(note).key("Tab").run(note).key("Tab").run(note).key("Tab").run(note);
+  script.run(note);
+  for (int i = 0; i < 5; ++i) script.key("Tab").run(note);
   script.click(kCancel);
   open();
   EXPECT_EQ(focused, (std::vector<std::string>{"butOK", "butCancel", "txtOffset", "chkSuper", "chkSub", "butOK"}));
