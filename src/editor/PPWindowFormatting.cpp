@@ -4,6 +4,7 @@
 
 #include "automation/Conversions.h"
 #include "core/IgnoreErrors.h"
+#include "editor/frmSubSuperBox.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ void frmPPWindow::onToolsPPClick(ui::ToolbarButton& button) {
       ShowColours();
     }
   } else if (key == u"SubSuper") {
-    run(setup_.commands.ShowSubSuperBox, u"ShowSubSuperBox");
+    showSubSuperBox(desktop(), component_.catalogue(), *component_.services().fonts, *target_);
   } else if (key == u"Painter") {
     togglePainter();
   } else if (key == u"ShowAll") {

@@ -1,6 +1,6 @@
 // WindowCommands: what the editor window runs that other layers build — the TM link's match
-// navigation and placeable/term refresh, the Set/Close workflow command, the
-// superscript/subscript dialog — and the outside pieces it is set up with.
+// navigation and placeable/term refresh, the Set/Close workflow command — and the outside
+// pieces it is set up with.
 #pragma once
 
 #include "automation/Object.h"
@@ -19,7 +19,6 @@ struct WindowCommands {
   std::function<void()> NavigateRight;
   std::function<void()> UpdateLXRPlaceButtons;
   std::function<void()> SetCloseSegment;
-  std::function<void()> ShowSubSuperBox;
 };
 
 struct WindowSetup {

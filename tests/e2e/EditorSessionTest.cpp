@@ -40,7 +40,6 @@ class EditorSession : public ::testing::Test {
       commands.push_back("SetCloseSegment");
       savedTarget = seat->window().TargetText().TextRTF();
     };
-    setup.commands.ShowSubSuperBox = [this] { commands.push_back("ShowSubSuperBox"); };
     seat = installEditorWindow(ui.desktop, *component, std::move(setup));
     bridge::registerInCommunicate(runtime, component);
     lexaro.start(runtime);

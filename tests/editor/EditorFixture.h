@@ -54,7 +54,6 @@ class EditorTest : public ::testing::Test {
       commands.push_back("SetCloseSegment");
       if (setCloseFails) throw automation::Error(automation::errc::ActionNotSupported);
     };
-    s.commands.ShowSubSuperBox = record("ShowSubSuperBox");
     return s;
   }
 

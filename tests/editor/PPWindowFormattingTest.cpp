@@ -186,12 +186,17 @@ TEST_F(Formatting, ShowAllSwitchesBothBoxesTogether) {
 }
 
 TEST_F(Formatting, HelpOpensTheCataloguesHelpFileAndSubSuperTheDialog) {
-  script.click("frmPPWindow.ToolsPP:Help").click("frmPPWindow.ToolsPP:SubSuper");
+  bool dialogShown = false;
+  script.click("frmPPWindow.ToolsPP:Help")
+      .click("frmPPWindow.ToolsPP:SubSuper")
+      .run([&] { dialogShown = ui.desktop.findForm("frmSubSuperBox") != nullptr; })
+      .click("frmSubSuperBox.butCancel");
   deliver();
   ASSERT_EQ(help->shown.size(), 1u);
   EXPECT_EQ(help->shown[0], component->catalogue().helpFile());
   EXPECT_NE(help->shown[0].find(u"ZelPPT1033.hlp"), BStr::npos);
-  EXPECT_EQ(commands, (std::vector<std::string>{"ShowSubSuperBox"}));
+  EXPECT_TRUE(dialogShown);
+  EXPECT_EQ(ui.desktop.findForm("frmSubSuperBox"), nullptr) << "the dialog is gone after Cancel";
 }
 
 }  // namespace
