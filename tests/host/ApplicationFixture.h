@@ -11,7 +11,15 @@
 #include "ui/ScriptedUser.h"
 
 #include <memory>
+#include <ostream>
 #include <vector>
+
+namespace zeltapj::platform::fakes {
+inline void PrintTo(const FakeSettingsStore::Write& w, std::ostream* os) {
+  *os << automation::toUtf8(w.app) << '/' << automation::toUtf8(w.section) << '/' << automation::toUtf8(w.key) << " = "
+      << automation::toUtf8(w.value);
+}
+}  // namespace zeltapj::platform::fakes
 
 namespace zeltapj::host {
 

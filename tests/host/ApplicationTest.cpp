@@ -8,6 +8,7 @@
 #include "automation/Error.h"
 #include "core/ComponentSettings.h"
 #include "host/CommandBarMenus.h"
+#include "host/OtherUtils.h"
 #include "powerpoint/PowerPointErrors.h"
 #include "powerpoint/PowerPointState.h"
 #include "support/ErrorNumber.h"
@@ -339,6 +340,28 @@ TEST_F(ApplicationTest, QuitLeavesOtherAddinsAndPassesPowerPointsOwnErrorsOn) {
   app->UILanguage(u"EN");
   powerPoint.knobs().failWith(u"AddIns.Count", automation::errc::AutomationError);
   EXPECT_EQ(errorNumberOf([&] { app->Quit(); }), automation::errc::AutomationError);
+}
+
+// ---- OtherUtils.UpdateToolbar ---------------------------------------------------------------
+
+TEST_F(ApplicationTest, UpdateToolbarRebuildsInTheLanguageAnotherProgramStored) {
+  registerOtherUtils(runtime, shared, desktop);
+  const automation::ObjectPtr utils = runtime.createObject(u"ZeltaPj.OtherUtils");
+  EXPECT_EQ(errorNumberOf([&] { (void)automation::call(utils, u"UpdateToolbar"); }),
+            automation::errc::CannotCreateObject)
+      << "without a running PowerPoint";
+
+  powerPoint.start(runtime);
+  const auto app = create();
+  const auto englishMenu = powerPoint.menuItem({u"Korva&l"});
+  useLanguage(u"3");
+  (void)automation::call(utils, u"UpdateToolbar");
+  EXPECT_TRUE(englishMenu->deleted);
+  const auto japanese = powerPoint.menuItem({u"Korva&l", u"言語(&G)", u"日本語(&J)"});
+  ASSERT_NE(japanese, nullptr);
+  EXPECT_EQ(japanese->state, -1);
+  EXPECT_EQ(powerPoint.control(u"Standard", {u"Zelta J 開いて取得"}) != nullptr, true);
+  EXPECT_EQ(component.Messages(0), u"エラー");
 }
 
 // ---- Translation sequence ------------------------------------------------------------------
