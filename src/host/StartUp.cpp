@@ -8,6 +8,7 @@
 #include "host/AddinMacros.h"
 #include "host/CommandBarMenus.h"
 #include "host/frmSplash.h"
+#include "typelib/LangIDs.h"
 #include "ui/MsgBoxStyle.h"
 
 #include <cstdint>
@@ -107,6 +108,9 @@ StartUpResult StartUp(core::Component& component, ui::Desktop& desktop) {
   } catch (const automation::Error&) {
     // From here on errors are ignored; what the steps changed in PowerPoint stays.
     (void)core::ignoreErrors([&] { splash.unload(); });
+    // A failure before the catalogue was first loaded (an unreadable language setting) would
+    // otherwise show an empty box; English is what every unknown language shows.
+    if (component.Messages(kUnableToContinue).empty()) component.catalogue().LoadMessages(typelib::LANG_ENGLISH);
     (void)core::ignoreErrors([&] { showError(component, kUnableToContinue, kFatalErrorTitle); });
     return {ApplicationState::Failed, {}};
   }

@@ -158,6 +158,12 @@ const StartUpCase kStartUpCases[] = {
        t.powerPoint.knobs().failWith(u"Application.CommandBars", automation::errc::AutomationError);
      },
      ApplicationState::Failed, {{u"Unable to Continue", u"Fatal Error"}}, true, true, kWindowMaximized, true, false},
+    {"AnUnreadableLanguageSettingFailsWithAReadableMessage",
+     [](ApplicationTest& t) {
+       t.useLanguage(u"99999999999");
+       t.powerPoint.start(t.runtime);
+     },
+     ApplicationState::Failed, {{u"Unable to Continue", u"Fatal Error"}}, true, false, kWindowNormal, false, false},
     {"AddinAlreadyLoadedInstallsNothingAgain",
      [](ApplicationTest& t) {
        t.startPowerPointWithAddin();
