@@ -199,7 +199,7 @@ TEST_F(ApplicationTest, AnAddinInTheListButNotLoadedIsLoadedByStartUp) {
   EXPECT_TRUE(powerPoint.addIns()[0].loaded);
 }
 
-TEST_F(ApplicationTest, CreatedByItsProgIdTheObjectAnswersByNameAndLeavesBatchMembersUnknown) {
+TEST_F(ApplicationTest, CreatedByItsProgIdTheObjectAnswersByNameAndIdAndCountsArguments) {
   registerApplication(runtime, shared, desktop);
   powerPoint.start(runtime);
   const automation::ObjectPtr app = runtime.createObject(u"ZeltaPj.Application");
@@ -207,6 +207,8 @@ TEST_F(ApplicationTest, CreatedByItsProgIdTheObjectAnswersByNameAndLeavesBatchMe
   EXPECT_EQ(automation::cBool(automation::call(app, u"UILanguage", {Variant(u"JP")})), true);
   EXPECT_EQ(stored(core::setting::Lang), u"3");
   EXPECT_EQ(app->idOfName(u"OpenGetPresentation"), 0x6003000c);
+  (void)automation::invoke(app, 0x6003000c, automation::InvokeKind::Method);
+  EXPECT_EQ(menuMacroCalls(AddinMacros::PPWinOpenGet), 1);
   EXPECT_EQ(errorNumberOf([&] { (void)automation::call(app, u"Quit", {Variant(1)}); }),
             automation::errc::WrongArgumentCount);
 }
