@@ -262,6 +262,8 @@ TEST_F(ApplicationTest, ADetachedObjectSwitchesTheLanguage) {
   startPowerPointWithAddin();
   const auto app = create();
   ASSERT_EQ(app->state(), ApplicationState::Detached);
+  EXPECT_EQ(powerPoint.knobs().calls(u"AddIns.Add"), 0) << "the add-in is not added again";
+  EXPECT_EQ(powerPoint.knobs().calls(u"Application.Visible"), 0);
   EXPECT_TRUE(app->UILanguage(u"JP"));
   EXPECT_NE(powerPoint.menuItem({u"Korva&l", u"開いて取得(&E)"}), nullptr);
   EXPECT_EQ(stored(core::setting::Lang), u"3");
