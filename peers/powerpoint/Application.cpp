@@ -7,6 +7,7 @@
 #include "powerpoint/MacroPath.h"
 #include "powerpoint/PowerPointErrors.h"
 #include "powerpoint/PowerPointState.h"
+#include "powerpoint/PresentationObjects.h"
 
 #include <vector>
 
@@ -54,6 +55,24 @@ const automation::DispatchTable<Application>& Application::dispatchTable() {
       for (std::size_t i = 1; i < args.count(); ++i)
         macroArgs.push_back(args.isMissing(i) ? Variant::missing() : Variant::byRef(args.ref(i)));
       return self.run(macroPath, macroArgs);
+    });
+    t.getter(u"Presentations", 5, [](Application& self, Arguments&) -> Variant {
+      self.state_->enter(self.run_, u"Application.Presentations");
+      return std::make_shared<PresentationsObject>(ObjectContext{self.state_, self.run_});
+    });
+    t.getter(u"ActivePresentation", 6, [](Application& self, Arguments&) -> Variant {
+      self.state_->enter(self.run_, u"Application.ActivePresentation");
+      if (!self.state_->active) throw errors::noActivePresentation(u"Application.ActivePresentation");
+      return std::make_shared<PresentationObject>(ObjectContext{self.state_, self.run_}, self.state_->active);
+    });
+    t.getter(u"ActiveWindow", 7, [](Application& self, Arguments&) -> Variant {
+      self.state_->enter(self.run_, u"Application.ActiveWindow");
+      if (!self.state_->active) throw errors::noActivePresentation(u"Application.ActiveWindow");
+      return std::make_shared<WindowObject>(ObjectContext{self.state_, self.run_}, self.state_->active);
+    });
+    t.getter(u"Windows", 8, [](Application& self, Arguments&) -> Variant {
+      self.state_->enter(self.run_, u"Application.Windows");
+      return std::make_shared<WindowsObject>(ObjectContext{self.state_, self.run_}, nullptr);
     });
     return t;
   }();

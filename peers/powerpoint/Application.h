@@ -1,5 +1,6 @@
 // Application: PowerPoint's application object — its window (Visible, WindowState), its add-in
-// list (AddIns) and Run, which calls the macros of loaded add-ins by macro path.
+// list (AddIns), Run, which calls the macros of loaded add-ins by macro path, and the open
+// presentations (Presentations, ActivePresentation, ActiveWindow, Windows).
 #pragma once
 
 #include "automation/BStr.h"
