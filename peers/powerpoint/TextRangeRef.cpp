@@ -13,6 +13,8 @@ using presentation::RunKind;
 namespace {
 std::pair<std::size_t, std::size_t> window(std::size_t size, std::int32_t start, std::int32_t length) {
   if (start == -1 && length == -1) return {0, size};
+  // A start without a length is that one item.
+  if (length == -1) length = 1;
   const std::size_t first = std::min<std::size_t>(static_cast<std::size_t>(std::max(start, 1)) - 1, size);
   const std::size_t count = length < 0 ? size - first : std::min<std::size_t>(static_cast<std::size_t>(length), size - first);
   return {first, count};

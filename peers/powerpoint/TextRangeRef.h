@@ -24,8 +24,8 @@ class TextRangeRef {
   // Changes the format of every run in the range, line breaks included.
   void changeFormat(const std::function<void(presentation::RunFormat&)>& change) const;
 
-  // Sub-ranges by 1-based start and length; -1 for both (the default) is every one. Start past
-  // the end gives an empty range.
+  // Sub-ranges by 1-based start and length: -1 for both (the default) is every one, a start
+  // alone is that one item (PowerPoint's Paragraphs(3)). A start past the end is empty.
   [[nodiscard]] TextRangeRef paragraphs(std::int32_t start, std::int32_t length) const;
   [[nodiscard]] TextRangeRef runs(std::int32_t start, std::int32_t length) const;
   // Paragraphs or runs, as the range was made.

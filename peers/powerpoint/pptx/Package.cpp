@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -57,6 +58,10 @@ Package::Package(std::string bytes, PackageLimits limits) : bytes_(std::move(byt
   zip_error_fini(&error);
 
   const zip_int64_t count = zip_get_num_entries(archive_, 0);
+  if (count == 0) {
+    zip_discard(archive_);
+    throw PackageError("the file is not a zip package (it holds no parts)");
+  }
   if (count < 0 || static_cast<std::uint64_t>(count) > limits_.maxParts) {
     zip_discard(archive_);
     throw PackageError("the package holds too many parts");
@@ -162,14 +167,15 @@ void Package::write(const std::filesystem::path& file, const std::map<std::strin
     zip_set_file_compression(out, static_cast<zip_uint64_t>(added), ZIP_CM_DEFLATE, 0);
   };
 
-  std::map<std::string, std::string, std::less<>> remaining(parts.begin(), parts.end());
+  // libzip reads the new bytes at zip_close: they stay in `parts` until then.
+  std::set<std::string> written;
   const zip_int64_t count = zip_get_num_entries(archive_, 0);
   for (zip_int64_t i = 0; i < count; ++i) {
     const std::string entry = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0);
-    const auto replaced = remaining.find(partNameOfEntry(entry));
-    if (replaced != remaining.end()) {
+    const auto replaced = parts.find(partNameOfEntry(entry));
+    if (replaced != parts.end()) {
       addBytes(entry, replaced->second);
-      remaining.erase(replaced);
+      written.insert(replaced->first);
       continue;
     }
     // The compressed bytes as they are: the part comes out exactly as it went in.
@@ -179,7 +185,8 @@ void Package::write(const std::filesystem::path& file, const std::map<std::strin
       fail(zip_strerror(out));
     }
   }
-  for (const auto& [partName, bytes] : remaining) addBytes(entryOfPartName(partName), bytes);
+  for (const auto& [partName, bytes] : parts)
+    if (!written.contains(partName)) addBytes(entryOfPartName(partName), bytes);
   if (zip_close(out) != 0) fail(zip_strerror(out));
 
   std::error_code renamed;

@@ -156,7 +156,8 @@ class Writer {
 };
 
 std::string presentationPartOf(const Package& package) {
-  const Relationship* office = Relationships::read(package, "/").firstOfType("officeDocument");
+  const Relationships rels = Relationships::read(package, "/");
+  const Relationship* office = rels.firstOfType("officeDocument");
   if (office == nullptr) throw PackageError("the package names no presentation part");
   return office->target;
 }

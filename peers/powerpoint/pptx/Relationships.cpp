@@ -59,8 +59,9 @@ std::optional<std::string> resolveTarget(std::string_view sourcePart, std::strin
     }
   }
   const std::string base = unescaped.starts_with('/') ? std::string() : folderOf(sourcePart);
+  const std::string joined = base + unescaped;
   std::vector<std::string> stack;
-  for (std::string_view s : segments(base + unescaped)) {
+  for (std::string_view s : segments(joined)) {
     if (s == ".") continue;
     if (s == "..") {
       if (stack.empty()) return std::nullopt;

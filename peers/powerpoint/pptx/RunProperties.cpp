@@ -80,7 +80,7 @@ pugi::xml_node ensureChild(pugi::xml_node rPr, std::string_view local, const Pre
   if (pugi::xml_node existing = child(rPr, local)) return existing;
   const std::size_t order = orderOf(local);
   for (pugi::xml_node c : rPr.children())
-    if (c.type() == pugi::node_element && orderOf(localName(c)) > order)
+    if (c.type() == pugi::node_element && orderOf(localName(c)) > order && orderOf(localName(c)) < kChildOrder.size())
       return rPr.insert_child_before(prefixes.dml(local).c_str(), c);
   return rPr.append_child(prefixes.dml(local).c_str());
 }
