@@ -64,13 +64,14 @@ const automation::DispatchTable<SlideObject>& SlideObject::dispatchTable() {
     });
     t.getter(u"CustomLayout", 6, [](SlideObject& self, Arguments&) -> Variant {
       self.context_.enter(u"Slide.CustomLayout");
-      if (self.slide_->kind != SlideKind::Slide || !self.slide_->layout) return nullptr;
-      return std::make_shared<SlideObject>(self.context_, self.slide_->layout, 0);
+      const std::shared_ptr<Slide> layout = self.slide_->layout.lock();
+      if (self.slide_->kind != SlideKind::Slide || !layout) return nullptr;
+      return std::make_shared<SlideObject>(self.context_, layout, 0);
     });
     t.getter(u"Master", 7, [](SlideObject& self, Arguments&) -> Variant {
       self.context_.enter(u"Slide.Master");
       std::shared_ptr<Slide> part = self.slide_;
-      while (part && part->kind != SlideKind::SlideMaster) part = part->layout;
+      while (part && part->kind != SlideKind::SlideMaster) part = part->layout.lock();
       if (!part) return nullptr;
       return std::make_shared<SlideObject>(self.context_, part, 0);
     });

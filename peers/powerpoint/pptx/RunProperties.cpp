@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -60,7 +61,8 @@ std::optional<Typeface> typeface(const pugi::xml_node& font) {
   if (!font) return std::nullopt;
   Typeface face;
   face.name = automation::fromUtf8(font.attribute("typeface").value());
-  if (const std::optional<std::int64_t> charset = integer(font.attribute("charset")))
+  // A charset is a byte, which the file writes signed; anything else is not one.
+  if (const std::optional<std::int64_t> charset = integer(font.attribute("charset")); charset && *charset >= -128 && *charset <= 255)
     face.charset = static_cast<std::int16_t>(*charset < 0 ? *charset + 256 : *charset);
   return face;
 }
@@ -85,15 +87,26 @@ pugi::xml_node ensureChild(pugi::xml_node rPr, std::string_view local, const Pre
   return rPr.append_child(prefixes.dml(local).c_str());
 }
 
+// Removes every child of that name: a repeated one would otherwise be read in place of the
+// one written.
 void removeChild(pugi::xml_node rPr, std::string_view local) {
-  if (pugi::xml_node c = child(rPr, local)) rPr.remove_child(c);
+  while (pugi::xml_node c = child(rPr, local)) rPr.remove_child(c);
 }
 
+// Sets the attribute in its place (or at the end), and drops any repetition of it, which a
+// reader would otherwise find in its stead.
 void setOrRemove(pugi::xml_node node, const char* name, const std::optional<std::string>& value) {
-  if (value)
-    (node.attribute(name) ? node.attribute(name) : node.append_attribute(name)).set_value(value->c_str());
-  else
-    node.remove_attribute(name);
+  pugi::xml_attribute first = node.attribute(name);
+  if (value) {
+    if (!first) first = node.append_attribute(name);
+    first.set_value(value->c_str());
+    first = first.next_attribute();
+  }
+  for (pugi::xml_attribute a = first; a;) {
+    const pugi::xml_attribute next = a.next_attribute();
+    if (std::string_view(a.name()) == name) node.remove_attribute(a);
+    a = next;
+  }
 }
 
 std::optional<std::string> flag(const std::optional<bool>& value) {
@@ -125,16 +138,24 @@ RunFormat readRunFormat(const pugi::xml_node& rPr, const Prefixes&) {
   f.bold = boolean(rPr.attribute("b"));
   f.italic = boolean(rPr.attribute("i"));
   if (const pugi::xml_attribute u = rPr.attribute("u")) f.underline = std::string_view(u.value()) != "none";
-  if (const auto baseline = integer(rPr.attribute("baseline"))) f.offset = static_cast<float>(*baseline) / 1000.0F;
-  if (const auto size = integer(rPr.attribute("sz"))) f.size = static_cast<float>(*size) / 100.0F;
+  // Values outside what the attributes allow (sizes of 1 to 4000 points, offsets within
+  // +-1000 %) are not taken: they would not survive the way through a float.
+  if (const auto baseline = integer(rPr.attribute("baseline")); baseline && *baseline >= -1000000 && *baseline <= 1000000)
+    f.offset = static_cast<float>(*baseline) / 1000.0F;
+  if (const auto size = integer(rPr.attribute("sz")); size && *size >= 100 && *size <= 400000)
+    f.size = static_cast<float>(*size) / 100.0F;
   f.colour = colourOf(rPr);
   f.westernFont = typeface(child(rPr, "latin"));
   f.asianFont = typeface(child(rPr, "ea"));
   if (const pugi::xml_node effects = child(rPr, "effectLst")) f.shadow = static_cast<bool>(child(effects, "outerShdw"));
   if (const pugi::xml_node ours = zeltaExtension(rPr)) {
     f.emboss = boolean(ours.attribute("emboss"));
-    if (const auto a3 = integer(ours.attribute("attribute3"))) f.attribute3 = static_cast<std::int32_t>(*a3);
-    if (const auto a4 = integer(ours.attribute("attribute4"))) f.attribute4 = static_cast<std::int32_t>(*a4);
+    auto int32 = [](const std::optional<std::int64_t>& v) -> std::optional<std::int32_t> {
+      if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
+      return static_cast<std::int32_t>(*v);
+    };
+    f.attribute3 = int32(integer(ours.attribute("attribute3")));
+    f.attribute4 = int32(integer(ours.attribute("attribute4")));
   }
   return f;
 }
@@ -158,6 +179,7 @@ void writeRunFormat(pugi::xml_node rPr, const RunFormat& f, const Prefixes& pref
     for (std::string_view fill : {"noFill", "solidFill", "gradFill", "blipFill", "pattFill", "grpFill"})
       removeChild(rPr, fill);
     pugi::xml_node srgb = ensureChild(rPr, "solidFill", prefixes).append_child(prefixes.dml("srgbClr").c_str());
+    // The fills were all removed above, so this solidFill is new and holds only this colour.
     const auto c = static_cast<std::uint32_t>(*f.colour);
     char hex[7];
     std::snprintf(hex, sizeof hex, "%02X%02X%02X", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -180,8 +202,8 @@ void writeRunFormat(pugi::xml_node rPr, const RunFormat& f, const Prefixes& pref
       pugi::xml_node colour = s.append_child(prefixes.dml("srgbClr").c_str());
       colour.append_attribute("val").set_value("000000");
       colour.append_child(prefixes.dml("alpha").c_str()).append_attribute("val").set_value("43137");
-    } else if (!*f.shadow && shadow) {
-      effects.remove_child(shadow);
+    } else if (!*f.shadow) {
+      removeChild(effects, "outerShdw");
     }
   }
 
@@ -190,11 +212,12 @@ void writeRunFormat(pugi::xml_node rPr, const RunFormat& f, const Prefixes& pref
 
   // Our extension: kept only while it has something to say.
   pugi::xml_node extLst = child(rPr, "extLst");
-  for (pugi::xml_node ext : extLst.children())
-    if (localName(ext) == "ext" && std::string_view(ext.attribute("uri").value()) == kZeltaExtensionUri) {
+  for (pugi::xml_node ext = extLst.first_child(); ext;) {
+    const pugi::xml_node next = ext.next_sibling();
+    if (localName(ext) == "ext" && std::string_view(ext.attribute("uri").value()) == kZeltaExtensionUri)
       extLst.remove_child(ext);
-      break;
-    }
+    ext = next;
+  }
   if (f.emboss || f.attribute3 || f.attribute4) {
     if (!extLst) extLst = ensureChild(rPr, "extLst", prefixes);
     pugi::xml_node ext = extLst.append_child(prefixes.dml("ext").c_str());

@@ -35,7 +35,8 @@ int escapeAt(BStrView text, std::size_t i) {
   return value;
 }
 
-bool xmlCanHold(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r' || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF); }
+// A carriage return is escaped too: XML readers turn a raw one into a line feed.
+bool xmlCanHold(char16_t c) { return c == u'\t' || c == u'\n' || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF); }
 
 pugi::xml_node child(const pugi::xml_node& parent, std::string_view local) {
   for (const pugi::xml_node& c : parent.children())
@@ -117,7 +118,12 @@ BStr encodeTextEscapes(BStrView text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
-    if (xmlCanHold(c) && !(c == u'_' && escapeAt(text, i) >= 0)) {
+    // A literal "_x" and four hex digits is escaped whatever follows: an escape written next
+    // could otherwise supply the closing underscore.
+    const bool startsEscapeLike = c == u'_' && i + 6 <= text.size() && text[i + 1] == u'x' &&
+                                  hexDigit(text[i + 2]) >= 0 && hexDigit(text[i + 3]) >= 0 &&
+                                  hexDigit(text[i + 4]) >= 0 && hexDigit(text[i + 5]) >= 0;
+    if (xmlCanHold(c) && !startsEscapeLike) {
       out += c;
       continue;
     }

@@ -28,7 +28,7 @@ Prefixes Prefixes::of(const pugi::xml_node& root) {
     std::string prefix;
     if (name == "xmlns")
       prefix = "";
-    else if (name.starts_with("xmlns:"))
+    else if (name.starts_with("xmlns:") && name.size() > 6 && name.find(':', 6) == std::string_view::npos)
       prefix = std::string(name.substr(6));
     else
       continue;
@@ -42,7 +42,7 @@ Prefixes Prefixes::of(const pugi::xml_node& root) {
 
 std::string_view localName(const pugi::xml_node& node) {
   const std::string_view name = node.name();
-  const std::size_t colon = name.find(':');
+  const std::size_t colon = name.rfind(':');
   return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 

@@ -33,7 +33,8 @@ struct Slide {
   Tags tags;
   std::shared_ptr<Slide> notes;                 // a slide's notes page, null when it has none
   std::vector<std::shared_ptr<Slide>> layouts;  // a slide master's layouts
-  std::shared_ptr<Slide> layout;                // a slide's layout, a layout's master
+  // A slide's layout, a layout's master; the presentation owns them (a master owns its layouts).
+  std::weak_ptr<Slide> layout;
 };
 
 }  // namespace zeltapj::peers::powerpoint::presentation

@@ -100,10 +100,10 @@ TEST(RunPropertiesTest, LowerCaseColoursAndSignedCharsetsRead) {
 }
 
 TEST(TextEscapesTest, ControlCharactersAndLiteralEscapesRoundTrip) {
-  const automation::BStr cases[] = {u"plain", u"tab\there", u"bell\a", u"_x0041_ literal", u"_x00", u"a_b"};
+  const automation::BStr cases[] = {u"plain", u"tab\there", u"bell\a", u"cr\rlf\n", u"_x0041_ literal", u"_x0041\x1e_", u"_x00", u"a_b"};
   for (const automation::BStr& text : cases) {
     const automation::BStr encoded = encodeTextEscapes(text);
-    for (char16_t c : encoded) EXPECT_TRUE(c >= 0x20 || c == u'\t') << automation::toUtf8(text);
+    for (char16_t c : encoded) EXPECT_TRUE(c >= 0x20 || c == u'\t' || c == u'\n') << automation::toUtf8(text);
     EXPECT_EQ(decodeTextEscapes(encoded), text) << automation::toUtf8(text);
   }
   EXPECT_EQ(decodeTextEscapes(u"x_x000D_y"), u"x\ry");
