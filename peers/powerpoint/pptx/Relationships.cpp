@@ -77,7 +77,8 @@ std::optional<std::string> resolveTarget(std::string_view sourcePart, std::strin
 }
 
 std::string relativeTarget(std::string_view sourcePart, std::string_view targetPart) {
-  const std::vector<std::string_view> from = segments(folderOf(sourcePart));
+  const std::string folder = folderOf(sourcePart);
+  const std::vector<std::string_view> from = segments(folder);
   const std::vector<std::string_view> to = segments(targetPart);
   std::size_t common = 0;
   while (common < from.size() && common + 1 < to.size() && from[common] == to[common]) ++common;

@@ -121,7 +121,8 @@ Entries minimalDeck(const std::vector<std::string>& slideShapes) {
   }
   entries.emplace_back("ppt/notesSlides/notesSlide1.xml",
                        part("notes", textShape(3, "Notes Placeholder", "<a:p><a:r><a:t>Notes of slide one</a:t></a:r></a:p>")));
-  entries.emplace_back("ppt/media/image1.png", std::string("\x89PNG\r\n\x1a\n not really a picture", 31));
+  static constexpr char kPicture[] = "\x89PNG\r\n\x1a\n not really a picture";
+  entries.emplace_back("ppt/media/image1.png", std::string(kPicture, sizeof kPicture - 1));
   entries.emplace_back("ppt/custom/unknown.bin", std::string(2000, 'x') + "an extension the model does not know");
   return entries;
 }

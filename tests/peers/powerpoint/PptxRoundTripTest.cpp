@@ -52,7 +52,9 @@ TEST_F(PptxRoundTripTest, OnlyTheChangedTextBodyIsRewritten) {
   auto after = readZip(saved);
   const std::string slide = "/ppt/slides/slide1.xml";
   for (const auto& [name, bytes] : before) {
-    if (name != slide) EXPECT_EQ(after.at(name), bytes) << name;
+    if (name != slide) {
+      EXPECT_EQ(after.at(name), bytes) << name;
+    }
   }
   EXPECT_EQ(after.size(), before.size());
   // Everything before the changed body, the comment and the first shape included, is as it was.
