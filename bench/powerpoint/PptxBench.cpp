@@ -63,7 +63,18 @@ const std::filesystem::path& deck() {
     std::vector<std::pair<std::string, std::string>> entries;
     std::string types = kDecl + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
                         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                        "<Default Extension=\"xml\" ContentType=\"application/xml\"/><Default Extension=\"png\" ContentType=\"image/png\"/></Types>";
+                        "<Default Extension=\"xml\" ContentType=\"application/xml\"/><Default Extension=\"png\" ContentType=\"image/png\"/>";
+    const std::string pml = "application/vnd.openxmlformats-officedocument.presentationml.";
+    auto override = [&](const std::string& name, const std::string& type) {
+      types += "<Override PartName=\"/" + name + "\" ContentType=\"" + pml + type + "+xml\"/>";
+    };
+    override("ppt/presentation.xml", "presentation.main");
+    override("ppt/slideMasters/slideMaster1.xml", "slideMaster");
+    for (int i = 1; i <= kSlides; ++i) {
+      override("ppt/slides/slide" + std::to_string(i) + ".xml", "slide");
+      override("ppt/notesSlides/notesSlide" + std::to_string(i) + ".xml", "notesSlide");
+    }
+    types += "</Types>";
     entries.emplace_back("[Content_Types].xml", types);
     entries.emplace_back("_rels/.rels", rels({{"officeDocument", "ppt/presentation.xml"}}));
     std::vector<std::pair<std::string, std::string>> presentationRels = {{"slideMaster", "slideMasters/slideMaster1.xml"}};
