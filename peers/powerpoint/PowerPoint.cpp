@@ -2,6 +2,7 @@
 #include "powerpoint/PowerPoint.h"
 
 #include "powerpoint/AddIn.h"
+#include "powerpoint/PresentationFiles.h"
 
 #include <stdexcept>
 
@@ -34,6 +35,9 @@ void PowerPoint::quit() {
   // Add-ins unload as PowerPoint ends; their macros may hold PowerPoint's own objects.
   for (const std::shared_ptr<AddIn>& addIn : state_->addIns) addIn->setLoaded(false);
   state_->addIns.clear();
+  // Its presentations close with it, unsaved changes and all.
+  state_->presentations.clear();
+  state_->active.reset();
   runtime_->running().revoke(cookie_);
   runtime_ = nullptr;
   application_.reset();
@@ -47,6 +51,11 @@ void PowerPoint::installAddin(automation::BStrView path) {
   // A test arranging a PowerPoint that is not there has a mistake in it, not a condition.
   if (!state_->running) throw std::logic_error("installAddin needs a running PowerPoint");
   state_->addAddin(path)->setLoaded(true);
+}
+
+std::shared_ptr<presentation::Presentation> PowerPoint::openPresentation(automation::BStrView path, bool withWindow) {
+  if (!state_->running) throw std::logic_error("openPresentation needs a running PowerPoint");
+  return openPresentationFile(*state_, path, false, withWindow);
 }
 
 std::vector<PowerPoint::AddinEntry> PowerPoint::addIns() const {

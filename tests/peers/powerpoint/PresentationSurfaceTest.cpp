@@ -97,6 +97,15 @@ TEST_F(PresentationSurfaceTest, OpenWithoutWindowLeavesTheActivePresentationAlon
   open(deck, {0, 0, 0});
   EXPECT_EQ(automation::cLng(automation::get(obj(app(), u"Windows"), u"Count")), 0);
   EXPECT_EQ(errorOf([&] { (void)automation::get(app(), u"ActivePresentation"); }).number(), errors::kRefused);
+  EXPECT_EQ(powerPoint.activePresentation(), nullptr);
+  // The typed way in opens the same way; quitting closes everything.
+  std::filesystem::copy_file(deck, scratch / "Typed.pptx");
+  const auto typed = powerPoint.openPresentation(automation::fromUtf8((scratch / "Typed.pptx").string()));
+  EXPECT_EQ(powerPoint.activePresentation(), typed);
+  EXPECT_EQ(powerPoint.presentations().size(), 2u);
+  powerPoint.quit();
+  EXPECT_TRUE(powerPoint.presentations().empty());
+  EXPECT_EQ(powerPoint.activePresentation(), nullptr);
 }
 
 TEST_F(PresentationSurfaceTest, SlidesShapesTextAndNotesReadAsTheFileHoldsThem) {
