@@ -65,9 +65,10 @@ TEST(LibreOfficeTest, ASavedDeckConvertsToPdfWithTheChangedText) {
   const std::filesystem::path deck = scratch / "translated.pptx";
   writePresentation(*p, deck);
 
-  // Its own profile, so that no user's LibreOffice settings or running instance interfere.
+  // Its own profile in the build tree, so that no user's LibreOffice settings or running
+  // instance interfere.
   const std::string command = "cd '" + scratch.path().string() + "' && soffice -env:UserInstallation=file://" +
-                              (scratch / "profile").string() +
+                              std::string(ZELTAPJ_SOFFICE_PROFILE) +
                               " --headless --convert-to pdf --outdir . translated.pptx >convert.log 2>&1 && "
                               "pdftotext translated.pdf translated.txt";
   ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (scratch / "convert.log");
