@@ -16,13 +16,9 @@ namespace {
 
 using namespace zeltapj::peers::powerpoint;
 
+// pugixml's search walks without recursion, so deep nesting cannot end the stack.
 pugi::xml_node findTextBody(const pugi::xml_node& node) {
-  for (pugi::xml_node c : node.children()) {
-    if (c.type() != pugi::node_element) continue;
-    if (pptx::localName(c) == "txBody") return c;
-    if (pugi::xml_node found = findTextBody(c)) return found;
-  }
-  return {};
+  return node.find_node([](const pugi::xml_node& n) { return n.type() == pugi::node_element && pptx::localName(n) == "txBody"; });
 }
 
 bool sameContent(const std::vector<presentation::Paragraph>& a, const std::vector<presentation::Paragraph>& b) {

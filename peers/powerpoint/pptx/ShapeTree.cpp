@@ -1,6 +1,8 @@
 // Walking shapes and finding their parts.
 #include "powerpoint/pptx/ShapeTree.h"
 
+#include "powerpoint/pptx/PackageError.h"
+
 #include <algorithm>
 #include <array>
 
@@ -14,15 +16,25 @@ pugi::xml_node childNamed(const pugi::xml_node& parent, std::string_view local) 
 
 pugi::xml_node commonSlideData(const pugi::xml_node& root) { return childNamed(root, "cSld"); }
 
-void forEachShape(const pugi::xml_node& spTree, const std::function<void(const pugi::xml_node&)>& visit) {
+namespace {
+// Groups in real decks nest a few levels; a hostile file could nest them until the stack ends.
+constexpr int kMaxGroupDepth = 100;
+
+void walk(const pugi::xml_node& spTree, const std::function<void(const pugi::xml_node&)>& visit, int depth) {
+  if (depth > kMaxGroupDepth) throw PackageError("the shapes are grouped more than 100 levels deep");
   static constexpr std::array<std::string_view, 6> kShapes = {"sp", "grpSp", "graphicFrame", "pic", "cxnSp", "contentPart"};
   for (const pugi::xml_node& c : spTree.children()) {
     if (c.type() != pugi::node_element) continue;
     const std::string_view local = localName(c);
     if (std::find(kShapes.begin(), kShapes.end(), local) == kShapes.end()) continue;
     visit(c);
-    if (local == "grpSp") forEachShape(c, visit);
+    if (local == "grpSp") walk(c, visit, depth + 1);
   }
+}
+}  // namespace
+
+void forEachShape(const pugi::xml_node& spTree, const std::function<void(const pugi::xml_node&)>& visit) {
+  walk(spTree, visit, 0);
 }
 
 pugi::xml_node shapeTextBody(const pugi::xml_node& shape) {

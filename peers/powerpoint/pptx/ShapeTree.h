@@ -14,7 +14,8 @@ namespace zeltapj::peers::powerpoint::pptx {
 [[nodiscard]] pugi::xml_node commonSlideData(const pugi::xml_node& root);
 
 // Calls `visit` for every shape (p:sp, p:grpSp, p:graphicFrame, p:pic, p:cxnSp, p:contentPart)
-// in document order, a group before the shapes inside it.
+// in document order, a group before the shapes inside it. Raises PackageError for groups
+// nested beyond any real deck's depth.
 void forEachShape(const pugi::xml_node& spTree, const std::function<void(const pugi::xml_node&)>& visit);
 
 [[nodiscard]] pugi::xml_node childNamed(const pugi::xml_node& parent, std::string_view local);

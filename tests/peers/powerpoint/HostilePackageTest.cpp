@@ -89,6 +89,14 @@ TEST(HostilePackageTest, OpenNamesTheFaultOfEachBadPackage) {
          return e;
        }()),
        "zip bomb"},
+      {"groups nested without end", zipOf(replaced(deck, "ppt/slides/slide1.xml", [] {
+         std::string nested;
+         for (int i = 0; i < 5000; ++i) nested += "<p:grpSp>";
+         for (int i = 0; i < 5000; ++i) nested += "</p:grpSp>";
+         return "<p:sld xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"><p:cSld><p:spTree>" + nested +
+                "</p:spTree></p:cSld></p:sld>";
+       }())),
+       "grouped more than 100 levels deep"},
       {"entity expansion", zipOf(replaced(deck, "ppt/slides/slide1.xml",
                                           "<!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]>"
                                           "<p:sld xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\">"
