@@ -1,7 +1,12 @@
 // Lexaro: the stand-in's run and memory lifecycle.
 #include "lexaro/Lexaro.h"
 
+#include "lexaro/GlossaryFile.h"
+#include "lexaro/LexaroErrors.h"
 #include "lexaro/LexaroMemory.h"
+#include "lexaro/MemoryFile.h"
+#include "lexaro/TmxReader.h"
+#include "lexaro/TmxWriter.h"
 
 #include <stdexcept>
 #include <utility>
@@ -55,6 +60,49 @@ void Lexaro::addUnit(automation::BStrView sourceRtf, automation::BStrView transl
 
 void Lexaro::addTerm(automation::BStrView sourceTerm, automation::BStrView targetTerm) {
   state_->store.glossary().add(automation::BStr(sourceTerm), automation::BStr(targetTerm));
+}
+
+void Lexaro::loadMemory(const std::filesystem::path& path) {
+  const std::string bytes = readWholeFile(path);
+  MemoryContent content;
+  try {
+    content = readTmx(bytes);
+  } catch (const FormatError& e) {
+    throw automation::Error(errors::kBadMemoryFile,
+                            automation::fromUtf8("The memory file " + path.string() +
+                                                 " is not valid TMX: " + e.what()),
+                            automation::BStr(kProgId));
+  }
+  TranslationStore& store = state_->store;
+  store.clearUnits();
+  store.header() = std::move(content.header);
+  for (Unit& unit : content.units)
+    store.addUnit(std::move(unit.sourceRtf), std::move(unit.translationRtf), std::move(unit.record));
+  // The last search's matches pointed into the units replaced.
+  state_->result = SearchResult();
+  state_->concordanceHits.clear();
+  if (state_->running) openMemory(automation::fromUtf8(path.string()));
+}
+
+void Lexaro::saveMemory(const std::filesystem::path& path) const {
+  replaceFile(path, writeTmx(state_->store.header(), state_->store.units()));
+}
+
+void Lexaro::loadGlossary(const std::filesystem::path& path) {
+  const std::string bytes = readWholeFile(path);
+  const MemoryHeader& header = state_->store.header();
+  std::vector<std::pair<automation::BStr, automation::BStr>> entries;
+  try {
+    entries = readGlossaryTsv(bytes, header.sourceLanguage, header.targetLanguage);
+  } catch (const FormatError& e) {
+    throw automation::Error(errors::kBadGlossaryFile,
+                            automation::fromUtf8("The glossary file " + path.string() +
+                                                 " cannot be read: " + e.what()),
+                            automation::BStr(kProgId));
+  }
+  Glossary glossary;
+  for (auto& [source, target] : entries) glossary.add(std::move(source), std::move(target));
+  state_->store.glossary() = std::move(glossary);
 }
 
 }  // namespace zeltapj::peers::lexaro
