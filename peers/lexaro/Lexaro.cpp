@@ -76,8 +76,9 @@ void Lexaro::loadMemory(const std::filesystem::path& path) {
   TranslationStore& store = state_->store;
   store.clearUnits();
   store.header() = std::move(content.header);
-  for (Unit& unit : content.units)
-    store.addUnit(std::move(unit.sourceRtf), std::move(unit.translationRtf), std::move(unit.record));
+  for (ReadUnit& read : content.units)
+    store.addUnit(std::move(read.unit), std::move(read.sourceText), std::move(read.foldedSource),
+                  std::move(read.foldedTranslation));
   // The last search's matches pointed into the units replaced.
   state_->result = SearchResult();
   state_->concordanceHits.clear();

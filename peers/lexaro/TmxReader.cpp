@@ -1,13 +1,18 @@
-// TmxReader: the document parsed whole by pugixml, then walked header, units, segments.
+// TmxReader: the document parsed whole by pugixml, its header read, then its units by threads.
 #include "lexaro/TmxReader.h"
 
+#include "lexaro/Chunks.h"
+#include "lexaro/PlainText.h"
+#include "lexaro/TextClasses.h"
 #include "lexaro/TmxSegment.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstring>
-#include <sstream>
+#include <deque>
+#include <exception>
+#include <iterator>
 #include <utility>
 
 namespace zeltapj::peers::lexaro {
@@ -19,60 +24,30 @@ bool sameLanguage(std::string_view a, std::string_view b) {
          });
 }
 
+// Reads units from the parsed document; one per thread, each with its own share of units.
 class Walker {
  public:
-  explicit Walker(std::string_view bytes) : bytes_(bytes) {}
+  Walker(std::string_view bytes, std::string sourceLanguage)
+      : bytes_(bytes), sourceLanguage_(std::move(sourceLanguage)) {}
 
-  MemoryContent read() {
-    // Whitespace text is kept: between two inline elements it is part of the segment.
-    const pugi::xml_parse_result parsed = document_.load_buffer(
-        bytes_.data(), bytes_.size(), pugi::parse_default | pugi::parse_ws_pcdata);
-    if (!parsed) fail(static_cast<std::size_t>(parsed.offset), parsed.description());
-    const pugi::xml_node tmx = document_.document_element();
-    if (std::strcmp(tmx.name(), "tmx") != 0)
-      fail(tmx, "the document is <" + std::string(tmx.name()) + ">, not <tmx>");
-    const pugi::xml_node header = tmx.child("header");
-    if (!header) fail(tmx, "<tmx> has no <header>");
-    readHeader(header);
-    const pugi::xml_node body = tmx.child("body");
-    if (!body) fail(tmx, "<tmx> has no <body>");
-    for (const pugi::xml_node tu : body.children()) {
-      if (tu.type() != pugi::node_element) continue;
-      if (std::strcmp(tu.name(), "tu") != 0)
-        fail(tu, "<" + std::string(tu.name()) + "> in <body>, where only <tu> belongs");
-      readUnit(tu);
+  // Reads the <tu> elements [from, to) in their order; the first fault ends the reading.
+  void readUnits(const std::vector<pugi::xml_node>& units, std::size_t from, std::size_t to) {
+    try {
+      units_.reserve(to - from);
+      for (std::size_t u = from; u < to; ++u) readUnit(units[u]);
+    } catch (...) {
+      error_ = std::current_exception();
     }
-    if (!targetSeen_) content_.header.targetLanguage = defaultTarget_;
-    return std::move(content_);
   }
+  [[nodiscard]] std::vector<ReadUnit>& units() { return units_; }
+  [[nodiscard]] const std::string& firstTargetLanguage() const { return firstTarget_; }
+  [[nodiscard]] const std::exception_ptr& error() const { return error_; }
 
- private:
-  [[noreturn]] void fail(std::size_t offset, const std::string& message) const {
-    const std::size_t end = std::min(offset, bytes_.size());
-    const auto line = 1 + static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
-    throw FormatError(line, message);
-  }
-  [[noreturn]] void fail(const pugi::xml_node node, const std::string& message) const {
-    fail(static_cast<std::size_t>(std::max<std::ptrdiff_t>(node.offset_debug(), 0)), message);
-  }
-
-  static std::string markupOf(const pugi::xml_node node, bool children) {
-    std::ostringstream out;
-    if (children) {
-      for (const pugi::xml_node child : node.children())
-        child.print(out, "", pugi::format_raw, pugi::encoding_utf8);
-    } else {
-      node.print(out, "", pugi::format_raw, pugi::encoding_utf8);
-    }
-    return std::move(out).str();
-  }
-
-  void readHeader(const pugi::xml_node header) {
-    MemoryHeader& h = content_.header;
+  MemoryHeader readHeader(const pugi::xml_node header) const {
+    MemoryHeader h;
     const pugi::xml_attribute srclang = header.attribute("srclang");
     if (!srclang || srclang.value()[0] == '\0') fail(header, "<header> has no srclang");
     h.sourceLanguage = srclang.value();
-    defaultTarget_ = h.targetLanguage;
     auto take = [&](const char* name, std::string& field) {
       if (const pugi::xml_attribute a = header.attribute(name)) field = a.value();
     };
@@ -86,6 +61,83 @@ class Walker {
     take("changeid", h.changeId);
     for (const pugi::xml_node child : header.children())
       if (child.type() == pugi::node_element) h.extras += markupOf(child, false);
+    return h;
+  }
+
+  [[noreturn]] void fail(std::size_t offset, const std::string& message) const {
+    const std::size_t end = std::min(offset, bytes_.size());
+    const auto line = 1 + static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+    throw FormatError(line, message);
+  }
+  [[noreturn]] void fail(const pugi::xml_node node, const std::string& message) const {
+    fail(static_cast<std::size_t>(std::max<std::ptrdiff_t>(node.offset_debug(), 0)), message);
+  }
+
+ private:
+ private:
+
+  // An element as the file writes it, or only what stands between its tags.
+  std::string markupOf(const pugi::xml_node node, bool inner) const {
+    const std::ptrdiff_t at = node.offset_debug();
+    if (at < 1 || static_cast<std::size_t>(at) > bytes_.size()) return {};
+    const std::size_t start = static_cast<std::size_t>(at) - 1;  // the "<"
+    // The start tag ends at the first ">" outside its quoted attribute values.
+    std::size_t j = start;
+    char quote = 0;
+    for (; j < bytes_.size(); ++j) {
+      const char c = bytes_[j];
+      if (quote != 0) {
+        if (c == quote) quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == '>') {
+        break;
+      }
+    }
+    if (j >= bytes_.size()) return {};
+    const bool empty = bytes_[j - 1] == '/';
+    const std::size_t contentStart = j + 1;
+    if (empty) return inner ? std::string() : std::string(bytes_.substr(start, contentStart - start));
+    const std::size_t end = closingTagOf(node.name(), contentStart);
+    if (inner) return std::string(bytes_.substr(contentStart, end - contentStart));
+    const std::size_t close = bytes_.find('>', end);
+    return std::string(bytes_.substr(start, (close == std::string_view::npos ? bytes_.size() : close + 1) - start));
+  }
+
+  // Where the element's closing tag begins: the first "</name" after `from` at the element's
+  // own depth, past comments, CDATA sections and processing instructions.
+  std::size_t closingTagOf(std::string_view name, std::size_t from) const {
+    int depth = 0;
+    std::size_t j = from;
+    auto named = [&](std::size_t at) {
+      const std::size_t after = at + name.size();
+      return bytes_.compare(at, name.size(), name) == 0 && after < bytes_.size() &&
+             std::string_view(" \t\r\n/>").find(bytes_[after]) != std::string_view::npos;
+    };
+    while ((j = bytes_.find('<', j)) != std::string_view::npos) {
+      const std::string_view rest = bytes_.substr(j);
+      auto skipTo = [&](std::string_view terminator) {
+        const std::size_t e = bytes_.find(terminator, j);
+        j = e == std::string_view::npos ? bytes_.size() : e + terminator.size();
+      };
+      if (rest.starts_with("<!--")) {
+        skipTo("-->");
+      } else if (rest.starts_with("<![CDATA[")) {
+        skipTo("]]>");
+      } else if (rest.starts_with("<?")) {
+        skipTo("?>");
+      } else if (rest.starts_with("</")) {
+        if (named(j + 2) && depth-- == 0) return j;
+        ++j;
+      } else {
+        if (named(j + 1)) {
+          const std::size_t close = bytes_.find('>', j);
+          if (close == std::string_view::npos || bytes_[close - 1] != '/') ++depth;
+        }
+        ++j;
+      }
+    }
+    return bytes_.size();
   }
 
   static const char* languageOf(const pugi::xml_node tuv) {
@@ -129,19 +181,22 @@ class Walker {
     std::size_t source = variants.size();
     for (std::size_t v = 0; v < variants.size(); ++v) {
       if (languageOf(variants[v]) == nullptr) fail(variants[v], "<tuv> has no xml:lang");
-      if (source == variants.size() && sameLanguage(languageOf(variants[v]), content_.header.sourceLanguage))
+      if (source == variants.size() && sameLanguage(languageOf(variants[v]), sourceLanguage_))
         source = v;
     }
     if (source == variants.size()) source = 0;
     std::string sourceMarkup;
-    const automation::BStr sourceText = readSegment(variants[source], sourceMarkup);
-    auto addUnit = [&](automation::BStr translation, UnitRecord record) {
+    const SegmentTexts sourceTexts = readSegment(variants[source], sourceMarkup);
+    const automation::BStr sourceText = normalisedText(sourceTexts.shown);
+    const automation::BStr foldedSource = foldedCase(sourceText);
+    auto addUnit = [&](SegmentTexts translation, UnitRecord record) {
       record.sourceLanguage = languageOf(variants[source]);
       record.sourceMarkup = sourceMarkup;
-      content_.units.push_back(Unit{sourceText, std::move(translation), std::move(record)});
+      units_.push_back(ReadUnit{Unit{sourceTexts.unit, std::move(translation.unit), std::move(record)},
+                                sourceText, foldedSource, foldedCase(normalisedText(translation.shown))});
     };
     if (variants.size() == 1) {
-      addUnit(automation::BStr(), common);
+      addUnit(SegmentTexts{}, common);
       return;
     }
     for (std::size_t v = 0; v < variants.size(); ++v) {
@@ -149,45 +204,77 @@ class Walker {
       UnitRecord record = common;
       takeDates(variants[v], record);
       record.targetLanguage = languageOf(variants[v]);
-      if (!targetSeen_) {
-        content_.header.targetLanguage = record.targetLanguage;
-        targetSeen_ = true;
-      }
-      automation::BStr translation = readSegment(variants[v], record.translationMarkup);
+      if (firstTarget_.empty()) firstTarget_ = record.targetLanguage;
+      SegmentTexts translation = readSegment(variants[v], record.translationMarkup);
       addUnit(std::move(translation), std::move(record));
     }
   }
 
-  // The unit text of a <tuv>'s <seg>; its markup when it holds inline elements.
-  automation::BStr readSegment(const pugi::xml_node tuv, std::string& markup) {
+  // The texts of a <tuv>'s <seg>. Its markup is kept when writing the unit's text anew would
+  // not give its elements back: codes of another tool, or attributes and elements beyond those
+  // TmxSegment writes.
+  SegmentTexts readSegment(const pugi::xml_node tuv, std::string& markup) {
     const pugi::xml_node seg = tuv.child("seg");
     if (!seg) fail(tuv, "<tuv> has no <seg>");
     pieces_.clear();
+    joined_.clear();
     bool elements = false;
-    collect(seg, elements, 0);
-    if (elements) markup = markupOf(seg, true);
+    bool ownElements = true;
+    collect(seg, elements, ownElements, 0);
+    SegmentTexts texts = textsOfSegment(pieces_);
+    if (elements && !(texts.rtf && ownElements)) markup = markupOf(seg, true);
     else markup.clear();
-    return unitTextOfSegment(pieces_);
+    return texts;
   }
 
-  void collect(const pugi::xml_node parent, bool& elements, int depth) {
+  // Text that needs joining (text beside CDATA, an element's text with its <sub>) lives here
+  // until the segment is read; std::deque keeps it in place as it grows.
+  std::string_view joined(std::string text) {
+    joined_.push_back(std::move(text));
+    return joined_.back();
+  }
+
+  void addText(std::string_view text) {
+    if (!pieces_.empty() && !pieces_.back().code)
+      pieces_.back().content = joined(std::string(pieces_.back().content) + std::string(text));
+    else
+      pieces_.push_back(SegmentPiece{false, text});
+  }
+
+  static bool hasOnlyAttribute(const pugi::xml_node element, const char* name) {
+    for (const pugi::xml_attribute a : element.attributes())
+      if (name == nullptr || std::strcmp(a.name(), name) != 0) return false;
+    return true;
+  }
+
+  void collect(const pugi::xml_node parent, bool& elements, bool& ownElements, int depth) {
     if (depth > kDeepest) fail(parent, "inline elements nested deeper than " + std::to_string(kDeepest));
     for (const pugi::xml_node child : parent.children()) {
       const pugi::xml_node_type type = child.type();
       if (type == pugi::node_pcdata || type == pugi::node_cdata) {
-        if (!pieces_.empty() && !pieces_.back().code) pieces_.back().content += child.value();
-        else pieces_.push_back(SegmentPiece{false, child.value()});
+        addText(child.value());
         continue;
       }
       if (type != pugi::node_element) continue;
       elements = true;
       const std::string_view name = child.name();
       if (name == "hi") {
-        collect(child, elements, depth + 1);
+        ownElements = false;
+        collect(child, elements, ownElements, depth + 1);
       } else if (name == "bpt" || name == "ept" || name == "ph" || name == "it" || name == "ut") {
-        SegmentPiece code{true, {}};
-        codeText(child, code.content, depth + 1);
-        pieces_.push_back(std::move(code));
+        if (!hasOnlyAttribute(child, name == "it" ? "pos" : name == "ph" || name == "ut" ? nullptr : "i"))
+          ownElements = false;
+        const pugi::xml_node only = child.first_child();
+        if (!only) {
+          pieces_.push_back(SegmentPiece{true, {}});
+        } else if (only.type() == pugi::node_pcdata && !only.next_sibling()) {
+          pieces_.push_back(SegmentPiece{true, only.value()});
+        } else {
+          std::string content;
+          codeText(child, content, depth + 1);
+          ownElements = false;
+          pieces_.push_back(SegmentPiece{true, joined(std::move(content))});
+        }
       } else {
         fail(child, "<" + std::string(name) + "> in a segment, where only text, <bpt>, <ept>, <it>, <ph>, <hi> and <ut> belong");
       }
@@ -215,15 +302,76 @@ class Walker {
   static constexpr int kDeepest = 64;
 
   std::string_view bytes_;
-  pugi::xml_document document_;
-  MemoryContent content_;
-  std::string defaultTarget_;
-  bool targetSeen_ = false;
+  std::string sourceLanguage_;
+  std::vector<ReadUnit> units_;
+  std::string firstTarget_;
+  std::exception_ptr error_;
   std::vector<SegmentPiece> pieces_;
+  std::deque<std::string> joined_;
 };
+
+
+// The bytes as UTF-8: offsets into them give lines and markup.
+std::string_view utf8Of(std::string_view bytes, std::string& converted) {
+  const bool little = bytes.substr(0, 2) == "\xFF\xFE";
+  if (!little && bytes.substr(0, 2) != "\xFE\xFF") return bytes;
+  automation::BStr text;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    text.push_back(static_cast<char16_t>(little ? a | (b << 8) : (a << 8) | b));
+  }
+  converted = automation::toUtf8(text);
+  return converted;
+}
 
 }  // namespace
 
-MemoryContent readTmx(std::string_view bytes) { return Walker(bytes).read(); }
+MemoryContent readTmx(std::string_view input) {
+  std::string converted;
+  const std::string_view bytes = utf8Of(input, converted);
+  Walker walker(bytes, {});
+  pugi::xml_document document;
+  // Whitespace text is kept: between two inline elements it is part of the segment.
+  const pugi::xml_parse_result parsed = document.load_buffer(
+      bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
+  if (!parsed) walker.fail(static_cast<std::size_t>(parsed.offset), parsed.description());
+  const pugi::xml_node tmx = document.document_element();
+  if (std::strcmp(tmx.name(), "tmx") != 0)
+    walker.fail(tmx, "the document is <" + std::string(tmx.name()) + ">, not <tmx>");
+  const pugi::xml_node header = tmx.child("header");
+  if (!header) walker.fail(tmx, "<tmx> has no <header>");
+  MemoryContent content;
+  content.header = walker.readHeader(header);
+  const pugi::xml_node body = tmx.child("body");
+  if (!body) walker.fail(tmx, "<tmx> has no <body>");
+  std::vector<pugi::xml_node> units;
+  for (const pugi::xml_node tu : body.children()) {
+    if (tu.type() != pugi::node_element) continue;
+    if (std::strcmp(tu.name(), "tu") != 0)
+      walker.fail(tu, "<" + std::string(tu.name()) + "> in <body>, where only <tu> belongs");
+    units.push_back(tu);
+  }
+
+  // Large memories are read by several threads, each taking a run of units.
+  const std::size_t chunks = chunkCount(units.size());
+  std::vector<Walker> walkers(chunks, Walker(bytes, content.header.sourceLanguage));
+  forEachChunk(units.size(), chunks, [&](std::size_t chunk, std::size_t from, std::size_t to) {
+    walkers[chunk].readUnits(units, from, to);
+  });
+  // The first fault in the file's order is the one reported.
+  for (const Walker& w : walkers)
+    if (w.error()) std::rethrow_exception(w.error());
+  bool targetFound = false;
+  content.units.reserve(units.size());
+  for (Walker& w : walkers) {
+    if (!targetFound && !w.firstTargetLanguage().empty()) {
+      content.header.targetLanguage = w.firstTargetLanguage();
+      targetFound = true;
+    }
+    std::move(w.units().begin(), w.units().end(), std::back_inserter(content.units));
+  }
+  return content;
+}
 
 }  // namespace zeltapj::peers::lexaro

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace zeltapj::peers::lexaro {
@@ -244,6 +245,10 @@ class Scanner {
       const std::uint32_t page = textCodePage();
       BStr decoded;
       if (page != 0 && lexaroCodePages().supports(page)) {
+        // Memories are written by several threads; the converter is not known to be safe for
+        // that, so they take turns.
+        static std::mutex converting;
+        const std::lock_guard lock(converting);
         decoded = lexaroCodePages().decode(page, bytes);
       } else {
         for (const char b : bytes) decoded.push_back(static_cast<char16_t>(static_cast<unsigned char>(b)));
@@ -257,8 +262,8 @@ class Scanner {
       i_ += 2;
       return;
     }
-    if (next == u'~' || next == u'_') {
-      addText(next == u'~' ? u'\u00a0' : u'\u2011');
+    if (next == u'~' || next == u'_' || next == u'-') {
+      addText(next == u'~' ? u'\u00a0' : next == u'_' ? u'\u2011' : u'\u00ad');
       i_ += 2;
       return;
     }
@@ -368,67 +373,133 @@ void appendElement(std::string& out, std::string_view name, std::string_view att
   out += '>';
 }
 
-// Whether RTF ends in a control word that the next character could lengthen.
-bool endsInOpenWord(const BStr& rtf) {
-  std::size_t j = rtf.size();
-  while (j > 0 && isDigit(rtf[j - 1])) --j;
-  if (j > 0 && j < rtf.size() && rtf[j - 1] == u'-') --j;
-  const std::size_t lettersEnd = j;
-  while (j > 0 && isLetter(rtf[j - 1])) --j;
-  if (j == lettersEnd || j == 0 || rtf[j - 1] != u'\\') return false;
-  // An escaped backslash before it makes the letters text.
-  std::size_t slashes = 0;
-  for (std::size_t k = j; k > 0 && rtf[k - 1] == u'\\'; --k) ++slashes;
-  return slashes % 2 == 1;
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isHiddenDestination(std::string_view word) {
+  if (word.size() > 20) return false;
+  std::u16string wide(word.begin(), word.end());
+  return isHiddenDestination(std::u16string_view(wide));
 }
 
-// Follows the \uc in effect through the codes of a rebuilt RTF text.
-class UnicodeSkip {
+// Follows the codes of a rebuilt RTF text (UTF-8): the \uc in effect, whether the text so far
+// ends in a word that a following letter or digit would lengthen, and whether a code shows a
+// break.
+class CodeFollower {
  public:
-  void follow(std::u16string_view code) {
+  // Returns whether the code shows a break (a paragraph, line, cell or section word).
+  bool follow(std::string_view code) {
+    bool shows = false;
+    int hidden = 0;  // depth inside a group that shows nothing
+    openWord_ = false;
     for (std::size_t j = 0; j < code.size(); ++j) {
-      const char16_t c = code[j];
-      if (c == u'{') {
+      const char c = code[j];
+      openWord_ = false;
+      if (c == '{') {
         stack_.push_back(stack_.back());
-      } else if (c == u'}') {
+        if (hidden > 0 || code.substr(j + 1, 2) == "\\*") {
+          ++hidden;
+        } else if (j + 1 < code.size() && code[j + 1] == '\\') {
+          std::size_t k = j + 2;
+          while (k < code.size() && isAsciiLetter(code[k])) ++k;
+          if (isHiddenDestination(code.substr(j + 2, k - j - 2))) ++hidden;
+        }
+      } else if (c == '}') {
         if (stack_.size() > 1) stack_.pop_back();
-      } else if (c == u'\\' && j + 1 < code.size()) {
-        if (code.substr(j + 1, 2) == u"uc" && j + 3 < code.size() && isDigit(code[j + 3])) {
-          stack_.back() = code[j + 3] - u'0';
-          j += 3;
+        if (hidden > 0) --hidden;
+      } else if (c == '\\' && j + 1 < code.size()) {
+        if (!isAsciiLetter(code[j + 1])) {
+          if (hidden == 0 && (code[j + 1] == '\r' || code[j + 1] == '\n')) shows = true;
+          ++j;
+          continue;
+        }
+        std::size_t k = j + 1;
+        while (k < code.size() && isAsciiLetter(code[k])) ++k;
+        const std::string_view name = code.substr(j + 1, k - j - 1);
+        std::size_t digits = k;
+        if (digits < code.size() && code[digits] == '-') ++digits;
+        std::size_t end = digits;
+        while (end < code.size() && isAsciiDigit(code[end])) ++end;
+        if (end == digits) end = k;
+        if (name == "uc" && end > k) stack_.back() = std::min(9, code[k] - '0');
+        if (hidden == 0 && (name == "par" || name == "line" || name == "page" || name == "row" ||
+                            name == "sect" || name == "cell"))
+          shows = true;
+        if (end < code.size() && code[end] == ' ') {
+          j = end;
         } else {
-          ++j;  // an escaped character or the first letter of a word
+          j = end - 1;
+          openWord_ = end == code.size();
         }
       }
     }
+    return shows;
   }
-  [[nodiscard]] int current() const { return stack_.back(); }
+  [[nodiscard]] int uc() const { return stack_.back(); }
+  [[nodiscard]] bool openWord() const { return openWord_; }
+  void wrote(bool openWord) { openWord_ = openWord; }
 
  private:
   std::vector<int> stack_{1};
+  bool openWord_ = false;
 };
 
-void appendRtfText(BStr& out, std::u16string_view text, int uc) {
-  for (const char16_t c : text) {
-    if (c == u'{' || c == u'}') {
-      out.push_back(u'\\');
-      out.push_back(c);
-      continue;
-    }
-    if (c == u'\t') {
-      out += u"\\tab";
-      continue;
-    }
-    if (c == u'\r' || c == u'\n' || (c >= 0x20 && c < 0x7F && c != u'\\')) {
-      if (c != u'\r' && c != u'\n' && endsInOpenWord(out)) out.push_back(u' ');
-      out.push_back(c);
-      continue;
-    }
-    // A backslash too, as \u92: "\\" would turn into a word when "\par" is taken out after it.
-    const std::string word = "\\u" + std::to_string(c < 0x8000 ? static_cast<int>(c) : static_cast<int>(c) - 65536);
-    out.append(word.begin(), word.end());
-    out.append(static_cast<std::size_t>(uc), u'?');
+// The code point of the UTF-8 sequence at text[j], and its length; U+FFFD for a broken one.
+std::pair<char32_t, std::size_t> codePointAt(std::string_view text, std::size_t j) {
+  const auto lead = static_cast<unsigned char>(text[j]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (length == 1 || j + length > text.size()) return {0xFFFD, 1};
+  char32_t cp = lead & (0x3F >> (length - 1));
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[j + k]);
+    if ((next & 0xC0) != 0x80) return {0xFFFD, 1};
+    cp = (cp << 6) | (next & 0x3F);
   }
+  return {cp, length};
+}
+
+void appendUnicodeWord(std::string& out, char16_t unit, int uc) {
+  out += "\\u";
+  out += std::to_string(unit < 0x8000 ? static_cast<int>(unit) : static_cast<int>(unit) - 65536);
+  out.append(static_cast<std::size_t>(uc), '?');
+}
+
+void appendRtfText(std::string& out, std::string_view text, CodeFollower& codes) {
+  bool open = codes.openWord();
+  const int uc = codes.uc();
+  for (std::size_t j = 0; j < text.size();) {
+    const char c = text[j];
+    if (c == '{' || c == '}') {
+      out += '\\';
+      out += c;
+      open = false;
+    } else if (c == '\t') {
+      out += "\\tab";
+      open = true;
+    } else if (c == '\r' || c == '\n') {
+      out += c;  // RTF ignores raw line breaks, but they delimit no word
+    } else if (c >= 0x20 && c < 0x7F && c != '\\') {
+      if (open && (isAsciiLetter(c) || isAsciiDigit(c) || c == '-' || c == ' ')) out += ' ';
+      out += c;
+      open = false;
+    } else {
+      // A backslash too, as \u92: "\\" would turn into a word when "\par" is taken out after it.
+      const auto [cp, length] = c == '\\' || static_cast<unsigned char>(c) < 0x80
+                                    ? std::pair<char32_t, std::size_t>{static_cast<char32_t>(c), 1}
+                                    : codePointAt(text, j);
+      if (cp > 0xFFFF) {
+        appendUnicodeWord(out, static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)), uc);
+        appendUnicodeWord(out, static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)), uc);
+      } else {
+        appendUnicodeWord(out, static_cast<char16_t>(cp), uc);
+      }
+      open = uc == 0;
+      j += length;
+      continue;
+    }
+    ++j;
+  }
+  codes.wrote(open);
 }
 
 }  // namespace
@@ -518,23 +589,33 @@ std::string segmentMarkup(BStrView rtfOrText) {
   return out;
 }
 
-BStr unitTextOfSegment(const std::vector<SegmentPiece>& pieces) {
-  const bool rtf = !pieces.empty() && pieces.front().code &&
-                   richtext::rtf::isRtf(automation::fromUtf8(pieces.front().content.substr(0, 8)));
-  BStr out;
-  UnicodeSkip skip;
+SegmentTexts textsOfSegment(const std::vector<SegmentPiece>& pieces) {
+  SegmentTexts texts;
+  texts.rtf = !pieces.empty() && pieces.front().code && pieces.front().content.starts_with("{\\rtf");
+  std::string unit;
+  if (!texts.rtf) {
+    for (const SegmentPiece& piece : pieces) unit += piece.content;
+    texts.unit = automation::fromUtf8(unit);
+    texts.shown = texts.unit;
+    return texts;
+  }
+  std::string shown;
+  CodeFollower codes;
   for (const SegmentPiece& piece : pieces) {
-    const BStr content = automation::fromUtf8(piece.content);
-    if (!rtf) {
-      out += content;
-    } else if (piece.code) {
-      out += content;
-      skip.follow(content);
+    if (piece.code) {
+      unit += piece.content;
+      if (codes.follow(piece.content)) shown += ' ';
     } else {
-      appendRtfText(out, content, skip.current());
+      appendRtfText(unit, piece.content, codes);
+      shown += piece.content;
     }
   }
-  return out;
+  // Raw line breaks show only in RTF whose paragraph words were taken out (PlainText).
+  if (unit.find("\\par") != std::string::npos)
+    std::erase_if(shown, [](char c) { return c == '\r' || c == '\n'; });
+  texts.unit = automation::fromUtf8(unit);
+  texts.shown = automation::fromUtf8(shown);
+  return texts;
 }
 
 }  // namespace zeltapj::peers::lexaro

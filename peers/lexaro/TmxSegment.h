@@ -31,11 +31,18 @@ namespace zeltapj::peers::lexaro {
 // One piece of a segment as read: text, or an inline element with its content (UTF-8).
 struct SegmentPiece {
   bool code = false;
-  std::string content;
+  std::string_view content;
 };
 
-// A unit's text from the pieces of a segment.
-[[nodiscard]] automation::BStr unitTextOfSegment(const std::vector<SegmentPiece>& pieces);
+// What a segment gives the memory: the unit's text, and the characters it shows with breaks
+// and tabs as blanks, which is what plainTextOf reads from that text (so the memory need not
+// read the RTF again).
+struct SegmentTexts {
+  automation::BStr unit;
+  automation::BStr shown;
+  bool rtf = false;  // the elements held RTF
+};
+[[nodiscard]] SegmentTexts textsOfSegment(const std::vector<SegmentPiece>& pieces);
 
 // Text escaped for XML content (and for attributes: quotes and line breaks as references).
 // Characters XML cannot hold (controls but tab, CR and LF; unpaired surrogates) become U+FFFD.

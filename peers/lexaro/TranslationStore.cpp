@@ -62,6 +62,16 @@ void TranslationStore::addCreatedUnit(BStrView segmentRtf, BStr translationRtf) 
   addUnit(BStr(segmentRtf), std::move(translationRtf), std::move(record));
 }
 
+void TranslationStore::addUnit(Unit unit, BStr sourceText, BStr foldedSource, BStr foldedTranslation) {
+  const auto number = static_cast<std::uint32_t>(units_.size());
+  unitsByFoldedSource_[foldedSource].push_back(number);
+  index_.add(foldedSource);
+  sourceTexts_.push_back(std::move(sourceText));
+  foldedSources_.push_back(std::move(foldedSource));
+  foldedTranslations_.push_back(std::move(foldedTranslation));
+  units_.push_back(std::move(unit));
+}
+
 void TranslationStore::addUnit(BStr sourceRtf, BStr translationRtf, UnitRecord record) {
   const auto unit = static_cast<std::uint32_t>(units_.size());
   SegmentText source = readSegment(sourceRtf);

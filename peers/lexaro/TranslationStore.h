@@ -44,6 +44,10 @@ class TranslationStore {
 
   void addUnit(automation::BStr sourceRtf, automation::BStr translationRtf,
                UnitRecord record = {});
+  // The same for a unit whose texts are known, as a memory file gives them: the source's text
+  // and the source's and translation's folded texts (SegmentText's text and folded of each).
+  void addUnit(Unit unit, automation::BStr sourceText, automation::BStr foldedSource,
+               automation::BStr foldedTranslation);
   [[nodiscard]] const std::vector<Unit>& units() const { return units_; }
   // Empties the memory of units; the glossary, the header and the settings stay.
   void clearUnits();

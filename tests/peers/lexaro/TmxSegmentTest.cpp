@@ -31,12 +31,12 @@ std::string textOf(const std::string& markup) {
   return unescaped(std::regex_replace(markup, element, ""));
 }
 
-// The unit text the memory reads from the segment.
-BStr readBack(const std::string& markup) {
+// The unit the memory reads from the segment.
+ReadUnit readBack(const std::string& markup) {
   const MemoryContent content = readTmx(
       "<tmx version=\"1.4\"><header srclang=\"en\"/><body><tu><tuv xml:lang=\"en\"><seg>" + markup +
       "</seg></tuv></tu></body></tmx>");
-  return content.units.at(0).sourceRtf;
+  return content.units.at(0);
 }
 
 richtext::Format font(const char16_t* name, std::int16_t charset) {
@@ -76,10 +76,14 @@ TEST_P(SegmentCases, TextStandsApartFromCodesAndReadsBackTheSame) {
   const std::string markup = segmentMarkup(c.unit);
   EXPECT_EQ(textOf(markup), c.text) << markup;
 
-  const BStr back = readBack(markup);
+  const ReadUnit read = readBack(markup);
+  const BStr& back = read.unit.sourceRtf;
   const SegmentText before = readSegment(c.unit);
   const SegmentText after = readSegment(back);
   EXPECT_EQ(after.text, before.text) << automation::toUtf8(back);
+  // The memory matches on the shown text without reading the RTF again.
+  EXPECT_EQ(read.sourceText, before.text);
+  EXPECT_EQ(read.foldedSource, before.folded);
   ASSERT_EQ(after.looks.size(), before.looks.size());
   for (std::size_t i = 0; i < before.looks.size(); ++i)
     EXPECT_TRUE(looksAlike(after.looks[i], before.looks[i])) << "character " << i;
@@ -97,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                     u"\\f0 caf\\'e9\\emdash\\tab x\\uc2\\u8364\\'80\\'80 {\\dbch\\f1 \\'82\\'a0}\\uc0\\u8364 1}",
                     "caf\u00e9\u2014\tx\u20ac \u3042\u20ac1"},
         SegmentCase{"UnbalancedGroups", u"{\\rtf1 a}}{\\b b", "ab"},
+        SegmentCase{"BreaksAndHyphens",
+                    u"{\\rtf1 one\\line two\\cell three\r\nfour\\-five\\~six\\_seven{\\*\\x \\par}}",
+                    "onetwothree\r\nfour\u00adfive\u00a0six\u2011seven"},
         SegmentCase{"FieldInstructionsAreCode",
                     u"{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt here}}.}", "see here."}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -112,12 +119,15 @@ TEST(SegmentMarkup, FormattingRunsArePairsHoldingTheirRtf) {
             "<it pos=\"begin\">{\\b </it>b");
 }
 
-TEST(UnitTextOfSegment, ForeignCodesAreTheirOwnTextAndRtfTextIsEscaped) {
-  EXPECT_EQ(unitTextOfSegment({{false, "Press "}, {true, "<b>"}, {false, "Save"}, {true, "</b>"}}),
+TEST(TextsOfSegment, ForeignCodesAreTheirOwnTextAndRtfTextIsEscaped) {
+  EXPECT_EQ(textsOfSegment({{false, "Press "}, {true, "<b>"}, {false, "Save"}, {true, "</b>"}}).unit,
             u"Press <b>Save</b>");
   // Text next to a word is parted from it; braces, backslashes and non-ASCII are escaped.
-  EXPECT_EQ(unitTextOfSegment({{true, "{\\rtf1\\b"}, {false, "1{\\}\u00e9"}, {true, "\\uc0"}, {false, "\u00e9"}, {true, "}"}}),
-            u"{\\rtf1\\b 1\\{\\u92?\\}\\u233?\\uc0\\u233}");
+  const SegmentTexts rtf =
+      textsOfSegment({{true, "{\\rtf1\\b"}, {false, "1{\\}\u00e9"}, {true, "\\uc0"}, {false, "\u00e9"},
+                      {true, "\\line"}, {false, "2\r\n"}, {true, "}"}});
+  EXPECT_EQ(rtf.unit, u"{\\rtf1\\b 1\\{\\u92?\\}\\u233?\\uc0\\u233\\line 2\r\n}");
+  EXPECT_EQ(rtf.shown, u"1{\\}\u00e9\u00e9 2\r\n");
 }
 
 }  // namespace
