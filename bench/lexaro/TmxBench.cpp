@@ -1,6 +1,7 @@
 // Load and save of a TMX memory of 100,000 units as the rich-text box writes them (RTF with
-// formatting runs, about 60 characters of text), beside a plain scan of the same bytes measured
-// in the same run; and the heap that a loaded memory holds and that loading needs at its peak.
+// formatting runs, about 60 characters of text; argument 0) and of plain-text units as other
+// tools write them (argument 1), beside a plain scan of the same bytes measured in the same run;
+// and the heap that a loaded memory holds and that loading needs at its peak.
 #include "lexaro/Lexaro.h"
 #include "lexaro/MemoryFile.h"
 #include "lexaro/PlainText.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <new>
 #include <random>
@@ -66,7 +68,7 @@ namespace richtext = zeltapj::richtext;
 
 constexpr std::size_t kUnits = 100000;
 
-BStr boxRtf(std::mt19937& random, bool german) {
+BStr unitText(std::mt19937& random, bool german, bool plainText) {
   static const char16_t* const words[] = {u"file",   u"printer", u"page",   u"the",    u"save",
                                           u"open",   u"window",  u"Datei",  u"Drucker", u"Seite",
                                           u"sichern", u"öffnen", u"Fenster", u"size",   u"colour"};
@@ -84,6 +86,7 @@ BStr boxRtf(std::mt19937& random, bool german) {
     document.append(word, w == 2 ? bold : plain, false);
   }
   document.setEndMarkFormat(plain);
+  if (plainText) return document.text(0, document.count() - 1);
   BStr rtf = richtext::rtf::write(document, lexaroCodePages());
   for (std::size_t at; (at = rtf.find(u"\\par")) != BStr::npos;) rtf.erase(at, 4);
   return rtf;
@@ -94,8 +97,10 @@ struct Sample {
   std::string bytes;
 };
 
-const Sample& sample() {
-  static const Sample s = [] {
+const Sample& sample(std::int64_t plainText) {
+  static std::map<std::int64_t, Sample> samples;
+  if (const auto it = samples.find(plainText); it != samples.end()) return it->second;
+  const Sample& s = samples[plainText] = [plainText] {
     std::mt19937 random(11);
     MemoryHeader header;
     header.targetLanguage = "de-DE";
@@ -105,11 +110,12 @@ const Sample& sample() {
       UnitRecord record;
       record.creationDate = "20260101T120000Z";
       record.creationId = "translator";
-      units.push_back(Unit{boxRtf(random, false), boxRtf(random, true), std::move(record)});
+      units.push_back(Unit{unitText(random, false, plainText != 0), unitText(random, true, plainText != 0),
+                           std::move(record)});
     }
     Sample made;
     made.bytes = writeTmx(header, units);
-    made.path = fs::temp_directory_path() / "zeltapj-bench-memory.tmx";
+    made.path = fs::temp_directory_path() / ("zeltapj-bench-memory-" + std::to_string(plainText) + ".tmx");
     replaceFile(made.path, made.bytes);
     return made;
   }();
@@ -118,7 +124,7 @@ const Sample& sample() {
 
 // The reference: one pass over the bytes, counting the elements' starts.
 void BM_ByteScan(benchmark::State& state) {
-  const Sample& s = sample();
+  const Sample& s = sample(state.range(0));
   for (auto _ : state) {
     std::size_t elements = static_cast<std::size_t>(std::count(s.bytes.begin(), s.bytes.end(), '<'));
     benchmark::DoNotOptimize(elements);
@@ -129,7 +135,7 @@ void BM_ByteScan(benchmark::State& state) {
 
 // Parsing and turning segments into unit texts, without the memory's indexes.
 void BM_ReadTmx(benchmark::State& state) {
-  const Sample& s = sample();
+  const Sample& s = sample(state.range(0));
   for (auto _ : state) {
     MemoryContent content = readTmx(s.bytes);
     benchmark::DoNotOptimize(content.units.data());
@@ -139,7 +145,7 @@ void BM_ReadTmx(benchmark::State& state) {
 
 // The whole load from the file: reading, parsing, and the memory's text maps and word index.
 void BM_LoadMemory(benchmark::State& state) {
-  const Sample& s = sample();
+  const Sample& s = sample(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
     auto lexaro = std::make_unique<Lexaro>();
@@ -156,7 +162,7 @@ void BM_LoadMemory(benchmark::State& state) {
 // The heap a loaded memory holds, and the most that loading it needs at once (the file's bytes,
 // the parsed document and the units); the time here is not a figure, the counting slows it.
 void BM_LoadMemoryHeap(benchmark::State& state) {
-  const Sample& s = sample();
+  const Sample& s = sample(state.range(0));
   std::int64_t held = 0;
   std::int64_t peak = 0;
   for (auto _ : state) {
@@ -177,7 +183,7 @@ void BM_LoadMemoryHeap(benchmark::State& state) {
 
 void BM_SaveMemory(benchmark::State& state) {
   Lexaro lexaro;
-  lexaro.loadMemory(sample().path);
+  lexaro.loadMemory(sample(state.range(0)).path);
   const fs::path path = fs::temp_directory_path() / "zeltapj-bench-saved.tmx";
   for (auto _ : state) lexaro.saveMemory(path);
   fs::remove(path);
@@ -186,7 +192,7 @@ void BM_SaveMemory(benchmark::State& state) {
 // Writing the units as segments anew (as after a session), without the file.
 void BM_WriteTmxFromTexts(benchmark::State& state) {
   Lexaro lexaro;
-  lexaro.loadMemory(sample().path);
+  lexaro.loadMemory(sample(state.range(0)).path);
   std::vector<Unit> units = lexaro.units();
   for (Unit& unit : units) {
     unit.record.sourceMarkup.clear();
@@ -198,12 +204,12 @@ void BM_WriteTmxFromTexts(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_ByteScan)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadTmx)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadMemory)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadMemoryHeap)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SaveMemory)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteTmxFromTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ByteScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTmx)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMemoryHeap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SaveMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteTmxFromTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
