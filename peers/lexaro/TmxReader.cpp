@@ -13,10 +13,71 @@
 #include <deque>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace zeltapj::peers::lexaro {
 namespace {
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF).
+bool isUtf8(std::string_view text) {
+  for (std::size_t j = 0; j < text.size();) {
+    const auto b = static_cast<unsigned char>(text[j]);
+    if (b < 0x80) {
+      ++j;
+      continue;
+    }
+    const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
+    if (length == 0 || b > 0xF4 || j + length > text.size()) return false;
+    char32_t cp = b & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[j + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    if ((length == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (length == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+      return false;
+    j += length;
+  }
+  return true;
+}
+
+// Text as XML may hold it: the characters it cannot (controls, U+FFFE, U+FFFF) that a lenient
+// parse let through become U+FFFD, as the writer writes them, and so do bytes that are not
+// UTF-8 (the parser does not check them).
+bool isXmlSafe(std::string_view text) {
+  return isUtf8(text) && std::none_of(text.begin(), text.end(), [](char c) {
+           const auto b = static_cast<unsigned char>(c);
+           return (b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0xEF;
+         });
+}
+
+std::string xmlSafe(std::string_view text) {
+  std::string safe;
+  if (isUtf8(text)) {
+    appendXmlEscaped(safe, text);
+  } else {
+    appendXmlEscaped(safe, automation::toUtf8(automation::fromUtf8(text)));
+  }
+  // appendXmlEscaped escaped for markup; only the characters were wanted.
+  std::string plain;
+  for (std::size_t j = 0; j < safe.size();) {
+    if (safe.compare(j, 5, "&amp;") == 0) { plain += '&'; j += 5; }
+    else if (safe.compare(j, 4, "&lt;") == 0) { plain += '<'; j += 4; }
+    else if (safe.compare(j, 4, "&gt;") == 0) { plain += '>'; j += 4; }
+    else if (safe.compare(j, 5, "&#xD;") == 0) { plain += '\r'; j += 5; }
+    else plain += safe[j++];
+  }
+  return plain;
+}
+
+// An attribute's value, XML-safe.
+std::string valueOf(const pugi::xml_attribute attribute) {
+  const std::string_view value = attribute.value();
+  return isXmlSafe(value) ? std::string(value) : xmlSafe(value);
+}
 
 bool sameLanguage(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -47,9 +108,9 @@ class Walker {
     MemoryHeader h;
     const pugi::xml_attribute srclang = header.attribute("srclang");
     if (!srclang || srclang.value()[0] == '\0') fail(header, "<header> has no srclang");
-    h.sourceLanguage = srclang.value();
+    h.sourceLanguage = valueOf(srclang);
     auto take = [&](const char* name, std::string& field) {
-      if (const pugi::xml_attribute a = header.attribute(name)) field = a.value();
+      if (const pugi::xml_attribute a = header.attribute(name)) field = valueOf(a);
     };
     take("adminlang", h.adminLanguage);
     take("o-tmf", h.originalFormat);
@@ -81,31 +142,33 @@ class Walker {
     const std::ptrdiff_t at = node.offset_debug();
     if (at < 1 || static_cast<std::size_t>(at) > bytes_.size()) return {};
     const std::size_t start = static_cast<std::size_t>(at) - 1;  // the "<"
-    // The start tag ends at the first ">" outside its quoted attribute values.
-    std::size_t j = start;
+    const std::size_t contentStart = tagEnd(start);
+    if (bytes_[contentStart - 2] == '/')
+      return inner ? std::string() : std::string(bytes_.substr(start, contentStart - start));
+    const std::size_t end = closingTagOf(node.name(), contentStart);
+    if (inner) return std::string(bytes_.substr(contentStart, end - contentStart));
+    return std::string(bytes_.substr(start, tagEnd(end) - start));
+  }
+
+  // Past the ">" that ends the tag beginning at `at`, outside quoted attribute values (which a
+  // lenient parse lets hold "<" and ">").
+  std::size_t tagEnd(std::size_t at) const {
     char quote = 0;
-    for (; j < bytes_.size(); ++j) {
+    for (std::size_t j = at + 1; j < bytes_.size(); ++j) {
       const char c = bytes_[j];
       if (quote != 0) {
         if (c == quote) quote = 0;
       } else if (c == '"' || c == '\'') {
         quote = c;
       } else if (c == '>') {
-        break;
+        return j + 1;
       }
     }
-    if (j >= bytes_.size()) return {};
-    const bool empty = bytes_[j - 1] == '/';
-    const std::size_t contentStart = j + 1;
-    if (empty) return inner ? std::string() : std::string(bytes_.substr(start, contentStart - start));
-    const std::size_t end = closingTagOf(node.name(), contentStart);
-    if (inner) return std::string(bytes_.substr(contentStart, end - contentStart));
-    const std::size_t close = bytes_.find('>', end);
-    return std::string(bytes_.substr(start, (close == std::string_view::npos ? bytes_.size() : close + 1) - start));
+    return bytes_.size();
   }
 
   // Where the element's closing tag begins: the first "</name" after `from` at the element's
-  // own depth, past comments, CDATA sections and processing instructions.
+  // own depth, past comments, CDATA sections, processing instructions and attribute values.
   std::size_t closingTagOf(std::string_view name, std::size_t from) const {
     int depth = 0;
     std::size_t j = from;
@@ -124,31 +187,29 @@ class Walker {
         skipTo("-->");
       } else if (rest.starts_with("<![CDATA[")) {
         skipTo("]]>");
-      } else if (rest.starts_with("<?")) {
-        skipTo("?>");
+      } else if (rest.starts_with("<?") || rest.starts_with("<!")) {
+        skipTo(">");
       } else if (rest.starts_with("</")) {
         if (named(j + 2) && depth-- == 0) return j;
-        ++j;
+        j = tagEnd(j);
       } else {
-        if (named(j + 1)) {
-          const std::size_t close = bytes_.find('>', j);
-          if (close == std::string_view::npos || bytes_[close - 1] != '/') ++depth;
-        }
-        ++j;
+        const std::size_t end = tagEnd(j);
+        if (named(j + 1) && bytes_[end - 2] != '/') ++depth;
+        j = end;
       }
     }
     return bytes_.size();
   }
 
-  static const char* languageOf(const pugi::xml_node tuv) {
-    if (const pugi::xml_attribute a = tuv.attribute("xml:lang")) return a.value();
-    if (const pugi::xml_attribute a = tuv.attribute("lang")) return a.value();
-    return nullptr;
+  static std::optional<std::string> languageOf(const pugi::xml_node tuv) {
+    if (const pugi::xml_attribute a = tuv.attribute("xml:lang")) return valueOf(a);
+    if (const pugi::xml_attribute a = tuv.attribute("lang")) return valueOf(a);
+    return std::nullopt;
   }
 
   static void takeDates(const pugi::xml_node node, UnitRecord& record) {
     auto take = [&](const char* name, std::string& field) {
-      if (const pugi::xml_attribute a = node.attribute(name)) field = a.value();
+      if (const pugi::xml_attribute a = node.attribute(name)) field = valueOf(a);
     };
     take("creationdate", record.creationDate);
     take("creationid", record.creationId);
@@ -163,7 +224,7 @@ class Walker {
       const std::string_view name = a.name();
       if (name == "creationdate" || name == "creationid" || name == "changedate" || name == "changeid")
         continue;
-      common.attributes.emplace_back(a.name(), a.value());
+      common.attributes.emplace_back(a.name(), valueOf(a));
     }
     std::vector<pugi::xml_node> variants;
     for (const pugi::xml_node child : tu.children()) {
@@ -180,8 +241,8 @@ class Walker {
     if (variants.empty()) fail(tu, "<tu> has no <tuv>");
     std::size_t source = variants.size();
     for (std::size_t v = 0; v < variants.size(); ++v) {
-      if (languageOf(variants[v]) == nullptr) fail(variants[v], "<tuv> has no xml:lang");
-      if (source == variants.size() && sameLanguage(languageOf(variants[v]), sourceLanguage_))
+      if (!languageOf(variants[v])) fail(variants[v], "<tuv> has no xml:lang");
+      if (source == variants.size() && sameLanguage(*languageOf(variants[v]), sourceLanguage_))
         source = v;
     }
     if (source == variants.size()) source = 0;
@@ -190,7 +251,7 @@ class Walker {
     const automation::BStr sourceText = normalisedText(sourceTexts.shown);
     const automation::BStr foldedSource = foldedCase(sourceText);
     auto addUnit = [&](SegmentTexts translation, UnitRecord record) {
-      record.sourceLanguage = languageOf(variants[source]);
+      record.sourceLanguage = *languageOf(variants[source]);
       record.sourceMarkup = sourceMarkup;
       units_.push_back(ReadUnit{Unit{sourceTexts.unit, std::move(translation.unit), std::move(record)},
                                 sourceText, foldedSource, foldedCase(normalisedText(translation.shown))});
@@ -203,7 +264,7 @@ class Walker {
       if (v == source) continue;
       UnitRecord record = common;
       takeDates(variants[v], record);
-      record.targetLanguage = languageOf(variants[v]);
+      record.targetLanguage = *languageOf(variants[v]);
       if (firstTarget_.empty()) firstTarget_ = record.targetLanguage;
       SegmentTexts translation = readSegment(variants[v], record.translationMarkup);
       addUnit(std::move(translation), std::move(record));
@@ -234,7 +295,12 @@ class Walker {
     return joined_.back();
   }
 
+  std::string_view xmlText(std::string_view text) {
+    return isXmlSafe(text) ? text : joined(xmlSafe(text));
+  }
+
   void addText(std::string_view text) {
+    text = xmlText(text);
     if (!pieces_.empty() && !pieces_.back().code)
       pieces_.back().content = joined(std::string(pieces_.back().content) + std::string(text));
     else
@@ -268,12 +334,12 @@ class Walker {
         if (!only) {
           pieces_.push_back(SegmentPiece{true, {}});
         } else if (only.type() == pugi::node_pcdata && !only.next_sibling()) {
-          pieces_.push_back(SegmentPiece{true, only.value()});
+          pieces_.push_back(SegmentPiece{true, xmlText(only.value())});
         } else {
           std::string content;
           codeText(child, content, depth + 1);
           ownElements = false;
-          pieces_.push_back(SegmentPiece{true, joined(std::move(content))});
+          pieces_.push_back(SegmentPiece{true, xmlText(joined(std::move(content)))});
         }
       } else {
         fail(child, "<" + std::string(name) + "> in a segment, where only text, <bpt>, <ept>, <it>, <ph>, <hi> and <ut> belong");

@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace zeltapj::peers::lexaro {
 namespace {
@@ -108,10 +109,7 @@ class Scanner {
       const char16_t c = rtf_[j];
       if (c == u'\\' && j + 1 < rtf_.size()) {
         if (isLetter(rtf_[j + 1])) {
-          const Word w = wordAt(j);
-          j = w.end;
-          if (w.name == u"bin" && w.parameter > 0)
-            j = std::min(rtf_.size(), j + static_cast<std::size_t>(w.parameter));
+          j = wordAt(j).end;
           continue;
         }
         j += 2;
@@ -283,12 +281,11 @@ class Scanner {
       i_ = w.end;
       return;
     }
-    std::size_t end = w.end;
-    if (w.name == u"bin" && w.parameter > 0)
-      end = std::min(rtf_.size(), end + static_cast<std::size_t>(w.parameter));
+    // \bin data is not skipped: a segment's RTF holds none, and the codes written for it are
+    // read back the same way.
     track(w);
-    addCode(PieceKind::Words, rtf_.substr(i_, end - i_));
-    i_ = end;
+    addCode(PieceKind::Words, rtf_.substr(i_, w.end - i_));
+    i_ = w.end;
   }
 
   void track(const Word& w) {
@@ -390,7 +387,7 @@ class CodeFollower {
   // Returns whether the code shows a break (a paragraph, line, cell or section word).
   bool follow(std::string_view code) {
     bool shows = false;
-    int hidden = 0;  // depth inside a group that shows nothing
+    int& hidden = hidden_;
     openWord_ = false;
     for (std::size_t j = 0; j < code.size(); ++j) {
       const char c = code[j];
@@ -410,6 +407,8 @@ class CodeFollower {
       } else if (c == '\\' && j + 1 < code.size()) {
         if (!isAsciiLetter(code[j + 1])) {
           if (hidden == 0 && (code[j + 1] == '\r' || code[j + 1] == '\n')) shows = true;
+          if (hidden == 0 && std::string_view("'~_-\\{}").find(code[j + 1]) != std::string_view::npos)
+            textInCode_ = true;
           ++j;
           continue;
         }
@@ -419,9 +418,15 @@ class CodeFollower {
         std::size_t digits = k;
         if (digits < code.size() && code[digits] == '-') ++digits;
         std::size_t end = digits;
-        while (end < code.size() && isAsciiDigit(code[end])) ++end;
+        long parameter = 0;
+        while (end < code.size() && isAsciiDigit(code[end]) && end - digits < 10)
+          parameter = parameter * 10 + (code[end++] - '0');
         if (end == digits) end = k;
-        if (name == "uc" && end > k) stack_.back() = std::min(9, code[k] - '0');
+        // As the scanner takes it: \uc0 to \uc9, others ignored.
+        if (name == "uc" && end > k && digits == k && parameter < 10) stack_.back() = static_cast<int>(parameter);
+        if (hidden == 0 && ((name == "u" && end > k) ||
+                            (end == k && characterOfWord(std::u16string(name.begin(), name.end())) != 0)))
+          textInCode_ = true;
         if (hidden == 0 && (name == "par" || name == "line" || name == "page" || name == "row" ||
                             name == "sect" || name == "cell"))
           shows = true;
@@ -431,17 +436,29 @@ class CodeFollower {
           j = end - 1;
           openWord_ = end == code.size();
         }
+      } else if (hidden == 0) {
+        if (c == '\r' || c == '\n') breakInCode_ = true;
+        else textInCode_ = true;
       }
     }
     return shows;
   }
   [[nodiscard]] int uc() const { return stack_.back(); }
   [[nodiscard]] bool openWord() const { return openWord_; }
+  // Inside a group that shows nothing (a font table left open): text here is not shown.
+  [[nodiscard]] bool hidden() const { return hidden_ > 0; }
+  // Whether a code held what the RTF shows as text (a character, \'hh, \uN), which only
+  // reading the RTF itself can place; and whether the last code held a raw line break.
+  [[nodiscard]] bool textInCode() const { return textInCode_; }
+  [[nodiscard]] bool takeBreakInCode() { return std::exchange(breakInCode_, false); }
   void wrote(bool openWord) { openWord_ = openWord; }
 
  private:
   std::vector<int> stack_{1};
+  int hidden_ = 0;  // depth inside a group that shows nothing
   bool openWord_ = false;
+  bool textInCode_ = false;
+  bool breakInCode_ = false;
 };
 
 // The code point of the UTF-8 sequence at text[j], and its length; U+FFFD for a broken one.
@@ -601,21 +618,41 @@ SegmentTexts textsOfSegment(const std::vector<SegmentPiece>& pieces) {
   }
   std::string shown;
   CodeFollower codes;
+  bool textBefore = false;   // text shown so far
+  bool breakBetween = false;  // a raw line break in a code after it
+  bool readAgain = false;
   for (const SegmentPiece& piece : pieces) {
     if (piece.code) {
       unit += piece.content;
       if (codes.follow(piece.content)) shown += ' ';
+      if (codes.takeBreakInCode() && textBefore) breakBetween = true;
     } else {
       appendRtfText(unit, piece.content, codes);
+      if (codes.hidden() || piece.content.empty()) continue;
       shown += piece.content;
+      textBefore = true;
+      readAgain = readAgain || breakBetween;  // such a break shows as a blank between texts
     }
   }
   // Raw line breaks show only in RTF whose paragraph words were taken out (PlainText).
   if (unit.find("\\par") != std::string::npos)
     std::erase_if(shown, [](char c) { return c == '\r' || c == '\n'; });
   texts.unit = automation::fromUtf8(unit);
-  texts.shown = automation::fromUtf8(shown);
+  // Codes of another tool may hold text: then the RTF itself tells what is shown.
+  texts.shown = readAgain || codes.textInCode() ? shownTextOfRtf(texts.unit) : automation::fromUtf8(shown);
   return texts;
+}
+
+BStr shownTextOfRtf(BStrView rtf) {
+  BStr shown;
+  CodeFollower codes;
+  for (const Piece& piece : withOuterBreaksAsCode(Scanner(rtf).scan())) {
+    if (piece.kind == PieceKind::Text) shown += piece.text;
+    else if (codes.follow(automation::toUtf8(piece.text))) shown.push_back(u' ');
+  }
+  if (rtf.find(u"\\par") != BStrView::npos)
+    std::erase_if(shown, [](char16_t c) { return c == u'\r' || c == u'\n'; });
+  return shown;
 }
 
 }  // namespace zeltapj::peers::lexaro

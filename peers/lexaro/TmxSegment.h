@@ -44,6 +44,10 @@ struct SegmentTexts {
 };
 [[nodiscard]] SegmentTexts textsOfSegment(const std::vector<SegmentPiece>& pieces);
 
+// The characters an RTF text shows, breaks and tabs as blanks, as the segment written for it
+// shows them (and plainTextOf reads them).
+[[nodiscard]] automation::BStr shownTextOfRtf(automation::BStrView rtf);
+
 // Text escaped for XML content (and for attributes: quotes and line breaks as references).
 // Characters XML cannot hold (controls but tab, CR and LF; unpaired surrogates) become U+FFFD.
 void appendXmlEscaped(std::string& out, std::string_view utf8, bool attribute = false);

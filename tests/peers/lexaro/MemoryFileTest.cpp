@@ -163,8 +163,8 @@ class BrokenFiles : public MemoryFileTest, public ::testing::WithParamInterface<
 
 TEST_P(BrokenFiles, AreRefusedWithTheirLineAndChangeNothing) {
   const BrokenCase& c = GetParam();
+  automation::Runtime runtime;  // outlives the run
   Lexaro lexaro;
-  automation::Runtime runtime;
   lexaro.start(runtime);
   lexaro.loadMemory(kData / "other-tool.tmx");
   const fs::path path = write("broken.tmx", "<?xml version=\"1.0\"?>\n<tmx version=\"1.4\">\n" + c.body);
