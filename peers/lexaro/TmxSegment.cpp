@@ -161,7 +161,9 @@ class Scanner {
   }
   void addText(char16_t c) {
     flushCode();
-    text_.push_back(c);
+    // A segment's text is XML's: characters it cannot hold are written as U+FFFD.
+    const bool xmlCharacter = c >= 0x20 ? c < 0xFFFE : c == u'\t' || c == u'\r' || c == u'\n';
+    text_.push_back(xmlCharacter ? c : u'\uFFFD');
   }
   void flushText() {
     if (!text_.empty()) pieces_.push_back(Piece{PieceKind::Text, std::move(text_)});
@@ -652,7 +654,7 @@ BStr shownTextOfRtf(BStrView rtf) {
   }
   if (rtf.find(u"\\par") != BStrView::npos)
     std::erase_if(shown, [](char16_t c) { return c == u'\r' || c == u'\n'; });
-  return shown;
+  return automation::fromUtf8(automation::toUtf8(shown));  // unpaired surrogates as U+FFFD
 }
 
 }  // namespace zeltapj::peers::lexaro
