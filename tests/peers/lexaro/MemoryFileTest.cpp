@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"VariantWithoutLanguage", kHeader + "<body>\n<tu>\n<tuv><seg/></tuv></tu></body></tmx>", 6, "no xml:lang"},
         BrokenCase{"VariantWithoutSegment", kHeader + "<body><tu><tuv xml:lang=\"en\"/></tu></body></tmx>", 4, "no <seg>"},
         BrokenCase{"StrangerInSegment", kHeader + "<body><tu><tuv xml:lang=\"en\"><seg>\n<b>x</b></seg></tuv></tu></body></tmx>", 5, "<b> in a segment"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(MemoryFileDocument, OtherRootIsRefused) {
   Lexaro lexaro;

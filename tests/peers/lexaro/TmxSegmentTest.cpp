@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "onetwothree\r\nfour\u00adfive\u00a0six\u2011seven"},
         SegmentCase{"FieldInstructionsAreCode",
                     u"{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt here}}.}", "see here."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SegmentMarkup, FormattingRunsArePairsHoldingTheirRtf) {
   const std::string markup = segmentMarkup(u"{\\rtf1\\ansi\\f0 one \\b two\\b0  three {\\i four}}");
