@@ -198,6 +198,41 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"StrangerInSegment", kHeader + "<body><tu><tuv xml:lang=\"en\"><seg>\n<b>x</b></seg></tuv></tu></body></tmx>", 5, "<b> in a segment"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// Large memories are read by several threads in runs of units: the units keep the file's order
+// and the first fault in the file is the one reported, whichever run finds it first.
+TEST_F(MemoryFileTest, LargeMemoriesKeepTheirOrderAndReportTheFirstFault) {
+  constexpr std::size_t kUnits = 40000;
+  auto memory = [&](std::size_t brokenA, std::size_t brokenB) {
+    std::string tmx = "<?xml version=\"1.0\"?>\n<tmx version=\"1.4\">\n<header srclang=\"en\"/>\n<body>\n";
+    for (std::size_t i = 0; i < kUnits; ++i) {
+      const std::string n = std::to_string(i);
+      if (i == brokenA || i == brokenB)
+        tmx += "<tu><tuv><seg>x</seg></tuv></tu>\n";
+      else
+        tmx += "<tu><tuv xml:lang=\"en\"><seg>unit " + n + "</seg></tuv><tuv xml:lang=\"" +
+               (i < 30000 ? "de" : "fr") + "\"><seg>Einheit " + n + "</seg></tuv></tu>\n";
+    }
+    return tmx + "</body></tmx>\n";
+  };
+  Lexaro lexaro;
+  lexaro.loadMemory(write("large.tmx", memory(kUnits, kUnits)));
+  ASSERT_EQ(lexaro.units().size(), kUnits);
+  for (std::size_t i = 0; i < kUnits; ++i) {
+    ASSERT_EQ(lexaro.units()[i].sourceRtf, automation::fromUtf8("unit " + std::to_string(i)));
+    ASSERT_EQ(lexaro.units()[i].translationRtf, automation::fromUtf8("Einheit " + std::to_string(i)));
+  }
+  EXPECT_EQ(lexaro.store().header().targetLanguage, "de");
+  EXPECT_EQ(lexaro.store().search(u"unit 31234").matches().front().unit, 31234u);
+
+  try {
+    lexaro.loadMemory(write("broken.tmx", memory(35000, 2000)));
+    ADD_FAILURE() << "loaded";
+  } catch (const automation::Error& e) {
+    EXPECT_THAT(automation::toUtf8(e.description()), HasSubstr("line 2005: <tuv> has no xml:lang"));
+  }
+  EXPECT_EQ(lexaro.units().size(), kUnits);
+}
+
 TEST(MemoryFileDocument, OtherRootIsRefused) {
   Lexaro lexaro;
   const fs::path path = fs::temp_directory_path() / "zeltapj-tmx-root.xml";
