@@ -76,6 +76,7 @@ void Lexaro::loadMemory(const std::filesystem::path& path) {
   TranslationStore& store = state_->store;
   store.clearUnits();
   store.header() = std::move(content.header);
+  store.reserve(content.units.size());
   for (ReadUnit& read : content.units)
     store.addUnit(std::move(read.unit), std::move(read.sourceText), std::move(read.foldedSource),
                   std::move(read.foldedTranslation));

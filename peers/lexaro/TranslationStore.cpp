@@ -55,6 +55,14 @@ void TranslationStore::clearUnits() {
   index_ = MemoryIndex();
 }
 
+void TranslationStore::reserve(std::size_t units) {
+  units_.reserve(units);
+  sourceTexts_.reserve(units);
+  foldedSources_.reserve(units);
+  foldedTranslations_.reserve(units);
+  unitsByFoldedSource_.reserve(units);
+}
+
 void TranslationStore::addCreatedUnit(BStrView segmentRtf, BStr translationRtf) {
   UnitRecord record;
   record.creationDate = clock_ ? clock_() : systemDate();

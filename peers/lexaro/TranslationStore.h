@@ -51,6 +51,8 @@ class TranslationStore {
   [[nodiscard]] const std::vector<Unit>& units() const { return units_; }
   // Empties the memory of units; the glossary, the header and the settings stay.
   void clearUnits();
+  // Room for this many units, so that filling a memory from a file grows nothing.
+  void reserve(std::size_t units);
   [[nodiscard]] Glossary& glossary() { return glossary_; }
   [[nodiscard]] MemoryHeader& header() { return header_; }
   [[nodiscard]] const MemoryHeader& header() const { return header_; }
