@@ -1,6 +1,8 @@
 // Writing a WA text into a box character by character, and reading one out of a box.
 #include "bridge/WATextBox.h"
 
+#include <array>
+#include <charconv>
 #include <string>
 
 #include "automation/Conversions.h"
@@ -12,6 +14,18 @@ namespace zeltapj::bridge {
 
 using automation::BStr;
 using automation::BStrView;
+
+namespace {
+
+// The shortest form that reads back as the same size ("18", "10.5"), with a point whatever the
+// user's locale: the writer reads a point, and a comma would cut 10.5 down to 10.
+BStr sizeText(float points) {
+  std::array<char, 32> buffer{};
+  const std::to_chars_result done = std::to_chars(buffer.data(), buffer.data() + buffer.size(), points);
+  return BStr(buffer.data(), done.ptr);
+}
+
+}  // namespace
 
 void writeWAText(richtext::ctrlRTFBox& box, BStrView waText) {
   box.Clear();
@@ -52,7 +66,7 @@ BStr readWAText(const richtext::ctrlRTFBox& box) {
   const richtext::FormatObject format = box.CurrentFormat();
   BStr s = format.AsianFont().Name();
   s += u'#';
-  s += automation::formatSingle(format.Size());  // a point, whatever the locale: the writer reads one
+  s += sizeText(format.Size());
   s += u'#';
   s += format.Bold() ? u'1' : u'0';
   s += format.Italic() ? u'1' : u'0';
