@@ -62,6 +62,18 @@ TEST_F(SegmentTest, WATextWrittenSetsTheFormatAndEachCharactersSet) {
   EXPECT_EQ(read.substr(0, read.find(u'#', read.find(u'#') + 1)), u"MS Mincho#10.5") << "a point as separator";
 }
 
+// The add-in counts a paragraph break as two characters, the box as one: both lists are read.
+TEST_F(SegmentTest, WATextCharacterSetsCountEitherUnitsOrTheBoxsCharacters) {
+  const std::vector<ItemFormat> expected = {{u"a", false, 0}, {u"\r\n", false, 0}, {u"\u3042", true, 128}};
+  for (const char16_t* waText : {u"Arial#12#00#0,0,0,128,#a\r\n\u3042", u"Arial#12#00#0,0,128,#a\r\n\u3042"}) {
+    SCOPED_TRACE(automation::toUtf8(waText));
+    put(u"SourceWAText", Variant(waText));
+    std::vector<ItemFormat> charsets;
+    for (const ItemFormat& item : itemsOf(source())) charsets.push_back({item.text, item.asian, item.charset});
+    EXPECT_EQ(charsets, expected);
+  }
+}
+
 // Read from a box and written back, every document comes back as it was.
 TEST_F(SegmentTest, WATextReadAndWrittenBackGivesTheSameDocument) {
   const std::vector<BStr> documents = {
