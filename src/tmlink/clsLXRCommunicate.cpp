@@ -101,7 +101,7 @@ bool clsLXRCommunicate::EnsureLXRReady() {
   for (;;) {
     if (IsLXROpen()) {
       AssignLXRObjects();
-      Search();
+      runSearch();
       return awaitMemory();
     }
     if (!askRetry(21, 22, 23)) return fail(typelib::ZLT_Err_NoLexaro);
@@ -112,7 +112,7 @@ bool clsLXRCommunicate::awaitMemory() {
   for (;;) {
     if (IsMemoryOpen()) {
       AssignLXRObjects();
-      Search();
+      runSearch();
       return true;
     }
     if (!askRetry(24, 25, 26)) return fail(typelib::ZLT_Err_NoMemoryOpen);
@@ -135,7 +135,12 @@ bool clsLXRCommunicate::fail(std::int32_t errorValue) {
   return false;
 }
 
-void clsLXRCommunicate::Search() {
+std::int32_t clsLXRCommunicate::Search() {
+  if (EnsureLXRReady()) runSearch();
+  return 0;
+}
+
+void clsLXRCommunicate::runSearch() {
   // Held across the call: the search runs the guard again and may replace the seam.
   if (const std::function<void()> search = search_) search();
 }

@@ -7,6 +7,7 @@
 #include "automation/Variant.h"
 #include "typelib/CoClass.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -56,8 +57,13 @@ class clsLXRCommunicate : public automation::Dispatchable<clsLXRCommunicate> {
   // when it brings the search; until then reconnecting searches nothing.
   void setSearch(std::function<void()> search) { search_ = std::move(search); }
 
+  // The lookup of the source segment that handing over a new source starts: the guard, then
+  // the search seam. Always 0.
+  std::int32_t Search();
+
  private:
-  void Search();
+  // The search seam alone, as the guard runs it after reconnecting.
+  void runSearch();
   // The memory part of the guard: checks first, asks on failure.
   bool awaitMemory();
   // Shows one of the two Retry/Cancel dialogs; true for Retry.
