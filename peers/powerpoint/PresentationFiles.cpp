@@ -2,9 +2,8 @@
 #include "powerpoint/PresentationFiles.h"
 
 #include "powerpoint/PowerPointErrors.h"
+#include "powerpoint/PresentationPackages.h"
 #include "powerpoint/pptx/PackageError.h"
-#include "powerpoint/pptx/PresentationReader.h"
-#include "powerpoint/pptx/PresentationWriter.h"
 
 #include <filesystem>
 #include <system_error>
@@ -37,7 +36,7 @@ std::shared_ptr<presentation::Presentation> openPresentationFile(PowerPointState
   if (!std::filesystem::is_regular_file(file, error)) throw errors::cannotOpen(path, u"there is no such file");
   std::shared_ptr<presentation::Presentation> presentation;
   try {
-    presentation = pptx::readPresentation(pptx::Package::fromFile(file));
+    presentation = readPresentationPackage(file);
   } catch (const pptx::PackageError& e) {
     throw errors::cannotOpen(path, automation::fromUtf8(e.what()));
   }
@@ -51,7 +50,7 @@ void savePresentationFile(PowerPointState& state, presentation::Presentation& pr
   const OpenPresentation* open = state.openEntry(presentation);
   if (open != nullptr && open->readOnly) throw errors::cannotSave(u"Save", presentation.fullName(), u"it is read-only");
   try {
-    pptx::writePresentation(presentation, fileOf(presentation.fullName()));
+    writePresentationPackage(presentation, fileOf(presentation.fullName()));
   } catch (const pptx::PackageError& e) {
     throw errors::cannotSave(u"Save", presentation.fullName(), automation::fromUtf8(e.what()));
   }
@@ -60,7 +59,7 @@ void savePresentationFile(PowerPointState& state, presentation::Presentation& pr
 void savePresentationFileAs(PowerPointState& state, presentation::Presentation& presentation, BStrView path) {
   const std::filesystem::path file = fileOf(path);
   try {
-    pptx::writePresentation(presentation, file);
+    writePresentationPackage(presentation, file);
   } catch (const pptx::PackageError& e) {
     throw errors::cannotSave(u"SaveAs", path, automation::fromUtf8(e.what()));
   }

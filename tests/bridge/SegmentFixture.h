@@ -1,7 +1,7 @@
 // SegmentFixture: a bridge object created as the add-in creates it, over the real editor
 // window with its boxes, Lexaro with a memory, PowerPoint and the segment matcher stand-in;
 // members are called by name with by-reference arguments, and the lookups a new source starts
-// are counted.
+// are counted as Lexaro sees them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -39,10 +39,7 @@ class SegmentTest : public ::testing::Test {
 
   // Created after the test's own set-up (the log switch, for one).
   const automation::ObjectPtr& bridge() {
-    if (!bridge_) {
-      bridge_ = runtime.createObject(u"ZeltaPj.clsInCommunicate");
-      component->tmLink->setSearch([this] { ++searches; });
-    }
+    if (!bridge_) bridge_ = runtime.createObject(u"ZeltaPj.clsInCommunicate");
     return bridge_;
   }
 
@@ -72,10 +69,13 @@ class SegmentTest : public ::testing::Test {
   peers::powerpoint::PowerPoint powerPoint{fakes.fileSystem};
   peers::segmatcher::SegmentMatcher matcher;
   std::shared_ptr<editor::EditorWindowSeat> seat;
-  int searches = 0;
+  // The memory searches Lexaro was asked for since the last resetSearches.
+  [[nodiscard]] std::size_t searches() const { return lexaro.searches().size() - searchesBefore_; }
+  void resetSearches() { searchesBefore_ = lexaro.searches().size(); }
 
  private:
   automation::ObjectPtr bridge_;
+  std::size_t searchesBefore_ = 0;
 };
 
 }  // namespace zeltapj::bridge::testing

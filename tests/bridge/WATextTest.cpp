@@ -121,10 +121,10 @@ TEST_F(SegmentTest, WATextErrorsStopTheWriteWhereTheyArise) {
   (void)bridge();
   for (const Case& c : cases) {
     SCOPED_TRACE(automation::toUtf8(c.waText));
-    searches = 0;
+    resetSearches();
     EXPECT_EQ(errorNumberOf([&] { put(u"SourceWAText", Variant(c.waText)); }), c.error);
     EXPECT_EQ(getString(u"SourceText"), BStr(c.textLeft) + u"\r\n");
-    EXPECT_EQ(searches, 0) << "a failed write starts no lookup";
+    EXPECT_EQ(searches(), 0U) << "a failed write starts no lookup";
   }
   // Font and size are set before the flags fail.
   (void)errorNumberOf([&] { put(u"SourceWAText", Variant(u"Courier New#22#?#0,#A")); });
@@ -146,10 +146,10 @@ TEST_F(SegmentTest, EmptyWATextsAndEmptyBoxes) {
   EXPECT_TRUE(target().displayCurrent());
   EXPECT_EQ(getString(u"TargetWAText"), u"");
 
-  searches = 0;
+  resetSearches();
   put(u"SourceWAText", Variant(u""));
   EXPECT_EQ(source().Characters().Count(), 1);
-  EXPECT_EQ(searches, 1);
+  EXPECT_EQ(searches(), 1U);
   put(u"SourceWAText", Variant(u"Arial#18#10##"));
   EXPECT_EQ(getString(u"SourceWAText"), u"Arial#18#10##") << "an empty list and an empty text, written back as read";
 }
