@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/FontService.h"
 #include "platform/Keyboard.h"
+#include "platform/ProfileReader.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFiles.h"
 
@@ -28,6 +29,8 @@ struct Services {
   std::shared_ptr<TextFiles> textFiles;
   std::shared_ptr<CodePages> codePages;
   std::shared_ptr<FontService> fonts;
+  // INI files (job files) read key by key.
+  std::shared_ptr<ProfileReader> profiles;
 };
 
 }  // namespace zeltapj::platform
