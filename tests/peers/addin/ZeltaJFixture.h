@@ -20,6 +20,7 @@
 #include "editor/EditorWindowSeat.h"
 #include "host/Application.h"
 #include "host/OtherUtils.h"
+#include "host/TranslationSequenceStore.h"
 #include "host/clsPPTCommunicate.h"
 #include "lexaro/Lexaro.h"
 #include "platform/fakes/FakeHelpService.h"
@@ -85,6 +86,14 @@ class ZeltaJFixture : public ::testing::Test {
     return d.text(0, d.length());
   }
   [[nodiscard]] host::clsPPTCommunicate& macroBridge() { return *component->macroBridge; }
+  // What the workflow's Open command does after the translator's edit.
+  void saveAndNext(std::vector<bool>* results = nullptr) {
+    (void)macroBridge().SaveSegment();
+    const bool next = macroBridge().NextSegment();
+    if (results) results->push_back(next);
+  }
+  // The translator's edit: the target box's content.
+  void setTarget(automation::BStrView rtf) { w().TargetText().setTextRTF(rtf); }
 
   [[nodiscard]] const powerpoint::presentation::Shape& slideShape(std::size_t slide, std::size_t shape) const {
     return deck->slides.at(slide)->shapes.at(shape);

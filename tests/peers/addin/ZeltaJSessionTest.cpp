@@ -26,13 +26,6 @@ class ZeltaJSession : public ZeltaJFixture {
     core::ComponentSettings settings(*fakes.settings);
     host::writeSequence(settings, sections);
   }
-  // What the workflow's Open command does after the translator's edit.
-  void saveAndNext(std::vector<bool>* results = nullptr) {
-    (void)macroBridge().SaveSegment();
-    const bool next = macroBridge().NextSegment();
-    if (results) results->push_back(next);
-  }
-  void setTarget(automation::BStrView rtf) { w().TargetText().setTextRTF(rtf); }
 
   std::vector<BStr> sources;
   std::vector<BStr> infos;
@@ -211,6 +204,21 @@ TEST_F(ZeltaJSession, NoPresentationNoSlidesOrNoTextAreReportedThroughTheErrorVa
     EXPECT_EQ(ui.messageBoxes->shown().back().box.prompt, c.prompt);
     EXPECT_FALSE(w().isVisible());
   }
+}
+
+TEST_F(ZeltaJSession, AStoredSequenceNamingNoSectionIsRefusedBeforeTheEditorShows) {
+  fakes.settings->preset(u"PPWindow", u"Options", u"TS ItemCount", u"0");
+  fakes.settings->preset(u"PPWindow", u"Options", u"TS Item 0", u"9");
+  openDeck();
+  try {
+    run(u"ZeltaJ!modMain.PPWinOpen");
+    ADD_FAILURE() << "no error";
+  } catch (const automation::Error& e) {
+    EXPECT_EQ(e.number(), 5);
+    EXPECT_EQ(e.description(), u"The stored translation sequence names section 9, which does not exist.");
+  }
+  EXPECT_FALSE(w().isVisible());
+  EXPECT_EQ(slideText(0, 0), u"Hello world. Second sentence.");
 }
 
 TEST_F(ZeltaJSession, InterfaceMacrosOutsideARunOfTheEditorFindNoSegment) {
