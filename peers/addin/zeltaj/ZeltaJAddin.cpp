@@ -117,7 +117,7 @@ ZeltaJAddin::ZeltaJAddin(AddinServices services)
 
   command(kMainModule, u"PPWinOpen", [s] { s->openEditor(EditingSession::Start::First, false); });
   command(kMainModule, u"PPWinOpenGet", [s] { s->openEditor(EditingSession::Start::First, true); });
-  command(kMainModule, u"PPWinOpenLastEdit", [s] { s->openEditor(EditingSession::Start::LastEdited, true); });
+  command(kMainModule, u"PPWinOpenLastEdit", [s] { s->openEditor(EditingSession::Start::LastEdited, false); });
 
   query(u"interNextSegment", [](EditingSession& e) { return e.nextSegment(); });
   query(u"interSaveSegment", [](EditingSession& e) { return e.saveSegment(); });
