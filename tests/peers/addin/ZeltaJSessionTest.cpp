@@ -211,6 +211,20 @@ TEST_F(ZeltaJSession, ExpandingOverATranslatedSentenceBringsItsTargetIntoTheEdit
   EXPECT_EQ(slideShape(1, 0).tags.value(u"ZELTAJ_SEGMENTS_1"), u"0,9,11;10,6,-");
 }
 
+TEST_F(ZeltaJSession, OpenAtLastEditedWithNothingSavedSaysSoAndOpensAtTheFirstSegment) {
+  openDeck();
+  BStr opened;
+  script.answer(ui::MsgBoxResult::vbOK).run([&] {
+    opened = boxText(w().SourceText());
+    w().hide();
+  });
+  run(u"ZeltaJ!modMain.PPWinOpenLastEdit");
+  EXPECT_EQ(opened, u"Hello world.");
+  ASSERT_EQ(ui.messageBoxes->shown().size(), 1u);
+  EXPECT_EQ(ui.messageBoxes->shown()[0].box.prompt,
+            u"No segment of this presentation has been saved from the editor yet.\rThe editor opens at the first segment.");
+}
+
 // The conditions the add-in reports through the error value, which ShowForm then shows.
 TEST_F(ZeltaJSession, NoPresentationNoSlidesOrNoTextAreReportedThroughTheErrorValue) {
   struct Case {
