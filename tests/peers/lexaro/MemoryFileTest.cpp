@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace zeltapj::peers::lexaro {
@@ -29,8 +30,11 @@ const fs::path kData = fs::path(ZELTAPJ_TEST_DATA_DIR) / "tmx";
 class MemoryFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A folder of this run's own: the suite may run in several build trees at once.
+    std::random_device random;
     folder = fs::temp_directory_path() /
-             ("zeltapj-tmx-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("zeltapj-tmx-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+              std::to_string(random()));
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
@@ -235,7 +239,8 @@ TEST_F(MemoryFileTest, LargeMemoriesKeepTheirOrderAndReportTheFirstFault) {
 
 TEST(MemoryFileDocument, OtherRootIsRefused) {
   Lexaro lexaro;
-  const fs::path path = fs::temp_directory_path() / "zeltapj-tmx-root.xml";
+  std::random_device random;
+  const fs::path path = fs::temp_directory_path() / ("zeltapj-tmx-root-" + std::to_string(random()) + ".xml");
   std::ofstream(path) << "<?xml version=\"1.0\"?>\n\n<xliff/>";
   try {
     lexaro.loadMemory(path);
