@@ -2,6 +2,7 @@
 // the bridge loads, shows and unloads it and the TM guard hides it.
 #pragma once
 
+#include "automation/Error.h"
 #include "core/Component.h"
 #include "core/EditorWindow.h"
 #include "editor/WindowCommands.h"
@@ -38,6 +39,17 @@ inline std::shared_ptr<EditorWindowSeat> installEditorWindow(ui::Desktop& deskto
                                                              WindowSetup setup) {
   auto seat = std::make_shared<EditorWindowSeat>(desktop, component, std::move(setup));
   component.setEditorWindow(seat);
+  return seat;
+}
+
+// The component's editor window, created and loaded first if it is not loaded. The seat is
+// returned so that a caller can hold the window across calls that re-enter the component.
+// A component without this layer's window installed raises 445.
+inline std::shared_ptr<EditorWindowSeat> loadedEditorWindow(core::Component& component) {
+  std::shared_ptr<EditorWindowSeat> seat = std::dynamic_pointer_cast<EditorWindowSeat>(component.editorWindow());
+  if (!seat)
+    throw automation::Error(automation::errc::ActionNotSupported, u"The editor window is not available in this build.");
+  seat->load();
   return seat;
 }
 

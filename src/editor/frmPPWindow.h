@@ -81,6 +81,13 @@ class frmPPWindow final : public ui::Form {
   [[nodiscard]] const automation::ObjectPtr& LexaroApp() const { return lexaroApp_; }
   [[nodiscard]] const automation::ObjectPtr& LexaroMemory() const { return lexaroMemory_; }
 
+  // Looks the segment up through the segment matcher control: registers with the client
+  // number, then up to five attempts of its FindSegment with the four variables by reference.
+  // Never fails: the Boolean of the first attempt that completes, or Empty after five failed
+  // ones. What the control wrote into the variables stays there.
+  automation::Variant myFindSegment(automation::Variant& S, automation::Variant& NC, automation::Variant& NF,
+                                    automation::Variant& NT);
+
   // A click on background button k (its handler), callable while another is being handled.
   void butBackColClick(int k);
 
