@@ -1,4 +1,4 @@
-// Class registration and creation by ProgID.
+// Class registration and creation by ProgID or CLSID.
 #include "automation/ClassRegistry.h"
 
 #include <algorithm>
@@ -8,7 +8,10 @@
 namespace zeltapj::automation {
 
 void ClassRegistry::add(ClassInfo info) {
+  const auto clsid = parseGuid(info.clsid);
+  if (!clsid) throw Error(errc::InvalidProcedureCall, u"A class's CLSID must be a GUID.");
   remove(info.progId);
+  std::erase_if(classes_, [&](const ClassInfo& c) { return parseGuid(c.clsid) == clsid; });
   classes_.push_back(std::move(info));
 }
 
@@ -22,8 +25,17 @@ const ClassInfo* ClassRegistry::find(BStrView progId) const {
   return it == classes_.end() ? nullptr : &*it;
 }
 
-ObjectPtr ClassRegistry::create(BStrView progId) const {
-  const ClassInfo* info = find(progId);
+const ClassInfo* ClassRegistry::find(const Guid& clsid) const {
+  const auto it = std::find_if(classes_.begin(), classes_.end(),
+                               [&](const ClassInfo& c) { return parseGuid(c.clsid) == clsid; });
+  return it == classes_.end() ? nullptr : &*it;
+}
+
+ObjectPtr ClassRegistry::create(BStrView progId) const { return createFrom(find(progId)); }
+
+ObjectPtr ClassRegistry::create(const Guid& clsid) const { return createFrom(find(clsid)); }
+
+ObjectPtr ClassRegistry::createFrom(const ClassInfo* info) {
   if (info == nullptr || !info->creatable || !info->factory) throw Error(errc::CannotCreateObject);
   // Copy the factory: creating an object may register further classes.
   const auto factory = info->factory;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "automation/BStr.h"
+#include "automation/Guid.h"
 #include "automation/Variant.h"
 
 namespace zeltapj::automation {
@@ -19,18 +20,24 @@ struct ClassInfo {
 
 class ClassRegistry {
  public:
-  // Adds a class; a class already registered under the same ProgID is replaced.
+  // Adds a class; a class already registered under the same ProgID or CLSID is replaced. A
+  // CLSID that is not a GUID's registry text is refused (5): the class could not be found by it.
   void add(ClassInfo info);
   void remove(BStrView progId);
 
   [[nodiscard]] const ClassInfo* find(BStrView progId) const;
+  // The class registered under this CLSID, as CoCreateInstance finds it.
+  [[nodiscard]] const ClassInfo* find(const Guid& clsid) const;
 
   // CreateObject: a new instance. 429 when the ProgID is unknown, the class not creatable or
   // the factory makes no object; an error raised by the class's initialisation reaches the
   // caller unchanged.
   [[nodiscard]] ObjectPtr create(BStrView progId) const;
+  [[nodiscard]] ObjectPtr create(const Guid& clsid) const;
 
  private:
+  [[nodiscard]] static ObjectPtr createFrom(const ClassInfo* info);
+
   std::vector<ClassInfo> classes_;
 };
 

@@ -177,6 +177,9 @@ double checkedToDouble(const Variant& v) {
     case VarType::Long: return x.longValue();
     case VarType::Single: return x.single();
     case VarType::Double: return x.doubleValue();
+    case VarType::Currency: return static_cast<double>(x.currency().scaled) / 10000.0;
+    case VarType::Date: return x.date().days;
+    case VarType::Decimal: return decimalToDouble(x.decimal());
     case VarType::String: {
       const auto number = parseNumber(x.string());
       if (number) {
@@ -292,6 +295,9 @@ BStr cStr(const Variant& v) {
     case VarType::Long: return fromUtf8(std::to_string(x.longValue()));
     case VarType::Single: return formatSingle(x.single());
     case VarType::Double: return formatDouble(x.doubleValue());
+    case VarType::Currency: return fromUtf8(decimalToText(decimalFromScaled(x.currency().scaled, 4)));
+    case VarType::Decimal: return fromUtf8(decimalToText(x.decimal()));
+    case VarType::Date: return formatDate(x.date());
     case VarType::String: return x.string();
     default: throw Error(errc::TypeMismatch);
   }

@@ -1,6 +1,8 @@
 // DispatchTable: the table-driven dispatcher that turns a C++ class and its member table into
-// an automation Object. Each member has a name, a dispatch id and a handler per invoke kind;
-// members not in the table are unknown (438), as are kinds a member lacks.
+// an automation Object. Each member has a name, a dispatch id, a handler per invoke kind and,
+// where callers may pass arguments by name, its parameters' names; members not in the table
+// are unknown (438), as are kinds a member lacks. Id 0 is the default member and id -4 the
+// `_NewEnum` a For Each calls.
 #pragma once
 
 #include <algorithm>
@@ -26,7 +28,7 @@ class DispatchTable {
   DispatchTable& add(BStrView name, DispId id, InvokeKind kind, Handler handler) {
     Member* member = findById(id);
     if (member == nullptr) {
-      members_.push_back(Member{BStr(name), id, {}});
+      members_.push_back(Member{BStr(name), id, {}, {}});
       member = &members_.back();
     }
     member->handlers.push_back({kind, std::move(handler)});
@@ -43,6 +45,21 @@ class DispatchTable {
   }
   DispatchTable& setterRef(BStrView name, DispId id, Handler h) {
     return add(name, id, InvokeKind::PropertyPutRef, std::move(h));
+  }
+
+  // Names the parameters of the member with this id, in declaration order, so that callers can
+  // pass them as `Name:=value`. The member must be in the table already.
+  DispatchTable& parameters(DispId id, std::vector<BStr> names) {
+    Member* member = findById(id);
+    if (member == nullptr) throw Error(errc::MemberNotFound);
+    member->parameterNames = std::move(names);
+    return *this;
+  }
+
+  // The parameter names of a member; empty when the table gives none.
+  [[nodiscard]] std::vector<BStr> parameterNames(DispId id) const {
+    const Member* member = findById(id);
+    return member == nullptr ? std::vector<BStr>{} : member->parameterNames;
   }
 
   [[nodiscard]] DispId idOfName(BStrView name) const {
@@ -82,6 +99,7 @@ class DispatchTable {
     BStr name;
     DispId id;
     std::vector<std::pair<InvokeKind, Handler>> handlers;
+    std::vector<BStr> parameterNames;
     [[nodiscard]] const Handler* handler(InvokeKind k) const {
       for (const auto& [kind, h] : handlers)
         if (kind == k) return &h;
@@ -117,6 +135,9 @@ class Dispatchable : public Object {
     return T::dispatchTable().invoke(static_cast<T&>(*this), id, kind, args);
   }
   [[nodiscard]] BStr typeName() const override { return T::className(); }
+  [[nodiscard]] std::vector<BStr> parameterNames(DispId member) const override {
+    return T::dispatchTable().parameterNames(member);
+  }
 
  protected:
   Dispatchable() = default;

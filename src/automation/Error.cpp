@@ -9,6 +9,7 @@ BStr standardDescription(std::int32_t number) {
   switch (number) {
     case errc::InvalidProcedureCall: return u"Invalid procedure call or argument";
     case errc::Overflow: return u"Overflow";
+    case errc::OutOfMemory: return u"Out of memory";
     case errc::SubscriptOutOfRange: return u"Subscript out of range";
     case errc::DivisionByZero: return u"Division by zero";
     case errc::TypeMismatch: return u"Type mismatch";
@@ -27,6 +28,8 @@ BStr standardDescription(std::int32_t number) {
     case errc::MemberNotFound: return u"Object doesn't support this property or method";
     case errc::AutomationError: return u"Automation error";
     case errc::ActionNotSupported: return u"Object doesn't support this action";
+    case errc::NamedArgumentsNotSupported: return u"Object doesn't support named arguments";
+    case errc::NamedArgumentNotFound: return u"Named argument not found";
     case errc::ArgumentNotOptional: return u"Argument not optional";
     case errc::WrongArgumentCount: return u"Wrong number of arguments or invalid property assignment";
     default: return u"Application-defined or object-defined error";

@@ -14,6 +14,7 @@ namespace zeltapj::automation {
 namespace errc {
 inline constexpr std::int32_t InvalidProcedureCall = 5;
 inline constexpr std::int32_t Overflow = 6;
+inline constexpr std::int32_t OutOfMemory = 7;
 inline constexpr std::int32_t SubscriptOutOfRange = 9;
 inline constexpr std::int32_t DivisionByZero = 11;
 inline constexpr std::int32_t TypeMismatch = 13;
@@ -32,6 +33,8 @@ inline constexpr std::int32_t CannotCreateObject = 429;
 inline constexpr std::int32_t MemberNotFound = 438;
 inline constexpr std::int32_t AutomationError = 440;
 inline constexpr std::int32_t ActionNotSupported = 445;
+inline constexpr std::int32_t NamedArgumentsNotSupported = 446;
+inline constexpr std::int32_t NamedArgumentNotFound = 448;
 inline constexpr std::int32_t ArgumentNotOptional = 449;
 inline constexpr std::int32_t WrongArgumentCount = 450;
 // vbObjectError: the base of errors that an object defines for itself.

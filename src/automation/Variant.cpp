@@ -1,37 +1,75 @@
 // Variant storage, typed access and by-reference write-back.
 #include "automation/Variant.h"
 
+#include "automation/Conversions.h"
 #include "automation/Error.h"
+#include "automation/SafeArray.h"
 
 namespace zeltapj::automation {
+
+Variant::ArrayBox::ArrayBox(SafeArray array) : array_(std::make_unique<SafeArray>(std::move(array))) {}
+Variant::ArrayBox::ArrayBox(const ArrayBox& other) : array_(std::make_unique<SafeArray>(*other.array_)) {}
+Variant::ArrayBox& Variant::ArrayBox::operator=(const ArrayBox& other) {
+  if (this != &other) array_ = std::make_unique<SafeArray>(*other.array_);
+  return *this;
+}
+Variant::ArrayBox::ArrayBox(ArrayBox&& other) noexcept = default;
+Variant::ArrayBox& Variant::ArrayBox::operator=(ArrayBox&& other) noexcept = default;
+Variant::ArrayBox::~ArrayBox() = default;
+bool Variant::ArrayBox::equals(const ArrayBox& other) const { return *array_ == *other.array_; }
+
+Variant::Variant(SafeArray array) : value_(ArrayBox(std::move(array))) {}
 
 Variant Variant::null() { return Variant(Storage(NullTag{})); }
 
 Variant Variant::errorValue(std::int32_t scode) { return Variant(Storage(ErrorTag{scode})); }
 
+Variant Variant::unknown(UnknownPtr reference) { return Variant(Storage(std::move(reference))); }
+
+Variant* Variant::finalTarget(std::optional<VarType>* declared) {
+  Variant* v = this;
+  for (;;) {
+    if (auto* const* plain = std::get_if<Variant*>(&v->value_)) {
+      v = *plain;
+    } else if (const auto* typedRef = std::get_if<TypedRef>(&v->value_)) {
+      if (declared != nullptr) *declared = typedRef->declared;
+      v = typedRef->target;
+    } else {
+      return v;
+    }
+  }
+}
+
 Variant Variant::byRef(Variant& target) {
-  // A by-reference to a by-reference points at the final variable, as VB passes it on.
-  Variant* final = &target;
-  while (final->isByRef()) final = std::get<Variant*>(final->value_);
+  // A by-reference to a by-reference points at the final variable, as VB passes it on, and
+  // keeps the type that variable was declared with.
+  std::optional<VarType> declared;
+  Variant* final = target.finalTarget(&declared);
+  if (declared) return Variant(Storage(TypedRef{final, *declared}));
   return Variant(Storage(final));
 }
 
-const Variant& Variant::value() const {
-  const Variant* v = this;
-  while (v->isByRef()) v = std::get<Variant*>(v->value_);
-  return *v;
+Variant Variant::byRef(Variant& target, VarType declared) {
+  if (declared == VarType::Variant) return byRef(target);
+  return Variant(Storage(TypedRef{target.finalTarget(nullptr), declared}));
 }
 
+std::optional<VarType> Variant::referenceType() const {
+  std::optional<VarType> declared;
+  (void)const_cast<Variant*>(this)->finalTarget(&declared);
+  return declared;
+}
+
+const Variant& Variant::value() const { return *const_cast<Variant*>(this)->finalTarget(nullptr); }
+
 void Variant::assign(Variant newValue) {
-  Variant* target = this;
-  while (target->isByRef()) target = std::get<Variant*>(target->value_);
+  std::optional<VarType> declared;
+  Variant* target = finalTarget(&declared);
   // Assigning a by-reference stores the value it refers to, never the reference itself.
-  if (newValue.isByRef()) {
-    Variant copy = newValue.value();
-    target->value_ = std::move(copy.value_);
-  } else {
-    target->value_ = std::move(newValue.value_);
-  }
+  Variant stored = newValue.isByRef() ? Variant(newValue.value()) : std::move(newValue);
+  // A typed variable takes the value converted; a failed conversion leaves it unchanged.
+  if (declared) stored = convertTo(stored, *declared);
+  target->value_ = std::move(stored.value_);
 }
 
 VarType Variant::type() const {
@@ -47,6 +85,11 @@ VarType Variant::type() const {
     case 7: return VarType::Double;
     case 8: return VarType::String;
     case 9: return VarType::Object;
+    case 12: return VarType::Currency;
+    case 13: return VarType::Date;
+    case 14: return VarType::Decimal;
+    case 15: return VarType::Unknown;
+    case 16: return VarType::Array;
     default: return VarType::Error;
   }
 }
@@ -64,7 +107,9 @@ bool Variant::isNumeric() const {
     case VarType::Integer:
     case VarType::Long:
     case VarType::Single:
-    case VarType::Double: return true;
+    case VarType::Double:
+    case VarType::Currency:
+    case VarType::Decimal: return true;
     default: return false;
   }
 }
@@ -82,9 +127,15 @@ std::int16_t Variant::integer() const { return typed<std::int16_t>(); }
 std::int32_t Variant::longValue() const { return typed<std::int32_t>(); }
 float Variant::single() const { return typed<float>(); }
 double Variant::doubleValue() const { return typed<double>(); }
+Currency Variant::currency() const { return typed<Currency>(); }
+Date Variant::date() const { return typed<Date>(); }
+Decimal Variant::decimal() const { return typed<Decimal>(); }
 const BStr& Variant::string() const { return typed<BStr>(); }
 const ObjectPtr& Variant::object() const { return typed<ObjectPtr>(); }
+const UnknownPtr& Variant::unknown() const { return typed<UnknownPtr>(); }
 std::int32_t Variant::errorCode() const { return typed<ErrorTag>().scode; }
+const SafeArray& Variant::array() const { return typed<ArrayBox>().get(); }
+SafeArray& Variant::array() { return typed<ArrayBox>().get(); }
 
 bool operator==(const Variant& a, const Variant& b) { return a.value().value_ == b.value().value_; }
 

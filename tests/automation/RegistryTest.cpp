@@ -37,6 +37,31 @@ TEST(ClassRegistry, CreatesByProgIdAndRefusesUnknownOrNonCreatableClasses) {
   EXPECT_EQ(errorNumberOf([&] { (void)runtime.createObject(u"Zelta.Hidden"); }), errc::CannotCreateObject);
 }
 
+TEST(ClassRegistry, FindsAndCreatesByClsidAsAGuid) {
+  InProcessRuntime runtime;
+  runtime.classes().add({u"Zelta.Thing", u"{91493441-5a91-11cf-8700-00aa0060263b}", true,
+                         [] { return std::make_shared<Thing>(); }});
+  const Guid clsid{0x91493441, 0x5A91, 0x11CF, {0x87, 0x00, 0x00, 0xAA, 0x00, 0x60, 0x26, 0x3B}};
+  const ClassInfo* found = runtime.classes().find(clsid);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->progId, u"Zelta.Thing");
+  EXPECT_NE(runtime.classes().create(clsid), nullptr);
+  Guid other = clsid;
+  other.data4[7] ^= 1;  // the last byte decides as much as the first
+  EXPECT_EQ(runtime.classes().find(other), nullptr);
+  EXPECT_EQ(errorNumberOf([&] { (void)runtime.classes().create(other); }), errc::CannotCreateObject);
+
+  // A second ProgID for the same CLSID replaces the first, so each CLSID names one class.
+  runtime.classes().add({u"Zelta.Renamed", u"{91493441-5A91-11CF-8700-00AA0060263B}", true,
+                         [] { return std::make_shared<Thing>(); }});
+  EXPECT_EQ(runtime.classes().find(clsid)->progId, u"Zelta.Renamed");
+  EXPECT_EQ(runtime.classes().find(u"Zelta.Thing"), nullptr);
+  EXPECT_EQ(errorNumberOf([&] {
+              runtime.classes().add({u"Zelta.Bad", u"91493441-5A91-11CF-8700-00AA0060263B", true, {}});
+            }),
+            errc::InvalidProcedureCall);
+}
+
 TEST(ClassRegistry, InitialisationErrorsReachTheCreator) {
   InProcessRuntime runtime;
   runtime.classes().add({u"Zelta.Broken", u"{00000000-0000-0000-0000-000000000003}", true,

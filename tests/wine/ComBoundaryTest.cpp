@@ -119,16 +119,17 @@ void variantRoundTrips() {
   V_VT(&wide) = VT_UI4;
   V_UI4(&wide) = 7;
   checkTrue("VT_UI4 that fits becomes Long", com::fromVariant(wide) == Variant(std::int32_t{7}));
-  VARIANT date;
-  V_VT(&date) = VT_DATE;
-  V_DATE(&date) = 1.0;
+  // Types the component has no place for are refused rather than changed.
+  VARIANT wideArray;
+  V_VT(&wideArray) = VT_ARRAY | VT_I8;
+  V_ARRAY(&wideArray) = nullptr;
   int number = 0;
   try {
-    (void)com::fromVariant(date);
+    (void)com::fromVariant(wideArray);
   } catch (const automation::Error& e) {
     number = e.number();
   }
-  checkEqual("a date is refused, not changed", number, 13);
+  checkEqual("an array of 64-bit integers is refused, not changed", number, 13);
 }
 
 void dispatchOverTable() {

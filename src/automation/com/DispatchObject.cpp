@@ -45,14 +45,17 @@ IID toIid(const typelib::Guid& guid) {
   return iid;
 }
 
-// The position of a named parameter of the member with this id, as GetIDsOfNames reports it.
-DISPID parameterId(const typelib::Interface* itf, DISPID member, BStrView name) {
-  if (itf == nullptr) return DISPID_UNKNOWN;
-  for (const typelib::Member& m : itf->members) {
-    if (m.dispId != member) continue;
-    for (std::size_t i = 0; i < m.params.size(); ++i)
-      if (!m.params[i].name.empty() && equalsIgnoringCase(m.params[i].name, name)) return static_cast<DISPID>(i);
-  }
+// The position of a named parameter of the member with this id, as GetIDsOfNames reports it:
+// from the type library for ZeltaPj's classes, else from the object's own table.
+DISPID parameterId(const typelib::Interface* itf, const Object& object, DISPID member, BStrView name) {
+  std::vector<BStr> names;
+  if (itf != nullptr)
+    for (const typelib::Member& m : itf->members)
+      if (m.dispId == member && names.empty())
+        for (const auto& p : m.params) names.emplace_back(p.name);
+  if (names.empty()) names = object.parameterNames(member);
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (!names[i].empty() && equalsIgnoringCase(names[i], name)) return static_cast<DISPID>(i);
   return DISPID_UNKNOWN;
 }
 
@@ -152,7 +155,7 @@ HRESULT DispatchObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
     }
     HRESULT result = S_OK;
     for (UINT i = 1; i < count; ++i) {
-      ids[i] = parameterId(interface_, ids[0], nameOf(names[i]));
+      ids[i] = parameterId(interface_, *object_, ids[0], nameOf(names[i]));
       if (ids[i] == DISPID_UNKNOWN) result = DISP_E_UNKNOWNNAME;
     }
     return result;

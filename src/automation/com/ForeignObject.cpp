@@ -18,8 +18,8 @@ namespace {
 
 // The VARIANTs of one call, cleared whatever happens.
 struct CallVariants {
-  std::vector<VARIANT> passed;      // rgvarg, last argument first
-  std::vector<VARIANT> referenced;  // the variables behind by-reference arguments
+  std::vector<VARIANT> passed;      // rgvarg, in the order Invoke takes them
+  std::vector<VARIANT> referenced;  // the variables behind by-reference arguments, by argument
   explicit CallVariants(std::size_t n) : passed(n), referenced(n) {
     for (std::size_t i = 0; i < n; ++i) {
       VariantInit(&passed[i]);
@@ -88,23 +88,64 @@ DispId ForeignObject::idOfName(BStrView name) const {
 }
 
 Variant ForeignObject::invoke(DispId id, InvokeKind kind, std::span<Variant> args) {
+  return invokeNamed(id, kind, args, {});
+}
+
+std::vector<DispId> ForeignObject::idsOfNames(BStrView member, std::span<const BStr> parameters) const {
+  std::vector<BSTR> names;
+  names.reserve(parameters.size() + 1);
+  std::vector<DISPID> ids(parameters.size() + 1, DISPID_UNKNOWN);
+  HRESULT hr = E_OUTOFMEMORY;
+  try {
+    names.push_back(toBstr(member));
+    for (const BStr& p : parameters) names.push_back(toBstr(p));
+    hr = dispatch_->GetIDsOfNames(IID_NULL, names.data(), static_cast<UINT>(names.size()), LOCALE_USER_DEFAULT,
+                                  ids.data());
+  } catch (...) {
+    for (BSTR n : names) SysFreeString(n);
+    throw;
+  }
+  for (BSTR n : names) SysFreeString(n);
+  if (hr == DISP_E_UNKNOWNNAME)
+    throw Error(ids[0] == DISPID_UNKNOWN ? errc::MemberNotFound : errc::NamedArgumentNotFound);
+  if (FAILED(hr)) throw errorOfHresult(hr);
+  return {ids.begin(), ids.end()};
+}
+
+Variant ForeignObject::invokeNamed(DispId id, InvokeKind kind, std::span<Variant> args,
+                                   std::span<const DispId> namedIds) {
   const std::size_t n = args.size();
+  const bool isPut = includes(kind, InvokeKind::PropertyPut) || includes(kind, InvokeKind::PropertyPutRef);
+  if (n < namedIds.size() + (isPut ? 1 : 0)) throw Error(errc::ArgumentNotOptional);
+  // rgvarg: the named arguments first (a property put's value, named DISPID_PROPERTYPUT, before
+  // the others), then the positional ones last to first.
+  const std::size_t positional = n - namedIds.size() - (isPut ? 1 : 0);
+  std::vector<std::size_t> order;  // the index in `args` of each rgvarg entry
+  std::vector<DISPID> names;
+  order.reserve(n);
+  if (isPut) {
+    order.push_back(n - 1);
+    names.push_back(DISPID_PROPERTYPUT);
+  }
+  for (std::size_t i = 0; i < namedIds.size(); ++i) {
+    order.push_back(positional + i);
+    names.push_back(namedIds[i]);
+  }
+  for (std::size_t i = positional; i-- > 0;) order.push_back(i);
+
   CallVariants call(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    VARIANT& slot = call.passed[n - 1 - i];
+  for (std::size_t slot = 0; slot < n; ++slot) {
+    const std::size_t i = order[slot];
     if (args[i].isByRef()) {
       toVariant(args[i].value(), call.referenced[i]);
-      V_VT(&slot) = VT_BYREF | VT_VARIANT;
-      V_VARIANTREF(&slot) = &call.referenced[i];
+      V_VT(&call.passed[slot]) = VT_BYREF | VT_VARIANT;
+      V_VARIANTREF(&call.passed[slot]) = &call.referenced[i];
     } else {
-      toVariant(args[i], slot);
+      toVariant(args[i], call.passed[slot]);
     }
   }
-  DISPID putId = DISPID_PROPERTYPUT;
-  const bool isPut = includes(kind, InvokeKind::PropertyPut) || includes(kind, InvokeKind::PropertyPutRef);
-  if (isPut && n == 0) throw Error(errc::ArgumentNotOptional);
-  DISPPARAMS params{n == 0 ? nullptr : call.passed.data(), isPut ? &putId : nullptr, static_cast<UINT>(n),
-                    isPut ? 1u : 0u};
+  DISPPARAMS params{n == 0 ? nullptr : call.passed.data(), names.empty() ? nullptr : names.data(),
+                    static_cast<UINT>(n), static_cast<UINT>(names.size())};
   VARIANT result;
   VariantInit(&result);
   EXCEPINFO exception{};

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "automation/Object.h"
 #include "automation/com/ComPtr.h"
 
@@ -24,6 +26,12 @@ class ForeignObject final : public Object {
   // VT_ERROR/DISP_E_PARAMNOTFOUND, a by-reference argument as VT_BYREF|VT_VARIANT whose new
   // value is written back; a raised error arrives with the callee's number, source and texts.
   Variant invoke(DispId id, InvokeKind kind, std::span<Variant> args) override;
+  // GetIDsOfNames with the parameter names: 438 for an unknown member, 448 for a parameter name
+  // the member does not have.
+  [[nodiscard]] std::vector<DispId> idsOfNames(BStrView member, std::span<const BStr> parameters) const override;
+  // Invoke with the named arguments under their ids (rgdispidNamedArgs), the callee placing them.
+  Variant invokeNamed(DispId id, InvokeKind kind, std::span<Variant> args,
+                      std::span<const DispId> namedIds) override;
   // The name its type information gives, else "Object".
   [[nodiscard]] BStr typeName() const override;
 

@@ -1,9 +1,11 @@
 // Objects across the boundary: the component's own come back as themselves, foreign ones are
-// wrapped once.
+// wrapped once; enumerators cross as IEnumVARIANT.
 #include "automation/com/ObjectIdentity.h"
 
 #include "automation/com/ComPtr.h"
+#include "automation/Error.h"
 #include "automation/com/DispatchObject.h"
+#include "automation/com/EnumVariant.h"
 #include "automation/com/ForeignObject.h"
 
 namespace zeltapj::automation::com {
@@ -23,6 +25,31 @@ IDispatch* dispatchOf(const ObjectPtr& object) {
     return foreign->dispatch();
   }
   return DispatchObject::wrap(object);
+}
+
+Variant valueOfUnknown(IUnknown* unknown) {
+  if (unknown == nullptr) return Variant(nullptr);
+  ComPtr<IEnumVARIANT> enumerator;
+  if (SUCCEEDED(unknown->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(enumerator.put()))))
+    return Variant::unknown(std::make_shared<ForeignEnumerator>(std::move(enumerator)));
+  ComPtr<IDispatch> dispatch;
+  if (SUCCEEDED(unknown->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(dispatch.put()))))
+    return Variant(objectFromDispatch(dispatch.get()));
+  return Variant::unknown(std::make_shared<ForeignUnknown>(ComPtr<IUnknown>::share(unknown)));
+}
+
+IUnknown* unknownOf(const UnknownPtr& reference) {
+  if (!reference) return nullptr;
+  if (const auto* foreign = dynamic_cast<const ForeignUnknown*>(reference.get())) {
+    foreign->get()->AddRef();
+    return foreign->get();
+  }
+  if (const auto* foreign = dynamic_cast<const ForeignEnumerator*>(reference.get())) {
+    foreign->enumVariant()->AddRef();
+    return foreign->enumVariant();
+  }
+  if (auto enumerator = std::dynamic_pointer_cast<Enumerator>(reference)) return EnumVariantObject::wrap(std::move(enumerator));
+  throw Error(errc::TypeMismatch, u"This reference cannot be passed outside the component.");
 }
 
 }  // namespace zeltapj::automation::com

@@ -8,6 +8,7 @@
 #include "automation/Error.h"
 #include "automation/com/BstrConversion.h"
 #include "automation/com/ObjectIdentity.h"
+#include "automation/com/SafeArrayConversion.h"
 
 namespace zeltapj::automation::com {
 
@@ -29,12 +30,20 @@ Variant objectOf(IUnknown* unknown) {
   return result;
 }
 
+Variant decimalOf(const DECIMAL& value) {
+  if (value.scale > Decimal::kMaxScale || (value.sign & ~DECIMAL_NEG) != 0)
+    throw Error(errc::TypeMismatch, u"The decimal value is malformed.");
+  return Variant(Decimal{value.Hi32, value.Lo64, value.scale, (value.sign & DECIMAL_NEG) != 0});
+}
+
 }  // namespace
 
 Variant fromVariant(const VARIANT& value) {
   const bool byRef = (V_VT(&value) & VT_BYREF) != 0;
   const VARTYPE type = V_VT(&value) & ~VT_BYREF;
   if (byRef && V_BYREF(&value) == nullptr) throw Error(errc::TypeMismatch);
+  if ((type & VT_ARRAY) != 0)
+    return Variant(fromSafeArray(byRef ? *V_ARRAYREF(&value) : V_ARRAY(&value), type & VT_TYPEMASK));
   switch (type) {
     case VT_EMPTY: return Variant();
     case VT_NULL: return Variant::null();
@@ -46,7 +55,10 @@ Variant fromVariant(const VARIANT& value) {
     case VT_R8: return Variant(byRef ? *V_R8REF(&value) : V_R8(&value));
     case VT_BSTR: return Variant(fromBstr(byRef ? *V_BSTRREF(&value) : V_BSTR(&value)));
     case VT_DISPATCH: return objectOf(byRef ? *V_DISPATCHREF(&value) : V_DISPATCH(&value));
-    case VT_UNKNOWN: return objectOf(byRef ? *V_UNKNOWNREF(&value) : V_UNKNOWN(&value));
+    case VT_UNKNOWN: return valueOfUnknown(byRef ? *V_UNKNOWNREF(&value) : V_UNKNOWN(&value));
+    case VT_CY: return Variant(Currency{(byRef ? *V_CYREF(&value) : V_CY(&value)).int64});
+    case VT_DATE: return Variant(Date{byRef ? *V_DATEREF(&value) : V_DATE(&value)});
+    case VT_DECIMAL: return decimalOf(byRef ? *V_DECIMALREF(&value) : V_DECIMAL(&value));
     case VT_ERROR: return Variant::errorValue(static_cast<std::int32_t>(byRef ? *V_ERRORREF(&value) : V_ERROR(&value)));
     case VT_VARIANT:
       if (byRef) return fromVariant(*V_VARIANTREF(&value));
@@ -90,7 +102,35 @@ void toVariant(const Variant& value, VARIANT& out) {
       return;
     }
     case VarType::Error: V_VT(&out) = VT_ERROR; V_ERROR(&out) = v.errorCode(); return;
+    case VarType::Currency: V_VT(&out) = VT_CY; V_CY(&out).int64 = v.currency().scaled; return;
+    case VarType::Date: V_VT(&out) = VT_DATE; V_DATE(&out) = v.date().days; return;
+    case VarType::Decimal: {
+      const Decimal d = v.decimal();
+      DECIMAL decimal{};
+      decimal.scale = d.scale;
+      decimal.sign = d.negative ? DECIMAL_NEG : 0;
+      decimal.Hi32 = d.hi;
+      decimal.Lo64 = d.lo;
+      // The DECIMAL covers the whole VARIANT, its type field included: the type goes in last.
+      V_DECIMAL(&out) = decimal;
+      V_VT(&out) = VT_DECIMAL;
+      return;
+    }
+    case VarType::Unknown: {
+      IUnknown* unknown = unknownOf(v.unknown());
+      V_VT(&out) = VT_UNKNOWN;
+      V_UNKNOWN(&out) = unknown;
+      return;
+    }
+    case VarType::Array: {
+      SAFEARRAY* array = toSafeArray(v.array());
+      V_VT(&out) = static_cast<VARTYPE>(VT_ARRAY | static_cast<VARTYPE>(v.array().elementType()));
+      V_ARRAY(&out) = array;
+      return;
+    }
+    case VarType::Variant: break;  // never the type of a value
   }
+  throw Error(errc::TypeMismatch);
 }
 
 WriteBack::WriteBack(const Variant& value, const VARIANT& byRef) : target_(&byRef) {
@@ -99,12 +139,17 @@ WriteBack::WriteBack(const Variant& value, const VARIANT& byRef) : target_(&byRe
   toVariant(value, converted_);
   if (type == VT_VARIANT) return;
   try {
-    if (type == VT_DISPATCH || type == VT_UNKNOWN) {
+    if ((type & VT_ARRAY) != 0) {
+      // An array variable takes an array of its own element type only.
+      if (V_VT(&converted_) != type) throw Error(errc::TypeMismatch);
+    } else if (type == VT_DISPATCH || type == VT_UNKNOWN) {
       // An object stays an object: VariantChangeType would read its default member instead.
-      if (V_VT(&converted_) != VT_DISPATCH) throw Error(errc::TypeMismatch);
+      const bool fits = V_VT(&converted_) == VT_DISPATCH || (type == VT_UNKNOWN && V_VT(&converted_) == VT_UNKNOWN);
+      if (!fits) throw Error(errc::TypeMismatch);
     } else if (V_VT(&converted_) != type) {
       switch (type) {
-        case VT_BOOL: case VT_UI1: case VT_I2: case VT_I4: case VT_R4: case VT_R8: case VT_ERROR: case VT_BSTR: break;
+        case VT_BOOL: case VT_UI1: case VT_I2: case VT_I4: case VT_R4: case VT_R8: case VT_ERROR: case VT_BSTR:
+        case VT_CY: case VT_DATE: case VT_DECIMAL: break;
         default: throw Error(errc::TypeMismatch);
       }
       const HRESULT hr = VariantChangeType(&converted_, &converted_, 0, type);
@@ -126,6 +171,14 @@ WriteBack::~WriteBack() { VariantClear(&converted_); }
 void WriteBack::commit() noexcept {
   if (target_ == nullptr) return;
   const VARTYPE type = V_VT(target_) & ~VT_BYREF;
+  if ((type & VT_ARRAY) != 0) {
+    SAFEARRAY** variable = V_ARRAYREF(target_);
+    if (*variable != nullptr) SafeArrayDestroy(*variable);
+    *variable = V_ARRAY(&converted_);
+    VariantInit(&converted_);
+    target_ = nullptr;
+    return;
+  }
   switch (type) {
     case VT_VARIANT: {
       VARIANT* variable = V_VARIANTREF(target_);
@@ -140,6 +193,14 @@ void WriteBack::commit() noexcept {
     case VT_R4: *V_R4REF(target_) = V_R4(&converted_); break;
     case VT_R8: *V_R8REF(target_) = V_R8(&converted_); break;
     case VT_ERROR: *V_ERRORREF(target_) = V_ERROR(&converted_); break;
+    case VT_CY: *V_CYREF(target_) = V_CY(&converted_); break;
+    case VT_DATE: *V_DATEREF(target_) = V_DATE(&converted_); break;
+    case VT_DECIMAL: {
+      DECIMAL decimal = V_DECIMAL(&converted_);
+      decimal.wReserved = 0;
+      *V_DECIMALREF(target_) = decimal;
+      break;
+    }
     case VT_BSTR:
       SysFreeString(*V_BSTRREF(target_));
       *V_BSTRREF(target_) = V_BSTR(&converted_);

@@ -8,10 +8,12 @@
 
 namespace zeltapj::automation::com {
 
-// The value a VARIANT holds, looking through VT_BYREF. Integer types the Variant has no
-// place for become Long when they fit and Double otherwise; VT_UNKNOWN becomes an object when
-// it offers IDispatch. Types the component does not take (dates, currency, decimals, arrays)
-// raise 13 rather than arriving changed.
+// The value a VARIANT holds, looking through VT_BYREF: dates, currency, decimals and arrays
+// (SAFEARRAY) as they are. Integer types the Variant has no place for become Long when they
+// fit and Double otherwise; VT_UNKNOWN becomes an enumerator when it offers IEnumVARIANT, an
+// object when it offers IDispatch, else a reference passed on as it is. Types the component
+// does not take (records, arrays of unsigned or 64-bit integers) raise 13 rather than
+// arriving changed.
 [[nodiscard]] Variant fromVariant(const VARIANT& value);
 
 // Fills `out` (which must hold nothing that needs freeing) with `value`; a by-reference Variant
@@ -19,7 +21,8 @@ namespace zeltapj::automation::com {
 void toVariant(const Variant& value, VARIANT& out);
 
 // A value on its way into the caller's variable behind a VT_BYREF VARIANT: a VARIANT* takes it
-// as it is, a typed one (BSTR*, long*, VARIANT_BOOL* ...) gets it converted to its type. The
+// as it is, a typed one (BSTR*, long*, VARIANT_BOOL*, DATE*, CY*, DECIMAL* ...) gets it
+// converted to its type; an array variable (SAFEARRAY**) takes an array of its element type. The
 // conversion happens first (13, or 6 on overflow, when it cannot be done) and the store later,
 // so that a call whose write-backs cannot all be made changes none of the caller's variables.
 class WriteBack {
