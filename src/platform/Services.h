@@ -11,6 +11,7 @@
 #include "platform/ProfileReader.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFiles.h"
+#include "platform/WindowStacking.h"
 
 #include <memory>
 
@@ -31,6 +32,8 @@ struct Services {
   std::shared_ptr<FontService> fonts;
   // INI files (job files) read key by key.
   std::shared_ptr<ProfileReader> profiles;
+  // Keeps windows above others (topmost).
+  std::shared_ptr<WindowStacking> windows;
 };
 
 }  // namespace zeltapj::platform

@@ -4,6 +4,7 @@
 #include "platform/InProcessClipboard.h"
 #include "platform/InProcessKeyboard.h"
 #include "platform/IniProfileReader.h"
+#include "platform/InProcessWindowStacking.h"
 #include "platform/Services.h"
 #include "platform/fakes/FakeBeeper.h"
 #include "platform/fakes/FakeClock.h"
@@ -37,13 +38,14 @@ struct FakeServices {
   std::shared_ptr<CodePages> codePages = std::make_shared<FakeCodePages>();
   std::shared_ptr<FakeFontService> fonts = std::make_shared<FakeFontService>();
   std::shared_ptr<FakeFileReader> fileReader = std::make_shared<FakeFileReader>();
+  std::shared_ptr<InProcessWindowStacking> windows = std::make_shared<InProcessWindowStacking>();
 
   static constexpr std::uint32_t kAnsiCodePage = 1252;
 
   [[nodiscard]] Services services() const {
-    return Services{settings,  fileSystem, clock, keyboard, clipboard,
+    return Services{settings,  fileSystem, clock,     keyboard, clipboard,
                     beeper,    textFiles,  codePages, fonts,
-                    std::make_shared<IniProfileReader>(fileReader, codePages, kAnsiCodePage)};
+                    std::make_shared<IniProfileReader>(fileReader, codePages, kAnsiCodePage), windows};
   }
 };
 

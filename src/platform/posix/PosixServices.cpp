@@ -5,6 +5,7 @@
 #include "platform/InProcessKeyboard.h"
 #include "platform/IniProfileReader.h"
 #include "platform/StreamFileReader.h"
+#include "platform/InProcessWindowStacking.h"
 #include "platform/posix/FontconfigFontService.h"
 #include "platform/posix/IconvCodePages.h"
 #include "platform/posix/PosixBeeper.h"
@@ -33,7 +34,8 @@ Services makeServices() {
                   std::make_shared<PosixTextFiles>(),
                   codePages,
                   std::make_shared<FontconfigFontService>(),
-                  std::make_shared<IniProfileReader>(std::make_shared<StreamFileReader>(), codePages, kAnsiCodePage)};
+                  std::make_shared<IniProfileReader>(std::make_shared<StreamFileReader>(), codePages, kAnsiCodePage),
+                  std::make_shared<InProcessWindowStacking>()};
 }
 
 }  // namespace zeltapj::platform::posix
