@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace zeltapj::platform {
@@ -31,6 +32,8 @@ class NumberedTextFiles : public TextFiles {
  protected:
   // Creates or empties the file at path; raises automation::Error when it cannot.
   [[nodiscard]] virtual std::unique_ptr<TextSink> createSink(automation::BStrView path) = 0;
+  // The bytes of one line's text in the platform's text encoding; UTF-8 unless overridden.
+  [[nodiscard]] virtual std::string encode(automation::BStrView text) const;
 
  private:
   std::map<int, std::unique_ptr<TextSink>> open_;

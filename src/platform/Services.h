@@ -7,9 +7,11 @@
 #include "platform/CodePages.h"
 #include "platform/FileSystem.h"
 #include "platform/FontService.h"
+#include "platform/HelpViewer.h"
 #include "platform/Keyboard.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFiles.h"
+#include "platform/WindowPlacement.h"
 
 #include <memory>
 
@@ -28,6 +30,8 @@ struct Services {
   std::shared_ptr<TextFiles> textFiles;
   std::shared_ptr<CodePages> codePages;
   std::shared_ptr<FontService> fonts;
+  std::shared_ptr<HelpViewer> help;
+  std::shared_ptr<WindowPlacement> windows;
 };
 
 }  // namespace zeltapj::platform

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "platform/InProcessClipboard.h"
+#include "platform/InProcessHelpViewer.h"
 #include "platform/InProcessKeyboard.h"
+#include "platform/InProcessWindowPlacement.h"
 #include "platform/Services.h"
 #include "platform/fakes/FakeBeeper.h"
 #include "platform/fakes/FakeClock.h"
@@ -17,9 +19,9 @@
 namespace zeltapj::platform::fakes {
 
 // The members are typed so a test can set them up and look at them; services() hands the
-// same objects out behind their interfaces. The in-process clipboard and keyboard are
-// already doubles a test can drive. codePages may be replaced before services() is called,
-// by the posix converter for a test of Asian text, for example.
+// same objects out behind their interfaces. The in-process clipboard, keyboard, help viewer
+// and window placement are already doubles a test can drive. codePages may be replaced
+// before services() is called, by the posix converter for a test of Asian text, for example.
 struct FakeServices {
   std::shared_ptr<FakeSettingsStore> settings = std::make_shared<FakeSettingsStore>();
   std::shared_ptr<FakeFileSystem> fileSystem = std::make_shared<FakeFileSystem>();
@@ -30,9 +32,12 @@ struct FakeServices {
   std::shared_ptr<FakeTextFiles> textFiles = std::make_shared<FakeTextFiles>();
   std::shared_ptr<CodePages> codePages = std::make_shared<FakeCodePages>();
   std::shared_ptr<FakeFontService> fonts = std::make_shared<FakeFontService>();
+  std::shared_ptr<InProcessHelpViewer> help = std::make_shared<InProcessHelpViewer>();
+  std::shared_ptr<InProcessWindowPlacement> windows = std::make_shared<InProcessWindowPlacement>();
 
   [[nodiscard]] Services services() const {
-    return Services{settings, fileSystem, clock, keyboard, clipboard, beeper, textFiles, codePages, fonts};
+    return Services{settings, fileSystem, clock, keyboard, clipboard, beeper, textFiles, codePages, fonts,
+                    help,     windows};
   }
 };
 

@@ -2,7 +2,9 @@
 #include "platform/posix/PosixServices.h"
 
 #include "platform/InProcessClipboard.h"
+#include "platform/InProcessHelpViewer.h"
 #include "platform/InProcessKeyboard.h"
+#include "platform/InProcessWindowPlacement.h"
 #include "platform/posix/FontconfigFontService.h"
 #include "platform/posix/IconvCodePages.h"
 #include "platform/posix/PosixBeeper.h"
@@ -18,7 +20,8 @@ Services makeServices() {
                   std::make_shared<PosixClock>(),         std::make_shared<InProcessKeyboard>(),
                   std::make_shared<InProcessClipboard>(), std::make_shared<PosixBeeper>(),
                   std::make_shared<PosixTextFiles>(),     std::make_shared<IconvCodePages>(),
-                  std::make_shared<FontconfigFontService>()};
+                  std::make_shared<FontconfigFontService>(), std::make_shared<InProcessHelpViewer>(),
+                  std::make_shared<InProcessWindowPlacement>()};
 }
 
 }  // namespace zeltapj::platform::posix
