@@ -161,8 +161,23 @@ void clipboardFormats() {
   }
   checkEqual("RTF kept beside the picture", clipboard.rtf().value_or("<none>"), rtf);
 
-  checkEqual("bytes that are no bitmap", errorNumberOf([&] { clipboard.setPicture("GIF89a....................................................."); }), 481);
-  checkTrue("a refused picture leaves the last one", clipboard.picture().has_value());
+  const std::string lastPicture = clipboard.picture().value_or("");
+  std::string pixelsBeyondTheEnd = bitmapFile(16, 16, 24);
+  pixelsBeyondTheEnd[10] = '\x7F';  // bfOffBits far past the pixels
+  std::string hugeWidth = bitmapFile(4, 4, 24);
+  hugeWidth.replace(18, 4, "\xFF\xFF\xFF\x7F");
+  const struct {
+    const char* label;
+    std::string bytes;
+  } notBitmaps[] = {{"GIF bytes", "GIF89a" + std::string(60, '.')},
+                    {"a bitmap cut short", bitmapFile(16, 16, 24).substr(0, 300)},
+                    {"pixels said to lie beyond the end", pixelsBeyondTheEnd},
+                    {"a width no buffer holds", hugeWidth},
+                    {"no bytes", ""}};
+  for (const auto& bad : notBitmaps)
+    checkEqual((std::string("refused as a picture: ") + bad.label).c_str(),
+               errorNumberOf([&] { clipboard.setPicture(bad.bytes); }), 481);
+  checkEqual("a refused picture leaves the last one", clipboard.picture().value_or(""), lastPicture);
 
   clipboard.clear();
   for (const auto format : {ClipboardFormat::PlainText, ClipboardFormat::Rtf, ClipboardFormat::Picture})

@@ -7,6 +7,7 @@
 #include "platform/win32/WideText.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@ constexpr std::int32_t kCannotOpenClipboard = 521;
 constexpr std::int32_t kInvalidPicture = 481;
 constexpr std::int32_t kOutOfMemory = 7;
 constexpr std::size_t kFileHeaderSize = sizeof(BITMAPFILEHEADER);  // 14
+// Far beyond any picture on a clipboard, and small enough that no size computed from it wraps.
+constexpr std::uint64_t kLongestSide = 1 << 20;
 
 [[noreturn]] void clipboardFailed(const char16_t* what) { throw automation::Error(kCannotOpenClipboard, what); }
 
@@ -51,18 +54,18 @@ std::optional<DibLayout> dibLayout(std::string_view dib) {
   std::memcpy(&header, dib.data(), sizeof header);
   if (header.biSize < sizeof header || header.biSize > dib.size() || header.biWidth <= 0 || header.biHeight == 0)
     return std::nullopt;
-  std::size_t colours = header.biClrUsed;
-  if (colours == 0 && header.biBitCount <= 8) colours = std::size_t{1} << header.biBitCount;
-  std::size_t masks = 0;
+  // In 64 bits, so that no header field, however large, wraps the sizes on a 32-bit build.
+  std::uint64_t colours = header.biClrUsed;
+  if (colours == 0 && header.biBitCount <= 8) colours = std::uint64_t{1} << header.biBitCount;
+  std::uint64_t masks = 0;
   if (header.biCompression == BI_BITFIELDS && header.biSize == sizeof header) masks = 3 * sizeof(DWORD);
-  DibLayout layout;
-  layout.headerAndColours = header.biSize + masks + colours * sizeof(RGBQUAD);
-  const std::size_t stride = ((static_cast<std::size_t>(header.biWidth) * header.biBitCount + 31) / 32) * 4;
-  const std::size_t rows = static_cast<std::size_t>(header.biHeight < 0 ? -header.biHeight : header.biHeight);
-  const std::size_t pixels = header.biSizeImage != 0 ? header.biSizeImage : stride * rows;
-  layout.total = layout.headerAndColours + pixels;
-  if (layout.total > dib.size()) return std::nullopt;
-  return layout;
+  const std::uint64_t headerAndColours = header.biSize + masks + colours * sizeof(RGBQUAD);
+  const std::uint64_t stride = ((static_cast<std::uint64_t>(header.biWidth) * header.biBitCount + 31) / 32) * 4;
+  const std::uint64_t rows = header.biHeight < 0 ? -static_cast<std::int64_t>(header.biHeight) : header.biHeight;
+  if (static_cast<std::uint64_t>(header.biWidth) > kLongestSide || rows > kLongestSide) return std::nullopt;
+  const std::uint64_t pixels = header.biSizeImage != 0 ? header.biSizeImage : stride * rows;
+  if (headerAndColours + pixels > dib.size()) return std::nullopt;
+  return DibLayout{static_cast<std::size_t>(headerAndColours), static_cast<std::size_t>(headerAndColours + pixels)};
 }
 
 // A .bmp file's bytes as the packed DIB that CF_DIB carries: its pixels directly after the
