@@ -8,7 +8,7 @@ set -euo pipefail
 build="$(cd "${1:?usage: run.sh BUILD_DIR}" && pwd)"
 here="$(cd "$(dirname "$0")" && pwd)"
 dll="$build/src/dll/ZeltaPj.dll"
-[ -f "$dll" ] || { echo "no $dll: build the win64 preset first" >&2; exit 1; }
+[ -f "$dll" ] || { echo "no $dll: build the win64 or win32 preset first" >&2; exit 1; }
 
 # The DLL's machine (the PE header's) decides the prefix and the loader. Debian's `wine` runs
 # the 32-bit loader whenever wine32 is installed, which would give a 64-bit DLL a 32-bit
