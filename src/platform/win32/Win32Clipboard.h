@@ -7,9 +7,11 @@ namespace zeltapj::platform::win32 {
 
 // Text travels as CF_UNICODETEXT, RTF as the registered "Rich Text Format" (its 8-bit
 // bytes), pictures as CF_DIB, from which the system offers CF_BITMAP as well; a picture's
-// bytes are those of a .bmp file. The clipboard is opened for a hidden window of the
-// creating thread, so that what is set keeps an owner; a clipboard that another program
-// holds open beyond a short wait raises automation::Error 521.
+// bytes are those of a .bmp file. A setter empties the clipboard and puts the other two of
+// these formats back beside its own, so nothing the system derived from older data (CF_TEXT,
+// CF_BITMAP) lingers; other programs' formats go, as with any copy. The clipboard is opened
+// for a hidden window of the creating thread, so that what is set keeps an owner; a clipboard
+// that another program holds open beyond a short wait raises automation::Error 521.
 class Win32Clipboard final : public Clipboard {
  public:
   Win32Clipboard() = default;
