@@ -1,6 +1,7 @@
 // Lexaro: the stand-in's run and memory lifecycle.
 #include "lexaro/Lexaro.h"
 
+#include "lexaro/LexaroErrors.h"
 #include "lexaro/LexaroMemory.h"
 
 #include <stdexcept>

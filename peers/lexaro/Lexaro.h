@@ -13,7 +13,9 @@
 #include "lexaro/TranslationStore.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zeltapj::peers::lexaro {
@@ -49,6 +51,20 @@ class Lexaro {
   void setMinimumScore(std::int32_t score) { state_->store.setMinimumScore(score); }
   void setWriteProtected(bool on) { state_->writeProtected = on; }
   void setCopySource(automation::Variant value) { state_->copySource = std::move(value); }
+
+  // Memory files (TMX 1.4b, see TmxReader and TmxWriter). loadMemory replaces the memory's units
+  // and header with the file's (the glossary stays) and, while Lexaro runs, opens the memory
+  // under the file's name. A file that cannot be read raises automation::Error 53 or 75, a
+  // broken one errors::kBadMemoryFile naming the file and the line; the memory is then left as
+  // it was. saveMemory replaces the file whole (MemoryFile's replaceFile). These three are built
+  // natively only (LexaroFiles.cpp): the Windows stand-in host has no XML library.
+  void loadMemory(const std::filesystem::path& path);
+  void saveMemory(const std::filesystem::path& path) const;
+  // Replaces the term list with a tab-separated glossary file's entries for the memory's source
+  // and target languages (GlossaryFile); errors as loadMemory's, errors::kBadGlossaryFile.
+  void loadGlossary(const std::filesystem::path& path);
+  // The user named as creator or changer of the translations stored from now on.
+  void setUser(std::string user) { state_->store.setUser(std::move(user)); }
 
   [[nodiscard]] MemberKnobs& knobs() { return state_->knobs; }
 

@@ -1,6 +1,6 @@
 // PowerPoint: the stand-in for the presentation program — starting and quitting it in an
-// automation runtime, the add-in files it can load, a user's clicks on its command bars, and the
-// knobs and records tests use to arrange and inspect it.
+// automation runtime, the add-in files it can load, its open presentations, a user's clicks on
+// its command bars, and the knobs and records tests use to arrange and inspect it.
 #pragma once
 
 #include "addin/MacroProject.h"
@@ -37,8 +37,8 @@ class PowerPoint {
   // table, hidden, in the normal window state, with an empty add-in list. The runtime must
   // outlive the run. Starting while running does nothing.
   void start(automation::InProcessRuntime& runtime);
-  // Ends the run: unloads and drops the add-ins, drops the temporary command bars and controls
-  // and revokes the registration. Objects handed out so far raise
+  // Ends the run: unloads and drops the add-ins, drops the temporary command bars and controls,
+  // closes the presentations and revokes the registration. Objects handed out so far raise
   // errors::kDisconnected from now on, as those of an ended server do.
   void quit();
   [[nodiscard]] bool running() const { return state_->running; }
@@ -66,6 +66,14 @@ class PowerPoint {
 
   // Every macro path given to Run this run, found or not, in order.
   [[nodiscard]] const std::vector<automation::BStr>& macroRuns() const { return state_->macroRuns; }
+
+  // Typed access to the presentations, as Presentations.Open, the list and ActivePresentation
+  // give them, without counting calls or injecting failures. Open raises Open's automation
+  // errors; it needs a running PowerPoint.
+  std::shared_ptr<presentation::Presentation> openPresentation(automation::BStrView path, bool withWindow = true);
+  [[nodiscard]] const std::vector<OpenPresentation>& presentations() const { return state_->presentations; }
+  // Null when no presentation has the active window.
+  [[nodiscard]] const std::shared_ptr<presentation::Presentation>& activePresentation() const { return state_->active; }
 
   [[nodiscard]] MemberKnobs& knobs() { return state_->knobs; }
 

@@ -295,18 +295,16 @@ TEST_F(ConnectionTest, AutomationInterfaceComesFromTheTypeLibrary) {
   const ObjectPtr link = clsLXRCommunicate::create(component);
   const typelib::Interface& iface = *typelib::zeltaPj().findClass(u"clsLXRCommunicate")->defaultInterface;
   EXPECT_EQ(link->typeName(), u"clsLXRCommunicate");
-  for (const char16_t* name : {u"AssignLXRObjects", u"IsLXROpen", u"IsMemoryOpen", u"GetLexaro",
-                               u"LXApp", u"TranslationMemory"})
-    EXPECT_EQ(link->idOfName(name), iface.findDispId(name)) << automation::toUtf8(name);
+  for (const typelib::Member& member : iface.members)
+    EXPECT_EQ(link->idOfName(member.name), member.dispId) << automation::toUtf8(member.name);
 
   EXPECT_EQ(automation::get(link, u"LXApp"), Variant(lexaro.application()));
   EXPECT_EQ(automation::get(link, u"TranslationMemory"), Variant(runningMemory()));
-  // Retrieval, storage, terms and placeables are not offered yet; the properties are read-only.
-  for (const char16_t* name : {u"Search", u"SetTranslation", u"CurrentScore", u"GetTerm",
-                               u"UpdateLXRButtons", u"CanAddAsNewTranslation"})
-    EXPECT_EQ(errorNumberOf([&] { (void)automation::call(link, name); }),
-              automation::errc::MemberNotFound)
-        << automation::toUtf8(name);
+  // Reached through the table without an editor window: the box operations say so, the rest run.
+  EXPECT_EQ(errorNumberOf([&] { (void)automation::call(link, u"Search"); }), automation::errc::ActionNotSupported);
+  EXPECT_EQ(automation::get(link, u"CurrentScore"), Variant(std::int16_t{0}));
+  EXPECT_EQ(automation::get(link, u"CanAddAsNewTranslation"), Variant(false)) << "nothing searched yet";
+  // The properties are read-only.
   EXPECT_EQ(errorNumberOf([&] { automation::put(link, u"LXApp", Variant(1)); }),
             automation::errc::MemberNotFound);
 }
