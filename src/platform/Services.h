@@ -7,8 +7,9 @@
 #include "platform/CodePages.h"
 #include "platform/FileSystem.h"
 #include "platform/FontService.h"
-#include "platform/HelpViewer.h"
+#include "platform/HelpService.h"
 #include "platform/Keyboard.h"
+#include "platform/ProfileReader.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFiles.h"
 #include "platform/WindowPlacement.h"
@@ -30,8 +31,9 @@ struct Services {
   std::shared_ptr<TextFiles> textFiles;
   std::shared_ptr<CodePages> codePages;
   std::shared_ptr<FontService> fonts;
-  std::shared_ptr<HelpViewer> help;
+  std::shared_ptr<HelpService> help;
   std::shared_ptr<WindowPlacement> windows;
+  std::shared_ptr<ProfileReader> profiles;
 };
 
 }  // namespace zeltapj::platform

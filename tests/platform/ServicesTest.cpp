@@ -8,6 +8,9 @@
 #include "platform/posix/PosixBeeper.h"
 #include "platform/posix/PosixClock.h"
 #include "platform/posix/PosixServices.h"
+#include "TempFolder.h"
+
+#include <vector>
 
 namespace zeltapj::platform {
 namespace {
@@ -103,6 +106,12 @@ TEST(Services, FakeServicesHandOutTheirOwnFakes) {
   EXPECT_EQ(services.textFiles.get(), fakes.textFiles.get());
   EXPECT_EQ(services.fileSystem.get(), fakes.fileSystem.get());
   EXPECT_TRUE(services.codePages->supports(1252));
+  services.help->showHelp(u"/opt/zeltapj/ZelPPT1033.hlp");
+  EXPECT_EQ(fakes.help->shown, std::vector<BStr>{u"/opt/zeltapj/ZelPPT1033.hlp"});
+  fakes.profileFiles->setFile(u"job.ini", "[Job]\r\nName=caf\xE9\r\n");
+  std::vector<char16_t> value(16);
+  const std::uint32_t n = services.profiles->getPrivateProfileString(u"job", u"NAME", u"", value, u"job.ini");
+  EXPECT_EQ(BStr(value.data(), n), u"café");
 
   fakes.settings->failWritesWith(automation::errc::DiskFull);
   EXPECT_THROW(services.settings->write(u"PPWindow", u"Options", u"Lang", u"0"), automation::Error);
@@ -114,9 +123,20 @@ TEST(Services, PosixServicesAreComplete) {
   const Services services = posix::makeServices();
   EXPECT_TRUE(services.settings && services.fileSystem && services.clock && services.keyboard &&
               services.clipboard && services.beeper && services.textFiles && services.codePages &&
-              services.fonts);
+              services.fonts && services.help && services.windows && services.profiles);
   EXPECT_TRUE(services.codePages->supports(932));
   EXPECT_EQ(services.fileSystem->separator(), u'/');
+}
+
+// The Linux build's profile files are UTF-8 unless a byte order mark says otherwise.
+TEST(Services, PosixProfilesReadUtf8WithoutAMark) {
+  const testing::TempFolder folder;
+  testing::writeAll(folder.path() / "job.ini", "[Job]\nName=caf\xC3\xA9 \xE6\x97\xA5\n");
+  const Services services = posix::makeServices();
+  std::vector<char16_t> value(16);
+  const std::uint32_t n = services.profiles->getPrivateProfileString(u"Job", u"Name", u"", value,
+                                                                     automation::fromUtf8(folder.str("job.ini")));
+  EXPECT_EQ(BStr(value.data(), n), u"café 日");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "automation/Error.h"
 #include "platform/win32/Win32Clipboard.h"
 #include "platform/win32/Win32FontService.h"
-#include "platform/win32/Win32HelpViewer.h"
+#include "platform/win32/Win32HelpService.h"
 #include "platform/win32/Win32TextFiles.h"
 #include "platform/win32/Win32WindowPlacement.h"
 
@@ -350,25 +350,15 @@ void help() {
 
   const std::wstring helpFile = tempFolder() + L"ZelPPT1033.hlp";
   CloseHandle(CreateFileW(helpFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-  win32::Win32HelpViewer service;
-  const struct {
-    const char* label;
-    std::int32_t context;
-    unsigned command;
-  } rows[] = {{"contents", 0, HELP_FINDER}, {"a topic", 1033, HELP_CONTEXT}};
-  for (const auto& row : rows) {
-    lastHelpRequest = {};
-    service.show(bstr(helpFile), row.context);
-    const std::string label = std::string("help at ") + row.label;
-    checkTrue((label + " reached the viewer").c_str(), lastHelpRequest.arrived);
-    checkEqual((label + ", command").c_str(), lastHelpRequest.command, row.command);
-    if (row.context != 0) checkEqual((label + ", context").c_str(), lastHelpRequest.data, static_cast<long>(row.context));
-    checkTrue((label + " names the file").c_str(), lastHelpRequest.bytes.find("ZelPPT1033.hlp") != std::string::npos);
-  }
+  win32::Win32HelpService service;
+  service.showHelp(bstr(helpFile));
+  checkTrue("the help request reached the viewer", lastHelpRequest.arrived);
+  checkEqual("help opened at its contents", lastHelpRequest.command, static_cast<unsigned>(HELP_FINDER));
+  checkTrue("the help request names the file", lastHelpRequest.bytes.find("ZelPPT1033.hlp") != std::string::npos);
 
   lastHelpRequest = {};
   checkEqual("a help file that is not there",
-             errorNumberOf([&] { service.show(bstr(tempFolder() + L"ZelPPT1041.hlp"), 0); }), 53);
+             errorNumberOf([&] { service.showHelp(bstr(tempFolder() + L"ZelPPT1041.hlp")); }), 53);
   checkTrue("nothing asked of the viewer for a missing file", !lastHelpRequest.arrived);
   DestroyWindow(viewer);
   DeleteFileW(helpFile.c_str());

@@ -149,8 +149,10 @@ run_client() {  # program, locale ('' for the caller's)
 for client in "$build"/tests/wine/*-test.exe; do
   [ -f "$client" ] || continue
   case "$(basename "$client")" in
-    # The locale sets Wine's ANSI code page, in which log lines and face names are written.
-    platform-services-test.exe) run_client "$client" en_US.UTF-8; run_client "$client" ja_JP.UTF-8 ;;
+    # The locale sets Wine's ANSI code page, in which log lines and face names are written and
+    # INI files without a byte order mark are read.
+    platform-services-test.exe | system-services-test.exe)
+      run_client "$client" en_US.UTF-8; run_client "$client" ja_JP.UTF-8 ;;
     *) run_client "$client" '' ;;
   esac
 done

@@ -2,15 +2,17 @@
 #pragma once
 
 #include "platform/InProcessClipboard.h"
-#include "platform/InProcessHelpViewer.h"
 #include "platform/InProcessKeyboard.h"
 #include "platform/InProcessWindowPlacement.h"
+#include "platform/IniProfileReader.h"
 #include "platform/Services.h"
 #include "platform/fakes/FakeBeeper.h"
 #include "platform/fakes/FakeClock.h"
 #include "platform/fakes/FakeCodePages.h"
+#include "platform/fakes/FakeFileReader.h"
 #include "platform/fakes/FakeFileSystem.h"
 #include "platform/fakes/FakeFontService.h"
+#include "platform/fakes/FakeHelpService.h"
 #include "platform/fakes/FakeSettingsStore.h"
 #include "platform/fakes/FakeTextFiles.h"
 
@@ -19,9 +21,10 @@
 namespace zeltapj::platform::fakes {
 
 // The members are typed so a test can set them up and look at them; services() hands the
-// same objects out behind their interfaces. The in-process clipboard, keyboard, help viewer
+// same objects out behind their interfaces. The in-process clipboard, keyboard, help service
 // and window placement are already doubles a test can drive. codePages may be replaced
 // before services() is called, by the posix converter for a test of Asian text, for example.
+// INI files are read by the portable reader from profileFiles, ANSI text in code page 1252.
 struct FakeServices {
   std::shared_ptr<FakeSettingsStore> settings = std::make_shared<FakeSettingsStore>();
   std::shared_ptr<FakeFileSystem> fileSystem = std::make_shared<FakeFileSystem>();
@@ -32,12 +35,13 @@ struct FakeServices {
   std::shared_ptr<FakeTextFiles> textFiles = std::make_shared<FakeTextFiles>();
   std::shared_ptr<CodePages> codePages = std::make_shared<FakeCodePages>();
   std::shared_ptr<FakeFontService> fonts = std::make_shared<FakeFontService>();
-  std::shared_ptr<InProcessHelpViewer> help = std::make_shared<InProcessHelpViewer>();
+  std::shared_ptr<FakeHelpService> help = std::make_shared<FakeHelpService>();
   std::shared_ptr<InProcessWindowPlacement> windows = std::make_shared<InProcessWindowPlacement>();
+  std::shared_ptr<FakeFileReader> profileFiles = std::make_shared<FakeFileReader>();
 
   [[nodiscard]] Services services() const {
     return Services{settings, fileSystem, clock, keyboard, clipboard, beeper, textFiles, codePages, fonts,
-                    help,     windows};
+                    help,     windows,    std::make_shared<IniProfileReader>(profileFiles, codePages, 1252)};
   }
 };
 

@@ -6,7 +6,8 @@
 #include "platform/win32/Win32Devices.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32FontService.h"
-#include "platform/win32/Win32HelpViewer.h"
+#include "platform/win32/Win32HelpService.h"
+#include "platform/win32/Win32ProfileReader.h"
 #include "platform/win32/Win32SettingsStore.h"
 #include "platform/win32/Win32TextFiles.h"
 #include "platform/win32/Win32WindowPlacement.h"
@@ -18,8 +19,8 @@ Services makeServices() {
                   std::make_shared<Win32Clock>(),         std::make_shared<Win32Keyboard>(),
                   std::make_shared<Win32Clipboard>(),     std::make_shared<Win32Beeper>(),
                   std::make_shared<Win32TextFiles>(),     std::make_shared<Win32CodePages>(),
-                  std::make_shared<Win32FontService>(),   std::make_shared<Win32HelpViewer>(),
-                  std::make_shared<Win32WindowPlacement>()};
+                  std::make_shared<Win32FontService>(),   std::make_shared<Win32HelpService>(),
+                  std::make_shared<Win32WindowPlacement>(), std::make_shared<Win32ProfileReader>()};
 }
 
 }  // namespace zeltapj::platform::win32

@@ -1,5 +1,5 @@
-// WinHelpW for the help file and topic asked for.
-#include "platform/win32/Win32HelpViewer.h"
+// WinHelpW for the help file's contents.
+#include "platform/win32/Win32HelpService.h"
 
 #include <windows.h>
 
@@ -8,13 +8,12 @@
 
 namespace zeltapj::platform::win32 {
 
-void Win32HelpViewer::show(automation::BStrView helpFile, std::int32_t context) {
+void Win32HelpService::showHelp(automation::BStrView helpFile) {
   const std::wstring path = wide(helpFile);
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (path.empty() || attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
     throw automation::Error(automation::errc::FileNotFound, u"Help file not found: " + automation::BStr(helpFile));
-  const UINT command = context == 0 ? HELP_FINDER : HELP_CONTEXT;
-  if (!WinHelpW(GetActiveWindow(), path.c_str(), command, static_cast<ULONG_PTR>(static_cast<DWORD>(context))))
+  if (!WinHelpW(GetActiveWindow(), path.c_str(), HELP_FINDER, 0))
     throw automation::Error(automation::errc::InvalidProcedureCall,
                             u"The help file could not be opened: " + automation::BStr(helpFile));
 }
