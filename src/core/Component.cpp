@@ -30,7 +30,7 @@ void Component::Pause(float seconds) { core::Pause(*services_.clock, seconds); }
 void Component::MakeTopmost(const std::int32_t& hWnd) {
   if (!services_.windows)
     throw automation::Error(automation::errc::ActionNotSupported, u"Windows cannot be placed in this build.");
-  services_.windows->placeTopmost(hWnd);
+  services_.windows->setTopmost(hWnd, true);
 }
 
 automation::BStr Component::componentFolder() const { return services_.fileSystem->componentFolder(); }

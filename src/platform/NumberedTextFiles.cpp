@@ -36,11 +36,13 @@ void NumberedTextFiles::open(int number, automation::BStrView path, bool append)
 void NumberedTextFiles::print(int number, automation::BStrView text) {
   const auto found = open_.find(number);
   if (found == open_.end()) badFileNumber();
-  std::string line = automation::toUtf8(text);
+  std::string line = encode(text);
   line += "\r\n";
   found->second->write(line);
 }
 
 void NumberedTextFiles::close(int number) { open_.erase(number); }
+
+std::string NumberedTextFiles::encode(automation::BStrView text) const { return automation::toUtf8(text); }
 
 }  // namespace zeltapj::platform

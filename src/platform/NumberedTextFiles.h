@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace zeltapj::platform {
@@ -33,6 +34,8 @@ class NumberedTextFiles : public TextFiles {
   // Creates or empties the file at path, or with `append` creates it or opens it for writing
   // at its end; raises automation::Error when it cannot.
   [[nodiscard]] virtual std::unique_ptr<TextSink> createSink(automation::BStrView path, bool append) = 0;
+  // The bytes of one line's text in the platform's text encoding; UTF-8 unless overridden.
+  [[nodiscard]] virtual std::string encode(automation::BStrView text) const;
 
  private:
   void open(int number, automation::BStrView path, bool append);

@@ -7,11 +7,12 @@
 #include "platform/CodePages.h"
 #include "platform/FileSystem.h"
 #include "platform/FontService.h"
+#include "platform/HelpService.h"
 #include "platform/Keyboard.h"
 #include "platform/ProfileReader.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFiles.h"
-#include "platform/WindowStacking.h"
+#include "platform/WindowPlacement.h"
 
 #include <memory>
 
@@ -30,10 +31,9 @@ struct Services {
   std::shared_ptr<TextFiles> textFiles;
   std::shared_ptr<CodePages> codePages;
   std::shared_ptr<FontService> fonts;
-  // INI files (job files) read key by key.
+  std::shared_ptr<HelpService> help;
+  std::shared_ptr<WindowPlacement> windows;
   std::shared_ptr<ProfileReader> profiles;
-  // Keeps windows above others (topmost).
-  std::shared_ptr<WindowStacking> windows;
 };
 
 }  // namespace zeltapj::platform

@@ -21,8 +21,9 @@ class TextFiles {
   // (VB's Open For Append); a file that does not exist is created.
   virtual void openForAppend(int number, automation::BStrView path) = 0;
 
-  // Writes text as UTF-8 followed by CR LF, and it reaches the file before print returns, so
-  // the file can be read while the component runs. An unknown number raises 52; a failed
+  // Writes text followed by CR LF in the platform's text encoding (UTF-8 on Linux; on Windows
+  // the ANSI code page, each character it lacks written as "?", as Print # writes), and it
+  // reaches the file before print returns, so the file can be read while the component runs. An unknown number raises 52; a failed
   // write raises 61 (disk full) or 75.
   virtual void print(int number, automation::BStrView text) = 0;
 

@@ -9,11 +9,13 @@ namespace zeltapj::richtext {
 
 namespace {
 
-void mix(std::size_t& seed, std::size_t value) {
+// The hash is 64 bits wide on every build, so that its high half can be a slot's tag in the
+// 32-bit DLL as well.
+void mix(std::uint64_t& seed, std::uint64_t value) {
   seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
 
-std::size_t hashFloat(float value) {
+std::uint64_t hashFloat(float value) {
   // +0 and -0 compare equal and so must hash equal.
   return value == 0 ? 0 : std::bit_cast<std::uint32_t>(value);
 }
@@ -21,12 +23,12 @@ std::size_t hashFloat(float value) {
 constexpr std::int32_t emptySlot = -1;
 
 // The part of a hash a slot keeps, so that most probes never touch the formats.
-std::uint32_t tagOf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 
 }  // namespace
 
-std::size_t FormatTable::hashOf(const Format& f) noexcept {
-  std::size_t seed = 0;
+std::uint64_t FormatTable::hashOf(const Format& f) noexcept {
+  std::uint64_t seed = 0;
   mix(seed, static_cast<std::size_t>(f.bold) | (static_cast<std::size_t>(f.italic) << 1) |
                 (static_cast<std::size_t>(f.underline) << 2) | (static_cast<std::size_t>(f.emboss) << 3) |
                 (static_cast<std::size_t>(f.shadow) << 4));
@@ -48,10 +50,10 @@ std::size_t FormatTable::hashOf(const Format& f) noexcept {
 
 FormatTable::FormatTable() { clear(); }
 
-std::size_t FormatTable::slotOf(const Format& format, std::size_t hash) const {
+std::size_t FormatTable::slotOf(const Format& format, std::uint64_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   const std::uint32_t tag = tagOf(hash);
-  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+  for (auto slot = static_cast<std::size_t>(hash & mask);; slot = (slot + 1) & mask) {
     const Slot& s = slots_[slot];
     if (s.index == emptySlot) return slot;
     if (s.tag == tag && formats_[static_cast<std::size_t>(s.index)] == format) return slot;
@@ -63,7 +65,7 @@ void FormatTable::grow() {
   slots_.assign(slots_.empty() ? 16 : slots_.size() * 2, Slot{emptySlot, 0});
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = 0; i < formats_.size(); ++i) {
-    std::size_t slot = hashes_[i] & mask;
+    auto slot = static_cast<std::size_t>(hashes_[i] & mask);
     while (slots_[slot].index != emptySlot) slot = (slot + 1) & mask;
     slots_[slot] = Slot{static_cast<std::int32_t>(i), tagOf(hashes_[i])};
   }
@@ -72,7 +74,7 @@ void FormatTable::grow() {
 FontName FormatTable::intern(const FontName& name) { return *names_.insert(name).first; }
 
 std::int32_t FormatTable::findOrAdd(const Format& format) {
-  const std::size_t hash = hashOf(format);
+  const std::uint64_t hash = hashOf(format);
   std::size_t slot = slotOf(format, hash);
   if (slots_[slot].index != emptySlot) return slots_[slot].index;
   if ((formats_.size() + 1) * 2 > slots_.size()) {

@@ -35,14 +35,14 @@ class FormatTable {
   struct NameHash {
     std::size_t operator()(const FontName& name) const noexcept { return name.hash(); }
   };
-  [[nodiscard]] static std::size_t hashOf(const Format& format) noexcept;
+  [[nodiscard]] static std::uint64_t hashOf(const Format& format) noexcept;
   // The slot that holds the format's index, or the empty slot where it belongs.
-  [[nodiscard]] std::size_t slotOf(const Format& format, std::size_t hash) const;
+  [[nodiscard]] std::size_t slotOf(const Format& format, std::uint64_t hash) const;
   void grow();
   [[nodiscard]] FontName intern(const FontName& name);
 
   std::vector<Format> formats_;
-  std::vector<std::size_t> hashes_;  // of each format, for growing the slots
+  std::vector<std::uint64_t> hashes_;  // of each format, for growing the slots
   struct Slot {
     std::int32_t index;  // into formats_, or -1
     std::uint32_t tag;   // the high bits of the format's hash

@@ -1,9 +1,8 @@
-// MakeTopmost through the component's window stacking service.
+// MakeTopmost through the component's window placement service.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "automation/Error.h"
 #include "automation/InProcessRuntime.h"
@@ -20,11 +19,11 @@ TEST(MakeTopmost, PlacesTheGivenWindowAndLeavesItsHandleAlone) {
   Component component(runtime, fakes.services(), std::make_shared<ui::HeadlessMessageBoxes>());
   std::int32_t hWnd = 0x000A0312;
   component.MakeTopmost(hWnd);
-  EXPECT_EQ(fakes.windows->topmost(), std::vector<std::int32_t>{0x000A0312});
+  EXPECT_TRUE(fakes.windows->isTopmost(0x000A0312));
   EXPECT_EQ(hWnd, 0x000A0312);
 }
 
-TEST(MakeTopmost, WithoutAStackingServiceRaises445) {
+TEST(MakeTopmost, WithoutAPlacementServiceRaises445) {
   automation::InProcessRuntime runtime;
   platform::fakes::FakeServices fakes;
   platform::Services services = fakes.services();

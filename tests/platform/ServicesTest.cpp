@@ -8,6 +8,7 @@
 #include "platform/posix/PosixBeeper.h"
 #include "platform/posix/PosixClock.h"
 #include "platform/posix/PosixServices.h"
+#include "TempFolder.h"
 
 #include <cstdint>
 #include <vector>
@@ -125,6 +126,8 @@ TEST(Services, FakeServicesHandOutTheirOwnFakes) {
   std::vector<char16_t> buffer(20);
   const std::uint32_t n = services.profiles->getPrivateProfileString(u"extracttext", u"FILE1", u"", buffer, u"job.ini");
   EXPECT_EQ(BStr(buffer.data(), n), u"café.pptx");
+  services.help->showHelp(u"/opt/zeltapj/ZelPPT1033.hlp");
+  EXPECT_EQ(fakes.help->shown, std::vector<BStr>{u"/opt/zeltapj/ZelPPT1033.hlp"});
 
   fakes.settings->failWritesWith(automation::errc::DiskFull);
   EXPECT_THROW(services.settings->write(u"PPWindow", u"Options", u"Lang", u"0"), automation::Error);
@@ -136,9 +139,20 @@ TEST(Services, PosixServicesAreComplete) {
   const Services services = posix::makeServices();
   EXPECT_TRUE(services.settings && services.fileSystem && services.clock && services.keyboard &&
               services.clipboard && services.beeper && services.textFiles && services.codePages &&
-              services.fonts && services.profiles);
+              services.fonts && services.help && services.windows && services.profiles);
   EXPECT_TRUE(services.codePages->supports(932));
   EXPECT_EQ(services.fileSystem->separator(), u'/');
+}
+
+// The Linux build's profile files are UTF-8 unless a byte order mark says otherwise.
+TEST(Services, PosixProfilesReadUtf8WithoutAMark) {
+  const testing::TempFolder folder;
+  testing::writeAll(folder.path() / "job.ini", "[Job]\nName=caf\xC3\xA9 \xE6\x97\xA5\n");
+  const Services services = posix::makeServices();
+  std::vector<char16_t> value(16);
+  const std::uint32_t n = services.profiles->getPrivateProfileString(u"Job", u"Name", u"", value,
+                                                                     automation::fromUtf8(folder.str("job.ini")));
+  EXPECT_EQ(BStr(value.data(), n), u"café 日");
 }
 
 }  // namespace

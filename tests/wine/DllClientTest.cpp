@@ -259,7 +259,8 @@ void bridgeThroughTheDll(GetClassObject getClassObject, CanUnloadNow canUnloadNo
     checkEqual("... with IErrorInfo", utf8(source), std::string("clsInCommunicate"));
     SysFreeString(source);
     BSTR text = nullptr;
-    checkEqual("a box member with no editor window", early->get_SourceRTF(&text),
+    // The segment members need the editor window, which the DLL does not have yet.
+    checkEqual("SourceRTF with no editor window", early->get_SourceRTF(&text),
                static_cast<long>(MAKE_HRESULT(1, FACILITY_CONTROL, 445)));
     checkTrue("... hands out no string", text == nullptr);
     com::ComPtr<IUnknown> fromEarly;

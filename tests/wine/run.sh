@@ -2,18 +2,35 @@
 # The Windows build's tests under Wine: a fresh prefix inside the build tree, ZeltaPj.dll
 # registered machine-wide with regsvr32, the VBScript suites through cscript, the C++ clients,
 # then the registration removed again and the registry checked for anything left behind.
-# Usage: tests/wine/run.sh BUILD_DIR (the win64 preset's build folder).
+# Usage: tests/wine/run.sh BUILD_DIR (the win64 or the win32 preset's build folder).
 set -euo pipefail
 
 build="$(cd "${1:?usage: run.sh BUILD_DIR}" && pwd)"
 here="$(cd "$(dirname "$0")" && pwd)"
 dll="$build/src/dll/ZeltaPj.dll"
-[ -f "$dll" ] || { echo "no $dll: build the win64 preset first" >&2; exit 1; }
+[ -f "$dll" ] || { echo "no $dll: build the win64 or win32 preset first" >&2; exit 1; }
+
+# The DLL's machine (the PE header's) decides the prefix and the loader. Debian's `wine` runs
+# the 32-bit loader whenever wine32 is installed, which would give a 64-bit DLL a 32-bit
+# cscript and reg, so every Wine program here goes through the loader of the DLL's own kind.
+pe_offset=$(od -An -tu4 -j60 -N4 "$dll" | tr -d ' ')
+machine=$(od -An -tx2 -j$((pe_offset + 4)) -N2 "$dll" | tr -d ' ')
+case "$machine" in
+  8664) arch=win64 loader=/usr/lib/wine/wine64 ;;
+  014c) arch=win32 loader=/usr/lib/wine/wine ;;
+  *) echo "$dll: unknown machine $machine" >&2; exit 1 ;;
+esac
+if [ ! -x "$loader" ]; then
+  [ "$arch" = win64 ] && command -v wine >/dev/null || { echo "no Wine loader for $arch ($loader): install wine32" >&2; exit 1; }
+  loader="$(command -v wine)"
+fi
+wine() { "$loader" "$@"; }
 
 export WINEPREFIX="$build/wine-prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono or Gecko installers
-export WINEARCH=win64
+export WINEARCH="$arch"
+export WINELOADER="$loader"
 unset DISPLAY WAYLAND_DISPLAY
 
 # Wine's own start-up notes (no 32-bit Wine, no display for explorer) say nothing about the tests.
@@ -26,17 +43,20 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 started=$(date +%s)
 
 rm -rf "$WINEPREFIX"
-wineboot -i >/dev/null 2>&1
+wine wineboot -i >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+# Wine's own fonts (Tahoma, the raster fonts) in the prefix's font folder, as a Windows
+# installation has its own; Debian's Wine does not find them where the package puts them.
+if [ -d /usr/share/wine/fonts ]; then mkdir -p "$WINEPREFIX/drive_c/windows/Fonts" && cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"; fi
 wineserver -w
-echo "fresh prefix: $(( $(date +%s) - started )) s"
+echo "fresh $arch prefix: $(( $(date +%s) - started )) s"
 
 # The DLL is tested from a folder of its own, where its log file appears.
 work="$build/wine-work"
 rm -rf "$work" && mkdir -p "$work"
 cp "$dll" "$work/"
-dll_win="$(winepath -w "$work/ZeltaPj.dll" 2>/dev/null)"
-work_win="$(winepath -w "$work" 2>/dev/null)"
+dll_win="$(wine winepath -w "$work/ZeltaPj.dll" 2>/dev/null)"
+work_win="$(wine winepath -w "$work" 2>/dev/null)"
 
 # Everything the server writes carries one of these: its CLSIDs, IIDs and LIBID share their
 # first digits, and its ProgIDs their prefix.
@@ -45,15 +65,16 @@ registry_traces() {
   for hive in 'HKLM\Software\Classes' 'HKCU\Software\Classes'; do
     out="$work/export.reg"
     rm -f "$out"
-    wine reg export "$hive" "$(winepath -w "$out" 2>/dev/null)" >/dev/null 2>&1 || continue
+    wine reg export "$hive" "$(wine winepath -w "$out" 2>/dev/null)" >/dev/null 2>&1 || continue
     iconv -f UTF-16 -t UTF-8 "$out" | grep -i -E 'B6A7921|A84526|ZeltaPj\.' || true
   done
 }
 
 expect_key() {  # key, value name ('' for the default), expected data
   local got
-  if [ -z "$2" ]; then got="$(wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | awk -F'    ' 'NF>=4 {print $4}')"
-  else got="$(wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -F'    ' 'NF>=4 {print $4}')"; fi
+  # A missing key is a failure to report, not the end of the script.
+  if [ -z "$2" ]; then got="$(wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | awk -F'    ' 'NF>=4 {print $4}' || true)"
+  else got="$(wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -F'    ' 'NF>=4 {print $4}' || true)"; fi
   [ "$got" = "$3" ] || fail "registry $1 ${2:-(default)}: got '$got', expected '$3'"
 }
 
@@ -61,7 +82,7 @@ run_script() {  # name, arguments...
   local name="$1" script="$work/$1.vbs" output
   shift
   cat "$here/check.vbs" "$here/$name.vbs" > "$script"
-  output="$(timeout 120 wine cscript //nologo "$(winepath -w "$script" 2>/dev/null)" "$@" 2>&1 | tr -d '\r' | quiet)" || true
+  output="$(timeout 120 "$loader" cscript //nologo "$(wine winepath -w "$script" 2>/dev/null)" "$@" 2>&1 | tr -d '\r' | quiet)" || true
   echo "$output" | sed 's/^/  /'
   [ "$(echo "$output" | tail -n 1)" = "ZELTAPJ-WINE-OK $name" ] || fail "VBScript suite $name $*"
 }
@@ -80,7 +101,7 @@ expect_key "$classes\\CLSID\\$clsid\\TypeLib" '' "$libid"
 expect_key "$classes\\ZeltaPj.clsInCommunicate\\CLSID" '' "$clsid"
 expect_key "$classes\\ZeltaPj.clsInCommunicate\\CurVer" '' ZeltaPj.clsInCommunicate.1
 expect_key "$classes\\ZeltaPj.clsInCommunicate.1\\CLSID" '' "$clsid"
-expect_key "$classes\\TypeLib\\$libid\\1.0\\0\\win64" '' "$dll_win"
+expect_key "$classes\\TypeLib\\$libid\\1.0\\0\\$arch" '' "$dll_win"
 
 echo "--- VBScript (late binding)"
 run_script bridge
@@ -117,12 +138,23 @@ scenario memory 4 ''
 # Two bridge objects registered twice as a client; the last release switched interaction on again.
 scenario both 0 'Lexaro: 2 client registration(s), interaction on'
 
+run_client() {  # program, locale ('' for the caller's)
+  local label
+  label="$(basename "$1")${2:+ ($2)}"
+  echo "--- $label"
+  if ! env ${2:+LC_ALL=$2} timeout 120 "$loader" "$1" "$dll_win" 2>&1 | tr -d '\r' | quiet | sed 's/^/  /'; then
+    fail "$label"
+  fi
+}
 for client in "$build"/tests/wine/*-test.exe; do
   [ -f "$client" ] || continue
-  echo "--- $(basename "$client")"
-  if ! timeout 120 wine "$client" "$dll_win" 2>&1 | tr -d '\r' | quiet | sed 's/^/  /'; then
-    fail "$(basename "$client")"
-  fi
+  case "$(basename "$client")" in
+    # The locale sets Wine's ANSI code page, in which log lines and face names are written and
+    # INI files without a byte order mark are read.
+    platform-services-test.exe | system-services-test.exe)
+      run_client "$client" en_US.UTF-8; run_client "$client" ja_JP.UTF-8 ;;
+    *) run_client "$client" '' ;;
+  esac
 done
 
 echo "--- unregistration"

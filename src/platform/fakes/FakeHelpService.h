@@ -1,17 +1,10 @@
 // FakeHelpService: records each help file asked for instead of opening it.
 #pragma once
 
-#include "automation/BStr.h"
-#include "platform/HelpService.h"
-
-#include <vector>
+#include "platform/InProcessHelpService.h"
 
 namespace zeltapj::platform::fakes {
 
-struct FakeHelpService : HelpService {
-  std::vector<automation::BStr> shown;
-
-  void showHelp(automation::BStrView helpFile) override { shown.emplace_back(helpFile); }
-};
+using FakeHelpService = InProcessHelpService;
 
 }  // namespace zeltapj::platform::fakes

@@ -3,8 +3,8 @@
 
 #include "platform/InProcessClipboard.h"
 #include "platform/InProcessKeyboard.h"
+#include "platform/InProcessWindowPlacement.h"
 #include "platform/IniProfileReader.h"
-#include "platform/InProcessWindowStacking.h"
 #include "platform/Services.h"
 #include "platform/fakes/FakeBeeper.h"
 #include "platform/fakes/FakeClock.h"
@@ -12,6 +12,7 @@
 #include "platform/fakes/FakeFileReader.h"
 #include "platform/fakes/FakeFileSystem.h"
 #include "platform/fakes/FakeFontService.h"
+#include "platform/fakes/FakeHelpService.h"
 #include "platform/fakes/FakeSettingsStore.h"
 #include "platform/fakes/FakeTextFiles.h"
 
@@ -21,12 +22,12 @@
 namespace zeltapj::platform::fakes {
 
 // The members are typed so a test can set them up and look at them; services() hands the
-// same objects out behind their interfaces. The in-process clipboard and keyboard are
-// already doubles a test can drive. codePages may be replaced before services() is called,
-// by the posix converter for a test of Asian text, for example. INI files are read by the
-// portable profile reader from fileReader's files, as ANSI text in code page 1252 unless they
-// carry a byte order mark; a file that should also be found by FileSystem::isNormalFile must
-// be added to fileSystem as well.
+// same objects out behind their interfaces. The in-process clipboard, keyboard, help service
+// and window placement are already doubles a test can drive. codePages may be replaced
+// before services() is called, by the posix converter for a test of Asian text, for example.
+// INI files are read by the portable profile reader from fileReader's files, as ANSI text in
+// code page 1252 unless they carry a byte order mark; a file that should also be found by
+// FileSystem::isNormalFile must be added to fileSystem as well.
 struct FakeServices {
   std::shared_ptr<FakeSettingsStore> settings = std::make_shared<FakeSettingsStore>();
   std::shared_ptr<FakeFileSystem> fileSystem = std::make_shared<FakeFileSystem>();
@@ -37,15 +38,16 @@ struct FakeServices {
   std::shared_ptr<FakeTextFiles> textFiles = std::make_shared<FakeTextFiles>();
   std::shared_ptr<CodePages> codePages = std::make_shared<FakeCodePages>();
   std::shared_ptr<FakeFontService> fonts = std::make_shared<FakeFontService>();
+  std::shared_ptr<FakeHelpService> help = std::make_shared<FakeHelpService>();
+  std::shared_ptr<InProcessWindowPlacement> windows = std::make_shared<InProcessWindowPlacement>();
   std::shared_ptr<FakeFileReader> fileReader = std::make_shared<FakeFileReader>();
-  std::shared_ptr<InProcessWindowStacking> windows = std::make_shared<InProcessWindowStacking>();
 
   static constexpr std::uint32_t kAnsiCodePage = 1252;
 
   [[nodiscard]] Services services() const {
-    return Services{settings,  fileSystem, clock,     keyboard, clipboard,
-                    beeper,    textFiles,  codePages, fonts,
-                    std::make_shared<IniProfileReader>(fileReader, codePages, kAnsiCodePage), windows};
+    return Services{settings, fileSystem, clock,   keyboard, clipboard, beeper,
+                    textFiles, codePages, fonts,   help,     windows,
+                    std::make_shared<IniProfileReader>(fileReader, codePages, kAnsiCodePage)};
   }
 };
 

@@ -2,10 +2,11 @@
 #include "platform/posix/PosixServices.h"
 
 #include "platform/InProcessClipboard.h"
+#include "platform/InProcessHelpService.h"
 #include "platform/InProcessKeyboard.h"
+#include "platform/InProcessWindowPlacement.h"
 #include "platform/IniProfileReader.h"
 #include "platform/StreamFileReader.h"
-#include "platform/InProcessWindowStacking.h"
 #include "platform/posix/FontconfigFontService.h"
 #include "platform/posix/IconvCodePages.h"
 #include "platform/posix/PosixBeeper.h"
@@ -18,24 +19,17 @@
 
 namespace zeltapj::platform::posix {
 
-namespace {
-// The ANSI code page INI files without a byte order mark are read in: a Western Windows's.
-constexpr std::uint32_t kAnsiCodePage = 1252;
-}  // namespace
-
 Services makeServices() {
   const auto codePages = std::make_shared<IconvCodePages>();
-  return Services{std::make_shared<PosixSettingsStore>(),
-                  std::make_shared<PosixFileSystem>(),
-                  std::make_shared<PosixClock>(),
-                  std::make_shared<InProcessKeyboard>(),
-                  std::make_shared<InProcessClipboard>(),
-                  std::make_shared<PosixBeeper>(),
-                  std::make_shared<PosixTextFiles>(),
-                  codePages,
-                  std::make_shared<FontconfigFontService>(),
-                  std::make_shared<IniProfileReader>(std::make_shared<StreamFileReader>(), codePages, kAnsiCodePage),
-                  std::make_shared<InProcessWindowStacking>()};
+  // Profile files without a byte order mark are taken as UTF-8, the text files' encoding here.
+  constexpr std::uint32_t kProfileCodePage = 65001;
+  return Services{std::make_shared<PosixSettingsStore>(), std::make_shared<PosixFileSystem>(),
+                  std::make_shared<PosixClock>(),         std::make_shared<InProcessKeyboard>(),
+                  std::make_shared<InProcessClipboard>(), std::make_shared<PosixBeeper>(),
+                  std::make_shared<PosixTextFiles>(),     codePages,
+                  std::make_shared<FontconfigFontService>(), std::make_shared<InProcessHelpService>(),
+                  std::make_shared<InProcessWindowPlacement>(),
+                  std::make_shared<IniProfileReader>(std::make_shared<StreamFileReader>(), codePages, kProfileCodePage)};
 }
 
 }  // namespace zeltapj::platform::posix

@@ -17,10 +17,4 @@ bool Win32Keyboard::downOrPressedSinceLastPoll(int virtualKey) { return GetAsync
 
 void Win32Beeper::beep() { MessageBeep(MB_OK); }
 
-void Win32WindowStacking::placeTopmost(std::int32_t hWnd) {
-  // Window handles fit in 32 bits on 64-bit Windows as well.
-  const HWND window = reinterpret_cast<HWND>(static_cast<std::intptr_t>(hWnd));
-  (void)SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
 }  // namespace zeltapj::platform::win32

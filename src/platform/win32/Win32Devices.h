@@ -1,10 +1,9 @@
-// Win32Devices: the tick count, the key state, the system beep and the stacking order.
+// Win32Devices: the tick count, the key state and the system beep.
 #pragma once
 
 #include "platform/Beeper.h"
 #include "platform/Clock.h"
 #include "platform/Keyboard.h"
-#include "platform/WindowStacking.h"
 
 namespace zeltapj::platform::win32 {
 
@@ -24,11 +23,6 @@ class Win32Keyboard final : public Keyboard {
 class Win32Beeper final : public Beeper {
  public:
   void beep() override;
-};
-
-class Win32WindowStacking final : public WindowStacking {
- public:
-  void placeTopmost(std::int32_t hWnd) override;
 };
 
 }  // namespace zeltapj::platform::win32

@@ -1,23 +1,26 @@
 // The Windows build's services.
 #include "platform/win32/Win32Services.h"
 
-#include "platform/InProcessClipboard.h"
+#include "platform/win32/Win32Clipboard.h"
 #include "platform/win32/Win32CodePages.h"
 #include "platform/win32/Win32Devices.h"
 #include "platform/win32/Win32FileSystem.h"
+#include "platform/win32/Win32FontService.h"
+#include "platform/win32/Win32HelpService.h"
 #include "platform/win32/Win32ProfileReader.h"
 #include "platform/win32/Win32SettingsStore.h"
 #include "platform/win32/Win32TextFiles.h"
+#include "platform/win32/Win32WindowPlacement.h"
 
 namespace zeltapj::platform::win32 {
 
 Services makeServices() {
   return Services{std::make_shared<Win32SettingsStore>(), std::make_shared<Win32FileSystem>(),
                   std::make_shared<Win32Clock>(),         std::make_shared<Win32Keyboard>(),
-                  std::make_shared<InProcessClipboard>(), std::make_shared<Win32Beeper>(),
+                  std::make_shared<Win32Clipboard>(),     std::make_shared<Win32Beeper>(),
                   std::make_shared<Win32TextFiles>(),     std::make_shared<Win32CodePages>(),
-                  nullptr /* fonts: the GDI font service is still to come */,
-                  std::make_shared<Win32ProfileReader>(), std::make_shared<Win32WindowStacking>()};
+                  std::make_shared<Win32FontService>(),   std::make_shared<Win32HelpService>(),
+                  std::make_shared<Win32WindowPlacement>(), std::make_shared<Win32ProfileReader>()};
 }
 
 }  // namespace zeltapj::platform::win32

@@ -5,9 +5,8 @@
 
 namespace zeltapj::platform::win32 {
 
-// Registry settings, Win32 files, tick count, key state and beep, Windows code pages and
-// Windows' own INI reader. The clipboard is still the in-process one and there is no font
-// service yet.
+// Registry settings, Win32 files, tick count, key state and beep, the system clipboard,
+// Windows code pages, GDI fonts, WinHelp, SetWindowPos and GetPrivateProfileStringW.
 [[nodiscard]] Services makeServices();
 
 }  // namespace zeltapj::platform::win32

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "automation/Error.h"
@@ -35,7 +36,10 @@ automation::BStr Win32SettingsStore::read(automation::BStrView app, automation::
                                         nullptr, buffer.data(), &size);
     if (status == ERROR_MORE_DATA) continue;
     if (status != ERROR_SUCCESS) return automation::BStr(defaultValue);
-    return narrowToBStr(std::wstring_view(buffer.data()));
+    // The size counts the zero that ends the string; a zero inside it belongs to the value.
+    std::wstring_view text(buffer.data(), std::min<std::size_t>(size / sizeof(wchar_t), buffer.size()));
+    if (!text.empty() && text.back() == L'\0') text.remove_suffix(1);
+    return narrowToBStr(text);
   }
   return automation::BStr(defaultValue);
 }

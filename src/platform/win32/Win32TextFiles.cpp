@@ -1,4 +1,4 @@
-// Creating and writing output files with CreateFileW and WriteFile.
+// Creating and writing output files with CreateFileW and WriteFile, lines in the ANSI code page.
 #include "platform/win32/Win32TextFiles.h"
 
 #include <windows.h>
@@ -45,6 +45,21 @@ std::unique_ptr<TextSink> Win32TextFiles::createSink(automation::BStrView path, 
     throw fileError(error);
   }
   return std::make_unique<HandleSink>(file);
+}
+
+std::string Win32TextFiles::encode(automation::BStrView text) const {
+  if (text.empty()) return {};
+  const std::wstring wideText = wide(text);
+  const UINT codePage = GetACP();
+  // A system set to UTF-8 as its ANSI page can hold every character, and refuses a default.
+  const char* defaultChar = codePage == CP_UTF8 ? nullptr : "?";
+  const int size = WideCharToMultiByte(codePage, 0, wideText.data(), static_cast<int>(wideText.size()), nullptr, 0,
+                                       defaultChar, nullptr);
+  if (size <= 0) throw automation::Error(automation::errc::PathFileAccessError, u"The text cannot be written in the system's code page.");
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(codePage, 0, wideText.data(), static_cast<int>(wideText.size()), bytes.data(), size, defaultChar,
+                      nullptr);
+  return bytes;
 }
 
 }  // namespace zeltapj::platform::win32
