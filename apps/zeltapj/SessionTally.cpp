@@ -1,0 +1,60 @@
+// SessionTally: counting segments by their text as the memory reads it.
+#include "SessionTally.h"
+
+#include "lexaro/PlainText.h"
+#include "lexaro/TextClasses.h"
+
+namespace zeltapj::apps {
+
+std::size_t countWords(automation::BStrView text) {
+  std::size_t words = 0;
+  bool inWord = false;
+  for (const char16_t c : text) {
+    if (peers::lexaro::isSpacelessScript(c)) {
+      // A surrogate pair is one character: count its leading half only.
+      if (c < 0xDC00 || c > 0xDFFF) ++words;
+      inWord = false;
+    } else if (peers::lexaro::isSpacedWordCharacter(c)) {
+      if (!inWord) ++words;
+      inWord = true;
+    } else {
+      inWord = false;
+    }
+  }
+  return words;
+}
+
+std::string formatSummary(const SessionSummary& s) {
+  return "segments " + std::to_string(s.segments) + ": exact " + std::to_string(s.exact) + ", fuzzy " +
+         std::to_string(s.fuzzy) + ", new " + std::to_string(s.fresh) + "\n" + "words " + std::to_string(s.words) +
+         "\n" + "stored " + std::to_string(s.stored) + "\n";
+}
+
+void SessionTally::searched(automation::BStrView segmentRtf, const peers::lexaro::SearchResult& result) {
+  automation::BStr text = peers::lexaro::readSegment(segmentRtf).text;
+  if (text.empty() || !searchedTexts_.insert(text).second) return;
+  ++summary_.segments;
+  summary_.words += countWords(text);
+  if (result.matches().empty()) {
+    ++summary_.fresh;
+  } else if (result.matches().front().score >= kExactScore) {
+    ++summary_.exact;
+  } else {
+    ++summary_.fuzzy;
+  }
+  if (onSegment_) onSegment_(summary_);
+}
+
+void SessionTally::stored(automation::BStrView segmentRtf) {
+  automation::BStr text = peers::lexaro::readSegment(segmentRtf).text;
+  if (!text.empty() && storedTexts_.insert(std::move(text)).second) ++summary_.stored;
+}
+
+peers::lexaro::LexaroListener SessionTally::listener() {
+  return {[this](automation::BStrView segmentRtf, const peers::lexaro::SearchResult& result) {
+            searched(segmentRtf, result);
+          },
+          [this](automation::BStrView segmentRtf) { stored(segmentRtf); }};
+}
+
+}  // namespace zeltapj::apps

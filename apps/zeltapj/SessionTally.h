@@ -1,0 +1,62 @@
+// SessionTally: what a translation session did, counted from what Lexaro saw — each segment
+// searched with the best match the memory had for it, and each translation stored.
+#pragma once
+
+#include "automation/BStr.h"
+#include "lexaro/LexaroState.h"
+#include "lexaro/SearchResult.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_set>
+
+namespace zeltapj::apps {
+
+struct SessionSummary {
+  std::size_t segments = 0;  // distinct segments searched
+  std::size_t exact = 0;     // of those, the memory held the same text with the same formatting
+  std::size_t fuzzy = 0;     // a match below that, at least the memory's minimum score
+  std::size_t fresh = 0;     // no match at all
+  std::size_t words = 0;     // in the segments' source text
+  std::size_t stored = 0;    // distinct segments whose translation was stored
+
+  bool operator==(const SessionSummary&) const = default;
+};
+
+// Words of a text: a run of letters and digits of a script written with spaces is one word,
+// and so is each character of a script written without them (CJK, kana, Thai), as word
+// counts for translation are usually made.
+[[nodiscard]] std::size_t countWords(automation::BStrView text);
+
+// The summary's lines as printed at the end of a session.
+[[nodiscard]] std::string formatSummary(const SessionSummary& summary);
+
+class SessionTally {
+ public:
+  // The score of a match that counts as exact.
+  static constexpr std::int32_t kExactScore = 100;
+
+  // Segments are told apart by their text: a segment searched again (after reconnecting, or
+  // when the translator comes back to it) counts once, with its first search's best match,
+  // which is the memory's before anything was stored for it.
+  void searched(automation::BStrView segmentRtf, const peers::lexaro::SearchResult& result);
+  void stored(automation::BStrView segmentRtf);
+
+  // A listener for Lexaro that feeds this tally; the tally must outlive its use.
+  [[nodiscard]] peers::lexaro::LexaroListener listener();
+
+  // Called after every new segment, with the summary so far.
+  void setOnSegment(std::function<void(const SessionSummary&)> onSegment) { onSegment_ = std::move(onSegment); }
+
+  [[nodiscard]] const SessionSummary& summary() const { return summary_; }
+
+ private:
+  SessionSummary summary_;
+  std::unordered_set<automation::BStr> searchedTexts_;
+  std::unordered_set<automation::BStr> storedTexts_;
+  std::function<void(const SessionSummary&)> onSegment_;
+};
+
+}  // namespace zeltapj::apps
