@@ -25,7 +25,7 @@ Variant pathArgument(const std::filesystem::path& file) {
 
 // Runs `call` on ZeltaPj.Application, created with PowerPoint running; no memory is needed.
 void run(const ProgramEnvironment& env, const std::string& what, const std::function<void(const automation::ObjectPtr&)>& call) {
-  Session session({env.componentFolder, &env.out, true});
+  Session session({env.componentFolder, env.settingsFolder, &env.out, true});
   session.startPowerPoint();
   const automation::ObjectPtr application = session.createApplication();
   try {

@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   const zeltapj::apps::ProgramEnvironment env{std::cout, std::cerr,
-                                              zeltapj::platform::posix::standardErrorIsTerminal(), std::nullopt};
+                                              zeltapj::platform::posix::standardErrorIsTerminal(), std::nullopt,
+                                              std::nullopt};
   return zeltapj::apps::runProgram(arguments, env);
 }

@@ -15,6 +15,8 @@ struct ProgramEnvironment {
   bool progress = false;
   // The component's folder, with Templates/ZeltaJ.ppa; unset, the program's own folder.
   std::optional<std::filesystem::path> componentFolder;
+  // The folder of the per-user settings; unset, the user's own (PosixSettingsStore).
+  std::optional<std::filesystem::path> settingsFolder;
 };
 
 }  // namespace zeltapj::apps

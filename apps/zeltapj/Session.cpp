@@ -16,6 +16,7 @@
 #include "platform/HelpService.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixServices.h"
+#include "platform/posix/PosixSettingsStore.h"
 #include "tmlink/WindowCommandsOfLink.h"
 
 #include <string>
@@ -50,6 +51,9 @@ platform::Services Session::makeServices(const SessionSetup& setup,
   services.keyboard = keyboard;
   if (setup.componentFolder) {
     services.fileSystem = std::make_shared<platform::posix::PosixFileSystem>(setup.componentFolder->string());
+  }
+  if (setup.settingsFolder) {
+    services.settings = std::make_shared<platform::posix::PosixSettingsStore>(setup.settingsFolder->string());
   }
   return services;
 }

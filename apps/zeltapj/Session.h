@@ -26,6 +26,8 @@ struct SessionSetup {
   // The folder the component lives in, with the add-in file Templates/ZeltaJ.ppa; unset, the
   // program's own folder.
   std::optional<std::filesystem::path> componentFolder;
+  // The folder of the per-user settings; unset, the user's own.
+  std::optional<std::filesystem::path> settingsFolder;
   // Where every message box the session shows is echoed, with the answer it got; may be null.
   std::ostream* messages = nullptr;
   // Message boxes are answered by the script's answer steps, or, unattended, acknowledged

@@ -6,10 +6,18 @@
 
 namespace zeltapj::apps {
 
+namespace {
+
+// Marks that join two word characters into one word: "don't", "v1.2", "1,250", "e-mail".
+bool joinsWord(char16_t c) { return c == u'\'' || c == u'\u2019' || c == u'.' || c == u',' || c == u'-'; }
+
+}  // namespace
+
 std::size_t countWords(automation::BStrView text) {
   std::size_t words = 0;
   bool inWord = false;
-  for (const char16_t c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
     if (peers::lexaro::isSpacelessScript(c)) {
       // A surrogate pair is one character: count its leading half only.
       if (c < 0xDC00 || c > 0xDFFF) ++words;
@@ -18,7 +26,7 @@ std::size_t countWords(automation::BStrView text) {
       if (!inWord) ++words;
       inWord = true;
     } else {
-      inWord = false;
+      inWord = inWord && joinsWord(c) && i + 1 < text.size() && peers::lexaro::isSpacedWordCharacter(text[i + 1]);
     }
   }
   return words;

@@ -26,7 +26,7 @@ struct SessionSummary {
 };
 
 // Words of a text: a run of letters and digits of a script written with spaces is one word,
-// and so is each character of a script written without them (CJK, kana, Thai), as word
+// also across a single apostrophe, point, comma or hyphen inside it, and so is each character of a script written without them (CJK, kana, Thai), as word
 // counts for translation are usually made.
 [[nodiscard]] std::size_t countWords(automation::BStrView text);
 

@@ -38,7 +38,7 @@ SessionSummary runTranslate(const TranslateCommand& command, const ProgramEnviro
   checkFiles(command);
   ui::Script steps = command.script ? loadScript(*command.script) : ui::Script();
 
-  Session session({env.componentFolder, &env.out, command.fuzzy});
+  Session session({env.componentFolder, env.settingsFolder, &env.out, command.fuzzy});
   session.loadMemory(command.memory);
   if (command.glossary) session.loadGlossary(*command.glossary);
   const auto deck = session.openDeck(command.deck);
