@@ -23,10 +23,14 @@ int NumberedTextFiles::freeFile() const {
   throw automation::Error(automation::errc::TooManyFiles);
 }
 
-void NumberedTextFiles::openForOutput(int number, automation::BStrView path) {
+void NumberedTextFiles::openForOutput(int number, automation::BStrView path) { open(number, path, false); }
+
+void NumberedTextFiles::openForAppend(int number, automation::BStrView path) { open(number, path, true); }
+
+void NumberedTextFiles::open(int number, automation::BStrView path, bool append) {
   if (number < 1 || number > kHighestFileNumber) badFileNumber();
   if (isOpen(number)) throw automation::Error(automation::errc::FileAlreadyOpen);
-  open_.emplace(number, createSink(path));
+  open_.emplace(number, createSink(path, append));
 }
 
 void NumberedTextFiles::print(int number, automation::BStrView text) {

@@ -23,16 +23,20 @@ class NumberedTextFiles : public TextFiles {
  public:
   [[nodiscard]] int freeFile() const override;
   void openForOutput(int number, automation::BStrView path) final;
+  void openForAppend(int number, automation::BStrView path) final;
   void print(int number, automation::BStrView text) final;
   void close(int number) final;
 
   [[nodiscard]] bool isOpen(int number) const { return open_.count(number) != 0; }
 
  protected:
-  // Creates or empties the file at path; raises automation::Error when it cannot.
-  [[nodiscard]] virtual std::unique_ptr<TextSink> createSink(automation::BStrView path) = 0;
+  // Creates or empties the file at path, or with `append` creates it or opens it for writing
+  // at its end; raises automation::Error when it cannot.
+  [[nodiscard]] virtual std::unique_ptr<TextSink> createSink(automation::BStrView path, bool append) = 0;
 
  private:
+  void open(int number, automation::BStrView path, bool append);
+
   std::map<int, std::unique_ptr<TextSink>> open_;
 };
 

@@ -17,6 +17,10 @@ class TextFiles {
   // 53 / 70 / 75 / 76 when the file cannot be created.
   virtual void openForOutput(int number, automation::BStrView path) = 0;
 
+  // The same, but an existing file keeps its contents and lines are written after them
+  // (VB's Open For Append); a file that does not exist is created.
+  virtual void openForAppend(int number, automation::BStrView path) = 0;
+
   // Writes text as UTF-8 followed by CR LF, and it reaches the file before print returns, so
   // the file can be read while the component runs. An unknown number raises 52; a failed
   // write raises 61 (disk full) or 75.

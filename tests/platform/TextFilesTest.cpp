@@ -68,6 +68,27 @@ TEST(TextFiles, LinesAreUtf8WithCrLfAndReachTheFileAtOnce) {
   EXPECT_EQ(readAll(temp.path() / "LogFile.txt"), "");
 }
 
+TEST(TextFiles, AppendingKeepsWhatTheFileHeldAndCreatesAMissingOne) {
+  TempFolder temp;
+  const BStr path = automation::fromUtf8(temp.str("Report.txt"));
+  posix::PosixTextFiles files;
+  files.openForAppend(1, path);  // not there yet: created
+  files.print(1, u"first");
+  files.close(1);
+  files.openForAppend(1, path);
+  files.print(1, u"second");
+  files.close(1);
+  EXPECT_EQ(readAll(temp.path() / "Report.txt"), "first\r\nsecond\r\n");
+
+  fakes::FakeTextFiles fake;
+  fake.openForOutput(1, u"r.txt");
+  fake.print(1, u"a");
+  fake.close(1);
+  fake.openForAppend(1, u"r.txt");
+  fake.print(1, u"b");
+  EXPECT_EQ(fake.contents(u"r.txt"), "a\r\nb\r\n");
+}
+
 TEST(TextFiles, DestructionClosesAndKeepsWhatWasWritten) {
   TempFolder temp;
   const BStr path = automation::fromUtf8(temp.str("log.txt"));

@@ -32,13 +32,13 @@ void FakeTextFiles::failOpen(automation::BStrView path, std::int32_t errorNumber
   openFailures_[automation::BStr(path)] = errorNumber;
 }
 
-std::unique_ptr<TextSink> FakeTextFiles::createSink(automation::BStrView path) {
+std::unique_ptr<TextSink> FakeTextFiles::createSink(automation::BStrView path, bool append) {
   const automation::BStr key(path);
   if (const auto failure = openFailures_.find(key); failure != openFailures_.end()) {
     throw automation::Error(failure->second);
   }
   std::string& file = files_[key];
-  file.clear();
+  if (!append) file.clear();
   return std::make_unique<MemorySink>(file, printFailure_);
 }
 

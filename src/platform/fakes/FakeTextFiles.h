@@ -21,7 +21,7 @@ class FakeTextFiles final : public NumberedTextFiles {
   void failPrintsWith(std::optional<std::int32_t> errorNumber) { printFailure_ = errorNumber; }
 
  protected:
-  [[nodiscard]] std::unique_ptr<TextSink> createSink(automation::BStrView path) override;
+  [[nodiscard]] std::unique_ptr<TextSink> createSink(automation::BStrView path, bool append) override;
 
  private:
   std::map<automation::BStr, std::string> files_;

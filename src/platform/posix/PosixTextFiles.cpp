@@ -44,10 +44,10 @@ bool folderExists(const std::string& file) {
 
 }  // namespace
 
-std::unique_ptr<TextSink> PosixTextFiles::createSink(automation::BStrView path) {
+std::unique_ptr<TextSink> PosixTextFiles::createSink(automation::BStrView path, bool append) {
   const std::string file = automation::toUtf8(path);
   if (file.empty()) throw automation::Error(automation::errc::FileNotFound);
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC) | O_CLOEXEC, 0666);
   if (fd < 0) {
     const int error = errno;
     // The folder is there but the name cannot be made (a dangling link, say): the file,

@@ -33,12 +33,17 @@ class HandleSink final : public TextSink {
 
 }  // namespace
 
-std::unique_ptr<TextSink> Win32TextFiles::createSink(automation::BStrView path) {
+std::unique_ptr<TextSink> Win32TextFiles::createSink(automation::BStrView path, bool append) {
   if (path.empty()) throw automation::Error(automation::errc::FileNotFound);
   // Others may read the log while it is written, as they can a file VB opened for output.
-  const HANDLE file = CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                  append ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw fileError(GetLastError());
+  if (append && SetFilePointer(file, 0, nullptr, FILE_END) == INVALID_SET_FILE_POINTER) {
+    const DWORD error = GetLastError();
+    CloseHandle(file);
+    throw fileError(error);
+  }
   return std::make_unique<HandleSink>(file);
 }
 

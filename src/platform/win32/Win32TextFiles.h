@@ -7,7 +7,7 @@ namespace zeltapj::platform::win32 {
 
 class Win32TextFiles final : public NumberedTextFiles {
  protected:
-  [[nodiscard]] std::unique_ptr<TextSink> createSink(automation::BStrView path) override;
+  [[nodiscard]] std::unique_ptr<TextSink> createSink(automation::BStrView path, bool append) override;
 };
 
 }  // namespace zeltapj::platform::win32
