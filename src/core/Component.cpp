@@ -1,6 +1,7 @@
 // The component-wide state.
 #include "core/Component.h"
 
+#include "automation/Error.h"
 #include "core/Pause.h"
 
 namespace zeltapj::core {
@@ -25,6 +26,12 @@ Component::~Component() {
 const automation::BStr& Component::Messages(int index) const { return catalogue_.Messages(index); }
 
 void Component::Pause(float seconds) { core::Pause(*services_.clock, seconds); }
+
+void Component::MakeTopmost(const std::int32_t& hWnd) {
+  if (!services_.windows)
+    throw automation::Error(automation::errc::ActionNotSupported, u"Windows cannot be placed in this build.");
+  services_.windows->placeTopmost(hWnd);
+}
 
 automation::BStr Component::componentFolder() const { return services_.fileSystem->componentFolder(); }
 

@@ -67,6 +67,9 @@ class Component {
 
   // The blocking wait on the platform clock.
   void Pause(float seconds);
+  // Puts the window hWnd above every window that is not topmost, to stay there; it is neither
+  // moved nor resized.
+  void MakeTopmost(const std::int32_t& hWnd);
 
   // The folder that holds the component's own file.
   [[nodiscard]] automation::BStr componentFolder() const;

@@ -1,6 +1,6 @@
-// WindowCommands: what the editor window runs that other layers build — the TM link's match
-// navigation and placeable/term refresh, the Set/Close workflow command — and the outside
-// pieces it is set up with.
+// WindowCommands: what the editor window runs that other layers build — the TM link's
+// retrieval, match navigation, concordance, terms and placeables, the segment workflow, the
+// add-in's macros — and the outside pieces it is set up with.
 #pragma once
 
 #include "automation/Object.h"
@@ -12,13 +12,38 @@
 
 namespace zeltapj::editor {
 
-// Each command is called as it stands; one that is not set raises 445 (the action is not
-// available) rather than doing nothing, so that a missing piece shows.
+// The window's toolbar buttons and keys run these; each is called as it stands, its result
+// (where the layer behind it has one) already dropped. One that is not set raises 445 (the
+// action is not available) rather than doing nothing, so that a missing piece shows.
 struct WindowCommands {
+  // The TM link: match display, retrieval, concordance, terms and placeables.
   std::function<void()> NavigateLeft;
   std::function<void()> NavigateRight;
   std::function<void()> UpdateLXRPlaceButtons;
+  std::function<void()> GetTranslation;
+  std::function<void()> Search;
+  std::function<void()> Concordance;
+  std::function<void()> GetPrevPlaceable;
+  std::function<void()> GetPlaceable;
+  std::function<void()> GetNextPlaceable;
+  std::function<void()> GetPreviousTerm;
+  std::function<void()> GetTerm;
+  std::function<void()> GetNextTerm;
+
+  // The segment workflow.
+  std::function<void()> OpenNextSegment;
+  std::function<void()> OpenGetNextSegment;
+  std::function<void()> SetCloseOpenGet;
   std::function<void()> SetCloseSegment;
+  std::function<void()> PreviewSegment;
+  std::function<void()> RestoreSource;
+  std::function<void()> TranslateToFuzzy;
+  std::function<void()> AddNewTranslation;
+
+  // The add-in's macros through the macro bridge.
+  std::function<void()> SaveSegment;
+  std::function<void()> ExpandSegment;
+  std::function<void()> SavePresentation;
 };
 
 struct WindowSetup {

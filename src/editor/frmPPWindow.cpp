@@ -1,5 +1,6 @@
 // frmPPWindow: the controls and their design values, loading, closing, unloading,
 // activation, the focus and tab-order rules of the boxes, the navigation buttons and the timer.
+// The key commands are in PPWindowKeys.cpp, the TM toolbar's in PPWindowTMToolbar.cpp.
 #include "editor/frmPPWindow.h"
 
 #include "automation/Conversions.h"
@@ -87,6 +88,8 @@ frmPPWindow::frmPPWindow(ui::Desktop& desktop, core::Component& component, Windo
   Unload = [this](std::int16_t&) { onUnload(); };
   Click = [this] { HidePalettes(u"All", u""); };
   KeyDown = [this](std::int16_t& keyCode, std::int16_t shift) { onFormKeyDown(keyCode, shift); };
+  KeyPress = [this](std::int16_t& keyAscii) { onFormKeyPress(keyAscii); };
+  KeyUp = [this](std::int16_t& keyCode, std::int16_t shift) { onFormKeyUp(keyCode, shift); };
 }
 
 frmPPWindow::~frmPPWindow() = default;
@@ -135,6 +138,7 @@ void frmPPWindow::designToolbars() {
 
   toolsLX_ = &add<ui::Toolbar>("ToolsLX", {0, 0, 6945, 390});
   toolsLX_->setImageList(imgLXIcons_);
+  toolsLX_->ButtonClick = [this](ui::ToolbarButton& button) { onToolsLXClick(button); };
   for (const LxButton& b : kLxButtons) {
     if (b.separatorBefore) (void)toolsLX_->addButton(u"", ui::ButtonStyle::tbrSeparator);
     toolsLX_->addButton(b.key).setImage(b.image);
@@ -209,6 +213,7 @@ void frmPPWindow::designBoxes() {
     slot->LostFocus = [this, box = box] { onBoxFocus(*box, false); };
     box->events().SelectionChanged = [this] { UpdateUIFromBox(); };
   }
+  target_->events().KeyDown = [this](std::int16_t& keyCode, std::int16_t shift) { onTargetKeyDown(keyCode, shift); };
   target_->events().FormatPainted = [this] {
     toolsPP_->button(u"Painter").setValue(ui::tbrUnpressed);
     FormatPainting = false;
@@ -281,6 +286,11 @@ void frmPPWindow::onLoad() {
   FormatPainting = false;
   clickDepth_ = 0;
   backChosen_ = {};
+  shiftDown_ = altDown_ = ctrlDown_ = false;
+  swallowedKey_ = 0;
+  pendingSetClose_ = 0;
+  pendingKey_ = 0;
+  keyPassedOn_ = false;
   UpdateDisplayText();
 
   lexaroApp_ = component_.runtime().getObject(tmlink::LXApplication::kProgId);
@@ -406,14 +416,6 @@ void frmPPWindow::onBoxFocus(richtext::ctrlRTFBox& box, bool got) {
   HidePalettes(u"All", u"");
   activeBox_ = &box;
   UpdateUIFromBox();
-}
-
-void frmPPWindow::onFormKeyDown(std::int16_t& keyCode, std::int16_t shift) {
-  shiftDown_ = (shift & ui::vbShiftMask) != 0;
-  altDown_ = (shift & ui::vbAltMask) != 0;
-  ctrlDown_ = (shift & ui::vbCtrlMask) != 0;
-  // Ctrl+Tab in a box gives the tab stops back, so that the next Tab leaves the box.
-  if (keyCode == ui::key::Tab && boxHasFocus_ && ctrlDown_) restoreTabStops(true);
 }
 
 void frmPPWindow::run(const std::function<void()>& command, const char16_t* what) {

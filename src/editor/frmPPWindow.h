@@ -91,6 +91,15 @@ class frmPPWindow final : public ui::Form {
   // A click on background button k (its handler), callable while another is being handled.
   void butBackColClick(int k);
 
+  // Replaces the whole target by the source with all its formatting, keeping the target's zoom.
+  void CopySourceToTarget();
+
+  // The key commands' state: the key code of the last key command that consumed its key (0
+  // when none), and the Set/Close that waits for the release of PendingKey (1 while armed).
+  [[nodiscard]] std::int16_t SwallowedKey() const { return swallowedKey_; }
+  [[nodiscard]] std::int32_t PendingSetClose() const { return pendingSetClose_; }
+  [[nodiscard]] std::int16_t PendingKey() const { return pendingKey_; }
+
   // The smallest outer size the layout allows, and the inner width above which the toolbars
   // share one row.
   static constexpr float kMinWidth = 5000;
@@ -120,6 +129,15 @@ class frmPPWindow final : public ui::Form {
   void onActivate();
   void onBoxFocus(richtext::ctrlRTFBox& box, bool got);
   void onFormKeyDown(std::int16_t& keyCode, std::int16_t shift);
+  void onTargetKeyDown(std::int16_t& keyCode, std::int16_t shift);
+  void handleKeyDown(std::int16_t& keyCode, std::int16_t shift);
+  void onFormKeyPress(std::int16_t& keyAscii);
+  void onFormKeyUp(std::int16_t& keyCode, std::int16_t shift);
+  [[nodiscard]] bool numLockOn() const;
+  void onToolsLXClick(ui::ToolbarButton& button);
+  void closeSegment();
+  void expandAndSearch();
+  void armSetClose();
   void restoreTabStops(bool on);
   void run(const std::function<void()>& command, const char16_t* what);
 
@@ -181,6 +199,12 @@ class frmPPWindow final : public ui::Form {
   bool shiftDown_ = false;
   bool altDown_ = false;
   bool ctrlDown_ = false;
+  std::int16_t swallowedKey_ = 0;
+  std::int32_t pendingSetClose_ = 0;
+  std::int16_t pendingKey_ = 0;
+  // A key the window's key-down handler let through to the focused control: when that is the
+  // target box, its own KeyDown for the same press is not handled a second time.
+  bool keyPassedOn_ = false;
   std::vector<automation::BStr> knownFonts_;
   std::int16_t clickDepth_ = 0;
   std::array<bool, 4> backChosen_{};

@@ -14,9 +14,15 @@ void InProcessKeyboard::setToggled(int virtualKey, bool on) {
 void InProcessKeyboard::setDown(int virtualKey, bool down) {
   if (down) {
     down_.insert(virtualKey);
+    pressedSincePoll_.insert(virtualKey);
   } else {
     down_.erase(virtualKey);
   }
+}
+
+bool InProcessKeyboard::downOrPressedSinceLastPoll(int virtualKey) {
+  const bool pressed = pressedSincePoll_.erase(virtualKey) != 0;
+  return pressed || isDown(virtualKey);
 }
 
 }  // namespace zeltapj::platform

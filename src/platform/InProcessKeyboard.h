@@ -14,6 +14,7 @@ class InProcessKeyboard final : public Keyboard {
  public:
   [[nodiscard]] bool isToggled(int virtualKey) const override { return toggled_.count(virtualKey) != 0; }
   [[nodiscard]] bool isDown(int virtualKey) const override { return down_.count(virtualKey) != 0; }
+  bool downOrPressedSinceLastPoll(int virtualKey) override;
 
   void setToggled(int virtualKey, bool on);
   void setDown(int virtualKey, bool down);
@@ -21,6 +22,8 @@ class InProcessKeyboard final : public Keyboard {
  private:
   std::set<int> toggled_;
   std::set<int> down_;
+  // Keys that went down since their last poll.
+  std::set<int> pressedSincePoll_;
 };
 
 }  // namespace zeltapj::platform

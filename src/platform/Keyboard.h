@@ -17,6 +17,9 @@ class Keyboard {
   [[nodiscard]] virtual bool isToggled(int virtualKey) const = 0;
   // Whether the key is held down at this moment, whatever window has the input.
   [[nodiscard]] virtual bool isDown(int virtualKey) const = 0;
+  // The asynchronous key state as a poll reads it: true when the key is down now or went
+  // down since the previous poll of that key, so that a press between two polls is not lost.
+  virtual bool downOrPressedSinceLastPoll(int virtualKey) = 0;
 };
 
 }  // namespace zeltapj::platform

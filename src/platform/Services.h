@@ -10,6 +10,7 @@
 #include "platform/Keyboard.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFiles.h"
+#include "platform/WindowStacking.h"
 
 #include <memory>
 
@@ -28,6 +29,7 @@ struct Services {
   std::shared_ptr<TextFiles> textFiles;
   std::shared_ptr<CodePages> codePages;
   std::shared_ptr<FontService> fonts;
+  std::shared_ptr<WindowStacking> windows;
 };
 
 }  // namespace zeltapj::platform

@@ -9,13 +9,15 @@ namespace zeltapj::tmlink {
 
 namespace {
 
-std::function<void()> onLink(core::Component& component, void (clsLXRCommunicate::*member)()) {
+// The window drops what a member returns.
+template <class Result>
+std::function<void()> onLink(core::Component& component, Result (clsLXRCommunicate::*member)()) {
   return [&component, member] {
     // Held across the call: the command may end the bridge object that holds the link.
     const std::shared_ptr<clsLXRCommunicate> link = component.tmLink;
     if (!link)
       throw automation::Error(automation::errc::ObjectNotSet, u"There is no link to Lexaro.", u"frmPPWindow");
-    ((*link).*member)();
+    (void)((*link).*member)();
   };
 }
 
@@ -25,6 +27,15 @@ void fillLinkCommands(editor::WindowCommands& commands, core::Component& compone
   commands.NavigateLeft = onLink(component, &clsLXRCommunicate::NavigateLeft);
   commands.NavigateRight = onLink(component, &clsLXRCommunicate::NavigateRight);
   commands.UpdateLXRPlaceButtons = onLink(component, &clsLXRCommunicate::UpdateLXRPlaceButtons);
+  commands.GetTranslation = onLink(component, &clsLXRCommunicate::GetTranslation);
+  commands.Search = onLink(component, &clsLXRCommunicate::Search);
+  commands.Concordance = onLink(component, &clsLXRCommunicate::Concordance);
+  commands.GetPrevPlaceable = onLink(component, &clsLXRCommunicate::GetPrevPlaceable);
+  commands.GetPlaceable = onLink(component, &clsLXRCommunicate::GetPlaceable);
+  commands.GetNextPlaceable = onLink(component, &clsLXRCommunicate::GetNextPlaceable);
+  commands.GetPreviousTerm = onLink(component, &clsLXRCommunicate::GetPreviousTerm);
+  commands.GetTerm = onLink(component, &clsLXRCommunicate::GetTerm);
+  commands.GetNextTerm = onLink(component, &clsLXRCommunicate::GetNextTerm);
 }
 
 }  // namespace zeltapj::tmlink

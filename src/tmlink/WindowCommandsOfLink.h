@@ -1,5 +1,6 @@
-// WindowCommandsOfLink: the editor window's TM commands — match navigation and the refresh of
-// the placeable and term buttons — run by the component's one TM link.
+// WindowCommandsOfLink: the editor window's TM commands — match navigation, retrieval, search,
+// concordance, terms and placeables and the refresh of their buttons — run by the component's
+// one TM link.
 #pragma once
 
 #include "core/Component.h"
@@ -7,7 +8,7 @@
 
 namespace zeltapj::tmlink {
 
-// Fills NavigateLeft, NavigateRight and UpdateLXRPlaceButtons. Each runs on the TM link the
+// Fills the commands of the TM link: NavigateLeft to GetNextTerm. Each runs on the TM link the
 // component holds when it is called (a bridge object's creation replaces it); with no link it
 // raises 91, as a call on an unset object does. The component must outlive the commands.
 void fillLinkCommands(editor::WindowCommands& commands, core::Component& component);

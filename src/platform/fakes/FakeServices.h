@@ -3,6 +3,7 @@
 
 #include "platform/InProcessClipboard.h"
 #include "platform/InProcessKeyboard.h"
+#include "platform/InProcessWindowStacking.h"
 #include "platform/Services.h"
 #include "platform/fakes/FakeBeeper.h"
 #include "platform/fakes/FakeClock.h"
@@ -30,9 +31,10 @@ struct FakeServices {
   std::shared_ptr<FakeTextFiles> textFiles = std::make_shared<FakeTextFiles>();
   std::shared_ptr<CodePages> codePages = std::make_shared<FakeCodePages>();
   std::shared_ptr<FakeFontService> fonts = std::make_shared<FakeFontService>();
+  std::shared_ptr<InProcessWindowStacking> windows = std::make_shared<InProcessWindowStacking>();
 
   [[nodiscard]] Services services() const {
-    return Services{settings, fileSystem, clock, keyboard, clipboard, beeper, textFiles, codePages, fonts};
+    return Services{settings, fileSystem, clock, keyboard, clipboard, beeper, textFiles, codePages, fonts, windows};
   }
 };
 

@@ -3,6 +3,7 @@
 
 #include "platform/InProcessClipboard.h"
 #include "platform/InProcessKeyboard.h"
+#include "platform/InProcessWindowStacking.h"
 #include "platform/posix/FontconfigFontService.h"
 #include "platform/posix/IconvCodePages.h"
 #include "platform/posix/PosixBeeper.h"
@@ -18,7 +19,8 @@ Services makeServices() {
                   std::make_shared<PosixClock>(),         std::make_shared<InProcessKeyboard>(),
                   std::make_shared<InProcessClipboard>(), std::make_shared<PosixBeeper>(),
                   std::make_shared<PosixTextFiles>(),     std::make_shared<IconvCodePages>(),
-                  std::make_shared<FontconfigFontService>()};
+                  std::make_shared<FontconfigFontService>(),
+                  std::make_shared<InProcessWindowStacking>()};
 }
 
 }  // namespace zeltapj::platform::posix

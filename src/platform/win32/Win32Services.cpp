@@ -15,7 +15,8 @@ Services makeServices() {
                   std::make_shared<Win32Clock>(),         std::make_shared<Win32Keyboard>(),
                   std::make_shared<InProcessClipboard>(), std::make_shared<Win32Beeper>(),
                   std::make_shared<Win32TextFiles>(),     std::make_shared<Win32CodePages>(),
-                  nullptr /* fonts: the GDI font service is still to come */};
+                  nullptr /* fonts: the GDI font service is still to come */,
+                  std::make_shared<Win32WindowStacking>()};
 }
 
 }  // namespace zeltapj::platform::win32
