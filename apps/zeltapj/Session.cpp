@@ -8,6 +8,7 @@
 #include "UnattendedMessageBoxes.h"
 #include "automation/Conversions.h"
 #include "automation/Error.h"
+#include "bridge/WindowCommandsOfBridge.h"
 #include "bridge/clsInCommunicate.h"
 #include "host/AddinMacros.h"
 #include "host/Application.h"
@@ -17,7 +18,6 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixServices.h"
 #include "platform/posix/PosixSettingsStore.h"
-#include "tmlink/WindowCommandsOfLink.h"
 
 #include <string>
 
@@ -65,6 +65,17 @@ std::shared_ptr<ui::MessageBoxService> Session::makeMessageBoxes(const SessionSe
   return std::make_shared<EchoedMessageBoxes>(std::move(answering), *setup.messages);
 }
 
+peers::addin::zeltaj::AddinServices Session::addinServices() {
+  return {&runtime_,
+          [this] { return powerPoint_.activePresentation(); },
+          services_.settings,
+          services_.textFiles,
+          services_.codePages,
+          messageBoxes_,
+          help_,
+          services_.fileSystem};
+}
+
 Session::Session(SessionSetup setup)
     : keyboard_(std::make_shared<platform::InProcessKeyboard>()),
       services_(makeServices(setup, keyboard_)),
@@ -72,18 +83,19 @@ Session::Session(SessionSetup setup)
       messageBoxes_(makeMessageBoxes(setup)),
       component_(std::make_shared<core::Component>(runtime_, services_, messageBoxes_)),
       powerPoint_(services_.fileSystem, services_.clipboard),
-      addin_(std::make_shared<peers::addin::MacroProject>(BStr(host::AddinMacros::project))) {
+      help_(std::make_shared<PrintedHelp>(setup.messages)),
+      addin_(std::make_unique<peers::addin::zeltaj::ZeltaJAddin>(addinServices())) {
   const BStr addinFile = host::addinFilePath(*component_);
   if (!services_.fileSystem->isNormalFile(addinFile)) {
     throw CommandError("the add-in file '" + automation::toUtf8(addinFile) + "' is not beside the component");
   }
-  powerPoint_.placeAddinFile(addinFile, addin_);
+  powerPoint_.placeAddinFile(addinFile, addin_->project());
 
   editor::WindowSetup window;
   window.createSegmentMatcher = [this] { return automation::ObjectPtr(matcher_.createControl()); };
-  window.help = std::make_shared<PrintedHelp>(setup.messages);
+  window.help = help_;
   window.imageFolder = automation::toUtf8(services_.fileSystem->componentFolder()) + "/toolbar";
-  tmlink::fillLinkCommands(window.commands, *component_);
+  bridge::fillWindowCommands(window.commands, *component_);
   seat_ = editor::installEditorWindow(ui_.desktop, *component_, std::move(window));
 
   bridge::registerInCommunicate(runtime_, component_);

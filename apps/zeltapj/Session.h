@@ -3,7 +3,7 @@
 // window on a headless desktop fed by one script — reached as an outside caller reaches it.
 #pragma once
 
-#include "addin/MacroProject.h"
+#include "addin/zeltaj/ZeltaJAddin.h"
 #include "automation/InProcessRuntime.h"
 #include "automation/Object.h"
 #include "core/Component.h"
@@ -69,12 +69,12 @@ class Session {
   [[nodiscard]] peers::powerpoint::PowerPoint& powerPoint() { return powerPoint_; }
   [[nodiscard]] core::Component& component() { return *component_; }
   [[nodiscard]] editor::frmPPWindow& editorWindow() { return seat_->window(); }
-  [[nodiscard]] const std::shared_ptr<peers::addin::MacroProject>& addin() const { return addin_; }
 
  private:
   [[nodiscard]] static platform::Services makeServices(const SessionSetup& setup,
                                                        const std::shared_ptr<platform::InProcessKeyboard>& keyboard);
   [[nodiscard]] std::shared_ptr<ui::MessageBoxService> makeMessageBoxes(const SessionSetup& setup) const;
+  [[nodiscard]] peers::addin::zeltaj::AddinServices addinServices();
 
   automation::InProcessRuntime runtime_;
   std::shared_ptr<platform::InProcessKeyboard> keyboard_;
@@ -85,7 +85,8 @@ class Session {
   peers::lexaro::Lexaro lexaro_;
   peers::powerpoint::PowerPoint powerPoint_;
   peers::segmatcher::SegmentMatcher matcher_;
-  std::shared_ptr<peers::addin::MacroProject> addin_;
+  std::shared_ptr<platform::HelpService> help_;
+  std::unique_ptr<peers::addin::zeltaj::ZeltaJAddin> addin_;
   std::shared_ptr<editor::EditorWindowSeat> seat_;
 };
 

@@ -38,19 +38,27 @@ std::string formatSummary(const SessionSummary& s) {
          "\n" + "stored " + std::to_string(s.stored) + "\n";
 }
 
+std::string formatSegment(std::size_t number, const SegmentSeen& segment) {
+  std::string kind = segment.bestScore >= SessionTally::kExactScore ? std::string("exact")
+                     : segment.bestScore > 0 ? "fuzzy " + std::to_string(segment.bestScore) + "%"
+                                             : std::string("new");
+  return std::to_string(number) + ". [" + kind + "] " + automation::toUtf8(segment.text);
+}
+
 void SessionTally::searched(automation::BStrView segmentRtf, const peers::lexaro::SearchResult& result) {
   automation::BStr text = peers::lexaro::readSegment(segmentRtf).text;
   if (text.empty() || !searchedTexts_.insert(text).second) return;
   ++summary_.segments;
   summary_.words += countWords(text);
+  const std::int32_t best = result.matches().empty() ? 0 : result.matches().front().score;
   if (result.matches().empty()) {
     ++summary_.fresh;
-  } else if (result.matches().front().score >= kExactScore) {
+  } else if (best >= kExactScore) {
     ++summary_.exact;
   } else {
     ++summary_.fuzzy;
   }
-  if (onSegment_) onSegment_(summary_);
+  if (onSegment_) onSegment_(summary_, SegmentSeen{text, best});
 }
 
 void SessionTally::stored(automation::BStrView segmentRtf) {

@@ -33,6 +33,15 @@ struct SessionSummary {
 // The summary's lines as printed at the end of a session.
 [[nodiscard]] std::string formatSummary(const SessionSummary& summary);
 
+// A segment as it was first searched: its text and the best match's score, 0 for none.
+struct SegmentSeen {
+  automation::BStrView text;
+  std::int32_t bestScore = 0;
+};
+
+// The line a session prints for a segment: its number, how the memory knew it, its text.
+[[nodiscard]] std::string formatSegment(std::size_t number, const SegmentSeen& segment);
+
 class SessionTally {
  public:
   // The score of a match that counts as exact.
@@ -48,7 +57,8 @@ class SessionTally {
   [[nodiscard]] peers::lexaro::LexaroListener listener();
 
   // Called after every new segment, with the summary so far.
-  void setOnSegment(std::function<void(const SessionSummary&)> onSegment) { onSegment_ = std::move(onSegment); }
+  using OnSegment = std::function<void(const SessionSummary&, const SegmentSeen&)>;
+  void setOnSegment(OnSegment onSegment) { onSegment_ = std::move(onSegment); }
 
   [[nodiscard]] const SessionSummary& summary() const { return summary_; }
 
@@ -56,7 +66,7 @@ class SessionTally {
   SessionSummary summary_;
   std::unordered_set<automation::BStr> searchedTexts_;
   std::unordered_set<automation::BStr> storedTexts_;
-  std::function<void(const SessionSummary&)> onSegment_;
+  OnSegment onSegment_;
 };
 
 }  // namespace zeltapj::apps

@@ -10,6 +10,7 @@
 #include "automation/Error.h"
 #include "automation/Object.h"
 
+#include <ostream>
 #include <string>
 
 namespace zeltapj::apps {
@@ -46,7 +47,11 @@ SessionSummary runTranslate(const TranslateCommand& command, const ProgramEnviro
   SessionTally tally;
   ProgressBar bar(env.err, env.progress);
   const std::size_t expected = expectedSegments(*deck);
-  tally.setOnSegment([&](const SessionSummary& s) { bar.show(s.segments, expected); });
+  tally.setOnSegment([&](const SessionSummary& s, const SegmentSeen& segment) {
+    bar.finish();
+    env.out << formatSegment(s.segments, segment) << std::endl;
+    bar.show(s.segments, expected);
+  });
   session.lexaro().setListener(tally.listener());
 
   session.script() = std::move(steps);

@@ -22,8 +22,8 @@ SearchResult found(std::initializer_list<std::int32_t> scores) {
 
 TEST(SessionTally, EachSegmentCountsOnceByItsBestMatchOfItsFirstSearch) {
   SessionTally tally;
-  std::vector<std::size_t> progress;
-  tally.setOnSegment([&](const SessionSummary& s) { progress.push_back(s.segments); });
+  std::vector<std::string> lines;
+  tally.setOnSegment([&](const SessionSummary& s, const SegmentSeen& seen) { lines.push_back(formatSegment(s.segments, seen)); });
   tally.searched(u"{\\rtf1\\ansi Load the paper.\\par}", found({100, 80}));
   tally.searched(u"{\\rtf1\\ansi Close the {\\b tray}.}", found({99}));  // same text, other formatting
   tally.searched(u"{\\rtf1\\ansi Open the front cover.}", found({}));
@@ -34,7 +34,8 @@ TEST(SessionTally, EachSegmentCountsOnceByItsBestMatchOfItsFirstSearch) {
   tally.searched(u"{\\rtf1\\ansi }", found({}));  // nothing to translate
 
   EXPECT_EQ(tally.summary(), (SessionSummary{.segments = 3, .exact = 1, .fuzzy = 1, .fresh = 1, .words = 10, .stored = 1}));
-  EXPECT_EQ(progress, (std::vector<std::size_t>{1, 2, 3}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"1. [exact] Load the paper.", "2. [fuzzy 99%] Close the tray.",
+                                              "3. [new] Open the front cover."}));
   EXPECT_EQ(formatSummary(tally.summary()), "segments 3: exact 1, fuzzy 1, new 1\nwords 10\nstored 1\n");
 }
 
