@@ -8,14 +8,18 @@ namespace zeltapj::core {
 
 using automation::BStrView;
 
+std::int32_t longOfSettingText(BStrView text) { return automation::cLng(automation::Variant(automation::val(text))); }
+
+std::int16_t integerOfSettingText(BStrView text) { return automation::cInt(automation::Variant(automation::val(text))); }
+
 std::int32_t ComponentSettings::readLong(BStrView app, BStrView section, BStrView key,
                                          BStrView defaultValue) const {
-  return automation::cLng(automation::Variant(automation::val(read(app, section, key, defaultValue))));
+  return longOfSettingText(read(app, section, key, defaultValue));
 }
 
 std::int16_t ComponentSettings::readInteger(BStrView app, BStrView section, BStrView key,
                                             BStrView defaultValue) const {
-  return automation::cInt(automation::Variant(automation::val(read(app, section, key, defaultValue))));
+  return integerOfSettingText(read(app, section, key, defaultValue));
 }
 
 std::int32_t ComponentSettings::GetLanguage() const {

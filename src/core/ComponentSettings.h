@@ -22,6 +22,13 @@ inline constexpr automation::BStrView EditorApp = u"KORVAL PPZelta";
 inline constexpr automation::BStrView Environment = u"Environment";
 }  // namespace setting
 
+// How a number setting's text reads: its leading decimal number, blanks skipped ("3abc" is 3,
+// "" and "abc" are 0), rounded to the nearest integer with halves to even. A value outside the
+// reader's width raises 6 (overflow), as converting it would. Numbers kept in other text
+// files (a job file's counts) read the same way.
+[[nodiscard]] std::int32_t longOfSettingText(automation::BStrView text);
+[[nodiscard]] std::int16_t integerOfSettingText(automation::BStrView text);
+
 class ComponentSettings {
  public:
   explicit ComponentSettings(platform::SettingsStore& store) : store_(store) {}
@@ -35,9 +42,7 @@ class ComponentSettings {
     store_.write(app, section, key, value);
   }
 
-  // A number setting: the leading decimal number of the text, blanks skipped ("3abc" is 3,
-  // "" and "abc" are 0), rounded to the nearest integer with halves to even. A value outside
-  // the reader's width raises 6 (overflow), as converting it would.
+  // A number setting, read as longOfSettingText and integerOfSettingText read its text.
   [[nodiscard]] std::int32_t readLong(automation::BStrView app, automation::BStrView section,
                                       automation::BStrView key, automation::BStrView defaultValue) const;
   [[nodiscard]] std::int16_t readInteger(automation::BStrView app, automation::BStrView section,

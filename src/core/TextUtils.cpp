@@ -1,5 +1,7 @@
-// RemoveAll and IsAsianCharset.
+// RemoveAll, UCase, Trim and IsAsianCharset.
 #include "core/TextUtils.h"
+
+#include "platform/SettingNames.h"
 
 namespace zeltapj::core {
 
@@ -29,6 +31,18 @@ automation::BStr RemoveAll(automation::BStrView text, automation::BStrView find,
     if (endsWith(out, find, exact)) out.resize(out.size() - find.size());
   }
   return out;
+}
+
+automation::BStr UCase(automation::BStrView text) {
+  automation::BStr upper(text);
+  for (char16_t& c : upper) c = platform::settingNameFold(c);
+  return upper;
+}
+
+automation::BStrView Trim(automation::BStrView text) {
+  while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
+  return text;
 }
 
 bool IsAsianCharset(std::int32_t charset) {

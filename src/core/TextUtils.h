@@ -1,4 +1,5 @@
-// Small text and character-set utilities of the component: RemoveAll and IsAsianCharset.
+// Small text and character-set utilities of the component: RemoveAll, UCase, Trim and
+// IsAsianCharset.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,14 @@ namespace zeltapj::core {
 // end, so removing at the end of the output as it grows gives the same result as searching
 // from the start again.
 [[nodiscard]] automation::BStr RemoveAll(automation::BStrView text, automation::BStrView find, bool exact);
+
+// The text in upper case, as VB's UCase gives it on Windows: the letters of the Latin, Greek
+// and Cyrillic alphabets and the full-width Latin letters (the folding setting names compare
+// by); every other character stays as it is.
+[[nodiscard]] automation::BStr UCase(automation::BStrView text);
+
+// The text without its leading and trailing spaces (only spaces, as VB's Trim removes).
+[[nodiscard]] automation::BStrView Trim(automation::BStrView text);
 
 // Whether text in this character set is handled as Asian (double-byte or complex-script) text:
 // 128 Shift-JIS, 129 Hangul, 130 Johab, 134 GB2312, 136 Big5, 177 Hebrew, 178 Arabic, 179,

@@ -4,7 +4,10 @@
 #include "automation/Conversions.h"
 #include "core/Component.h"
 #include "host/AddinMacros.h"
+#include "host/BatchJob.h"
 #include "host/CommandBarMenus.h"
+#include "host/PresentationCommands.h"
+#include "host/SingleCommand.h"
 #include "host/TranslationSequenceStore.h"
 #include "typelib/DispatchBinding.h"
 #include "typelib/LangIDs.h"
@@ -13,6 +16,7 @@
 namespace zeltapj::host {
 
 using automation::Arguments;
+using automation::BStr;
 using automation::Variant;
 
 std::shared_ptr<Application> Application::create(std::shared_ptr<core::Component> component, ui::Desktop& desktop) {
@@ -26,6 +30,32 @@ Application::Application(std::shared_ptr<core::Component> component, StartUpResu
 const automation::DispatchTable<Application>& Application::dispatchTable() {
   static const typelib::DispatchBinding<Application> binding = [] {
     typelib::DispatchBinding<Application> b(u"_Application");
+    b.method(u"BatchExtractText", [](Application& self, Arguments& args) -> Variant {
+      self.BatchExtractText(automation::cStr(args[0]));
+      return {};
+    });
+    b.method(u"BatchRemoveSourceSegments", [](Application& self, Arguments& args) -> Variant {
+      self.BatchRemoveSourceSegments(automation::cStr(args[0]));
+      return {};
+    });
+    b.method(u"BatchPresentationStatistics", [](Application& self, Arguments& args) -> Variant {
+      self.BatchPresentationStatistics(automation::cStr(args[0]));
+      return {};
+    });
+    b.method(u"RemoveSourceSegments", [](Application& self, Arguments& args) -> Variant {
+      self.RemoveSourceSegments(automation::cStr(args.optional(0, BStr())),
+                                automation::cBool(args.optional(1, false)));
+      return {};
+    });
+    b.method(u"ExtractText", [](Application& self, Arguments& args) -> Variant {
+      self.ExtractText(automation::cStr(args.optional(0, BStr())), automation::cBool(args.optional(1, false)));
+      return {};
+    });
+    b.method(u"PresentationStatistics", [](Application& self, Arguments& args) -> Variant {
+      return self.PresentationStatistics(
+          automation::cStr(args.optional(0, BStr())), automation::cStr(args.optional(1, BStr())),
+          automation::cBool(args.optional(2, false)), automation::cBool(args.optional(3, false)));
+    });
     b.method(u"UILanguage", [](Application& self, Arguments& args) -> Variant {
       return self.UILanguage(automation::cStr(args[0]));
     });
@@ -86,6 +116,47 @@ void Application::OpenGetPresentation() {
   const std::shared_ptr<automation::Object> keep = weak_from_this().lock();
   const PowerPointApplication app = PowerPointApp;
   (void)app.Run(AddinMacros::PPWinOpenGet);
+}
+
+void Application::runBatch(const PresentationCommand& command, automation::BStrView strJobFileName) {
+  const std::shared_ptr<automation::Object> keep = weak_from_this().lock();
+  const PowerPointApplication app = PowerPointApp;
+  runBatchJob(component_->services(), app, command, strJobFileName);
+}
+
+void Application::runSingle(const PresentationCommand& command, const SingleCommandArguments& arguments) {
+  const std::shared_ptr<automation::Object> keep = weak_from_this().lock();
+  const PowerPointApplication app = PowerPointApp;
+  runSingleCommand(*component_->services().fileSystem, app, command, arguments);
+}
+
+void Application::BatchExtractText(automation::BStrView strJobFileName) {
+  runBatch(commands::ExtractText, strJobFileName);
+}
+
+void Application::BatchRemoveSourceSegments(automation::BStrView strJobFileName) {
+  runBatch(commands::RemoveSourceSegments, strJobFileName);
+}
+
+void Application::BatchPresentationStatistics(automation::BStrView strJobFileName) {
+  runBatch(commands::PresentationStatistics, strJobFileName);
+}
+
+void Application::RemoveSourceSegments(automation::BStrView strFileName, bool bSupressMessages) {
+  runSingle(commands::RemoveSourceSegments, {.fileName = strFileName, .suppressMessages = bSupressMessages});
+}
+
+void Application::ExtractText(automation::BStrView strFileName, bool bSupressMessages) {
+  runSingle(commands::ExtractText, {.fileName = strFileName, .suppressMessages = bSupressMessages});
+}
+
+Variant Application::PresentationStatistics(automation::BStrView strFileName, automation::BStrView strReportFile,
+                                            bool bClearReportFile, bool bSupressMessages) {
+  runSingle(commands::PresentationStatistics, {.fileName = strFileName,
+                                               .suppressMessages = bSupressMessages,
+                                               .reportFile = strReportFile,
+                                               .clearReportFile = bClearReportFile});
+  return {};
 }
 
 void Application::TranslationSequence(const std::array<std::int16_t, 7>& places) {

@@ -1,11 +1,13 @@
 // Application: the public, creatable object "ZeltaPj.Application" through which outside tools
 // install the component into PowerPoint, switch its language, open presentations through the
-// add-in, store the translation sequence and take the component out of PowerPoint again.
+// add-in, run its batch and single-presentation commands, store the translation sequence and
+// take the component out of PowerPoint again.
 #pragma once
 
 #include "automation/BStr.h"
 #include "automation/DispatchTable.h"
 #include "automation/InProcessRuntime.h"
+#include "automation/Variant.h"
 #include "host/PowerPointApplication.h"
 #include "host/StartUp.h"
 #include "typelib/CoClass.h"
@@ -23,6 +25,9 @@ class Desktop;
 
 namespace zeltapj::host {
 
+struct PresentationCommand;
+struct SingleCommandArguments;
+
 class Application final : public automation::Dispatchable<Application> {
  public:
   // Creation runs the start-up (StartUp.h) and never fails towards the creator.
@@ -33,6 +38,22 @@ class Application final : public automation::Dispatchable<Application> {
   [[nodiscard]] static const automation::DispatchTable<Application>& dispatchTable();
   [[nodiscard]] static automation::BStr className();
   [[nodiscard]] static const typelib::CoClass& coClass();
+
+  // Extract the text, remove the source segments or write the statistics of every presentation
+  // in the job file's section of that name (BatchJob.h). A job file that is not there is no
+  // error; other errors reach the caller under the source "Zelta".
+  void BatchExtractText(automation::BStrView strJobFileName);
+  void BatchRemoveSourceSegments(automation::BStrView strJobFileName);
+  void BatchPresentationStatistics(automation::BStrView strJobFileName);
+
+  // The same commands on one presentation, the file named or the active presentation when the
+  // name is empty, with the add-in's messages or without (SingleCommand.h). Every error
+  // reaches the caller under the source "Zelta"; a file that is not there raises 53.
+  void RemoveSourceSegments(automation::BStrView strFileName, bool bSupressMessages);
+  void ExtractText(automation::BStrView strFileName, bool bSupressMessages);
+  // An empty report file means the presentation's own, beside it. The result is always Empty.
+  automation::Variant PresentationStatistics(automation::BStrView strFileName, automation::BStrView strReportFile,
+                                             bool bClearReportFile, bool bSupressMessages);
 
   // Removes the button and menu, stores "EN" as language 0 or "JP" as 3 (exact letters) and
   // loads the catalogue in it, then builds the button and menu again in the language now
@@ -55,6 +76,9 @@ class Application final : public automation::Dispatchable<Application> {
   [[nodiscard]] const PowerPointApplication& powerPointApp() const { return PowerPointApp; }
 
  private:
+  void runBatch(const PresentationCommand& command, automation::BStrView strJobFileName);
+  void runSingle(const PresentationCommand& command, const SingleCommandArguments& arguments);
+
   std::shared_ptr<core::Component> component_;
   ApplicationState state_;
   // Released with the object; nothing else is undone then.

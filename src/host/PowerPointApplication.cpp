@@ -29,6 +29,14 @@ PowerPointAddIns PowerPointApplication::AddIns() const {
   return PowerPointAddIns(automation::cObj(automation::get(object_, u"AddIns")));
 }
 
+PowerPointPresentations PowerPointApplication::Presentations() const {
+  return PowerPointPresentations(automation::cObj(automation::get(object_, u"Presentations")));
+}
+
+PowerPointPresentation PowerPointApplication::ActivePresentation() const {
+  return presentationOf(automation::get(object_, u"ActivePresentation"));
+}
+
 PowerPointCommandBars PowerPointApplication::CommandBars() const {
   return PowerPointCommandBars(automation::cObj(automation::get(object_, u"CommandBars")));
 }

@@ -7,6 +7,8 @@
 #include "automation/Variant.h"
 #include "host/PowerPointAddIns.h"
 #include "host/PowerPointCommandBars.h"
+#include "host/PowerPointPresentation.h"
+#include "host/PowerPointPresentations.h"
 
 #include <cstdint>
 #include <vector>
@@ -36,6 +38,11 @@ class PowerPointApplication {
   void setWindowState(std::int16_t windowState) const;
 
   [[nodiscard]] PowerPointAddIns AddIns() const;
+  // The open presentations.
+  [[nodiscard]] PowerPointPresentations Presentations() const;
+  // The presentation of the active window; fails when none is open.
+  [[nodiscard]] PowerPointPresentation ActivePresentation() const;
+
   // The Office command bars; item 1 is the menu bar.
   [[nodiscard]] PowerPointCommandBars CommandBars() const;
 

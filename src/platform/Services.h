@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 #include "platform/FontService.h"
 #include "platform/Keyboard.h"
+#include "platform/ProfileReader.h"
 #include "platform/SettingsStore.h"
 #include "platform/TextFiles.h"
 #include "platform/WindowStacking.h"
@@ -30,6 +31,8 @@ struct Services {
   std::shared_ptr<CodePages> codePages;
   std::shared_ptr<FontService> fonts;
   std::shared_ptr<WindowStacking> windows;
+  // INI files (job files) read key by key.
+  std::shared_ptr<ProfileReader> profiles;
 };
 
 }  // namespace zeltapj::platform

@@ -9,6 +9,9 @@
 #include "platform/posix/PosixClock.h"
 #include "platform/posix/PosixServices.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace zeltapj::platform {
 namespace {
 
@@ -103,6 +106,11 @@ TEST(Services, FakeServicesHandOutTheirOwnFakes) {
   EXPECT_EQ(services.textFiles.get(), fakes.textFiles.get());
   EXPECT_EQ(services.fileSystem.get(), fakes.fileSystem.get());
   EXPECT_TRUE(services.codePages->supports(1252));
+  // The profile reader reads the fake file reader's files, ANSI text as code page 1252.
+  fakes.fileReader->setFile(u"job.ini", "[ExtractText]\nFile1=caf\xE9.pptx\n");
+  std::vector<char16_t> buffer(20);
+  const std::uint32_t n = services.profiles->getPrivateProfileString(u"extracttext", u"FILE1", u"", buffer, u"job.ini");
+  EXPECT_EQ(BStr(buffer.data(), n), u"café.pptx");
 
   fakes.settings->failWritesWith(automation::errc::DiskFull);
   EXPECT_THROW(services.settings->write(u"PPWindow", u"Options", u"Lang", u"0"), automation::Error);
@@ -114,7 +122,7 @@ TEST(Services, PosixServicesAreComplete) {
   const Services services = posix::makeServices();
   EXPECT_TRUE(services.settings && services.fileSystem && services.clock && services.keyboard &&
               services.clipboard && services.beeper && services.textFiles && services.codePages &&
-              services.fonts);
+              services.fonts && services.profiles);
   EXPECT_TRUE(services.codePages->supports(932));
   EXPECT_EQ(services.fileSystem->separator(), u'/');
 }

@@ -5,6 +5,7 @@
 #include "platform/win32/Win32CodePages.h"
 #include "platform/win32/Win32Devices.h"
 #include "platform/win32/Win32FileSystem.h"
+#include "platform/win32/Win32ProfileReader.h"
 #include "platform/win32/Win32SettingsStore.h"
 #include "platform/win32/Win32TextFiles.h"
 
@@ -16,7 +17,7 @@ Services makeServices() {
                   std::make_shared<InProcessClipboard>(), std::make_shared<Win32Beeper>(),
                   std::make_shared<Win32TextFiles>(),     std::make_shared<Win32CodePages>(),
                   nullptr /* fonts: the GDI font service is still to come */,
-                  std::make_shared<Win32WindowStacking>()};
+                  std::make_shared<Win32WindowStacking>(), std::make_shared<Win32ProfileReader>()};
 }
 
 }  // namespace zeltapj::platform::win32
