@@ -48,10 +48,11 @@ std::optional<std::size_t> readCount(BStrView text) {
 
 // Nothing when the text is not a segment list that fits a source of `sourceLength` units.
 std::optional<std::vector<SegmentState>> decodeSegments(BStrView text, std::size_t sourceLength) {
+  if (text.empty()) return std::nullopt;  // a kept paragraph has segments
   std::vector<SegmentState> segments;
   std::size_t end = 0;
   std::size_t start = 0;
-  while (start <= text.size() && !text.empty()) {
+  while (start <= text.size()) {
     std::size_t stop = text.find(u';', start);
     if (stop == BStrView::npos) stop = text.size();
     const BStrView item = text.substr(start, stop - start);

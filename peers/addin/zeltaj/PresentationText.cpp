@@ -37,9 +37,12 @@ void forEachParagraph(const powerpoint::presentation::Presentation& presentation
 
 BStr besidePresentation(const powerpoint::presentation::Presentation& presentation, automation::BStrView suffix) {
   const BStr& fullName = presentation.fullName();
-  if (fullName.size() < 4)
+  const BStr name = presentation.name();
+  if (name.empty())
     throw automation::Error(5, u"The presentation has no file name to name the output file after; save it first.");
-  return fullName.substr(0, fullName.size() - 4) + BStr(suffix);
+  const std::size_t dot = name.rfind(u'.');
+  const std::size_t cut = dot == BStr::npos || dot == 0 ? 0 : name.size() - dot;
+  return fullName.substr(0, fullName.size() - cut) + BStr(suffix);
 }
 
 }  // namespace zeltapj::peers::addin::zeltaj

@@ -25,8 +25,8 @@ void forEachParagraph(const powerpoint::presentation::Presentation& presentation
                       const std::function<void(const TranslationPart& part, const powerpoint::presentation::Shape& shape,
                                                std::size_t paragraph, const std::vector<SegmentTexts>& segments)>& visit);
 
-// The presentation's full name without its last four characters, followed by `suffix`; a
-// name of fewer than four characters (a presentation never saved) raises automation::Error 5.
+// The presentation's full name without its extension (".pptx"), followed by `suffix`; a
+// presentation without a file name (never saved) raises automation::Error 5.
 [[nodiscard]] automation::BStr besidePresentation(const powerpoint::presentation::Presentation& presentation,
                                                   automation::BStrView suffix);
 

@@ -1,0 +1,119 @@
+// The kept source of a paragraph: its runs through the tag text and back with every attribute
+// set or left to inheritance, tag text that is not the add-in's refused, and a kept record
+// set aside once the paragraph was edited outside the editor.
+#include <gtest/gtest.h>
+
+#include "addin/zeltaj/ParagraphRecord.h"
+#include "addin/zeltaj/RunCodec.h"
+#include "automation/Error.h"
+
+namespace zeltapj::peers::addin::zeltaj {
+namespace {
+
+using automation::BStr;
+using powerpoint::presentation::Paragraph;
+using powerpoint::presentation::RunKind;
+using powerpoint::presentation::Shape;
+using powerpoint::presentation::TextBody;
+using powerpoint::presentation::TextRun;
+using powerpoint::presentation::Typeface;
+
+TextRun textRun(BStr text) {
+  TextRun run;
+  run.text = std::move(text);
+  return run;
+}
+
+TEST(RunCodec, RunsComeBackWithEveryAttributeAndTheSeparatorsInTheirText) {
+  TextRun full = textRun(u"a|b;c%d 日本");
+  full.format.bold = true;
+  full.format.italic = false;
+  full.format.underline = true;
+  full.format.emboss = false;
+  full.format.shadow = true;
+  full.format.attribute4 = -7;
+  full.format.attribute3 = 3;
+  full.format.offset = -25.5f;
+  full.format.colour = 0x00FF8040;
+  full.format.asianFont = Typeface{u"MS Gothic", 128};
+  full.format.westernFont = Typeface{u"", 0};
+  full.format.size = 10.5f;
+  full.sourceXml = "<a:r><a:rPr lang=\"de-DE\"/><a:t>x</a:t></a:r>";
+  TextRun lineBreak;
+  lineBreak.kind = RunKind::LineBreak;
+  lineBreak.text = u"\v";
+  TextRun field = textRun(u"3");
+  field.kind = RunKind::Field;
+  const std::vector<TextRun> cases[] = {{}, {textRun(u"")}, {full}, {textRun(u"plain"), lineBreak, field, full}};
+  for (const auto& runs : cases) EXPECT_EQ(decodeRuns(encodeRuns(runs)), runs) << automation::toUtf8(encodeRuns(runs));
+}
+
+TEST(RunCodec, TextThatIsNotAKeptSourceIsRefused) {
+  for (const char16_t* text : {u"T|x", u"X|x|||||||||||||||", u"T|x|2||||||||||||||", u"T|%zz||||||||||||||||",
+                               u"T|x||||||||||||||abc|"}) {
+    try {
+      (void)decodeRuns(text);
+      ADD_FAILURE() << automation::toUtf8(text);
+    } catch (const automation::Error& e) {
+      EXPECT_EQ(e.number(), 13) << automation::toUtf8(text);
+    }
+  }
+}
+
+class ParagraphRecordTest : public ::testing::Test {
+ protected:
+  ParagraphRecordTest() { setText(u"Hello world. Second one."); }
+  void setText(BStr text) {
+    Paragraph p;
+    p.runs.push_back(textRun(std::move(text)));
+    shape.text = TextBody(nullptr, {p}, "");
+  }
+
+  Shape shape;
+};
+
+TEST_F(ParagraphRecordTest, AKeptRecordDescribesTheSlideUntilItsTextIsEditedOutside) {
+  ParagraphRecord record = paragraphRecord(shape, 0);
+  ASSERT_EQ(record.segments.size(), 2u);
+  EXPECT_FALSE(record.kept);
+  // The first sentence translated, as a save leaves it.
+  record.segments[0].targetLength = 5;
+  setText(u"Hallo Second one.");
+  keepRecord(shape, 0, record);
+  const ParagraphRecord kept = paragraphRecord(shape, 0);
+  EXPECT_TRUE(kept.kept);
+  EXPECT_EQ(kept.segments, record.segments);
+  EXPECT_EQ(kept.currentRanges(), (std::vector<segmenting::TextRange>{{0, 5}, {6, 11}}));
+
+  // An edit of the untranslated sentence, or a target of another length, no longer fits.
+  for (const char16_t* edited : {u"Hallo Second two.", u"Hallo! Second one.", u"Hallo Second one. More."}) {
+    setText(edited);
+    const ParagraphRecord fresh = paragraphRecord(shape, 0);
+    EXPECT_FALSE(fresh.kept) << automation::toUtf8(edited);
+    EXPECT_FALSE(fresh.anyTranslated());
+    EXPECT_EQ(fresh.sourceText(), BStr(edited));
+  }
+
+  // Malformed segment lists are set aside as well.
+  setText(u"Hallo Second one.");
+  for (const char16_t* list : {u"", u"0,12", u"0,12,x", u"0,99,5", u"13,11,-;0,12,5", u"0,0,5"}) {
+    shape.tags.add(segmentsTagName(0), list);
+    EXPECT_FALSE(paragraphRecord(shape, 0).kept) << automation::toUtf8(list);
+  }
+}
+
+TEST_F(ParagraphRecordTest, ARecordWithNothingTranslatedLeavesNoTagAndForgetCountsParagraphs) {
+  ParagraphRecord record = paragraphRecord(shape, 0);
+  shape.tags.add(u"OTHER", u"kept");
+  keepRecord(shape, 0, record);
+  EXPECT_EQ(shape.tags.count(), 1u);
+  record.segments[1].targetLength = 3;
+  keepRecord(shape, 0, record);
+  EXPECT_EQ(shape.tags.count(), 3u);
+  EXPECT_EQ(forgetRecords(shape), 1u);
+  EXPECT_EQ(shape.tags.count(), 1u) << "other programs' tags stay";
+  EXPECT_EQ(shape.tags.value(u"OTHER"), u"kept");
+}
+
+}  // namespace
+}  // namespace zeltapj::peers::addin::zeltaj

@@ -1,0 +1,233 @@
+// A translator's run through a deck with the add-in ZeltaJ: Open/Get hands each segment over
+// through the bridge object with its formatting, the workflow's save, next and expand macros
+// write the targets into the slides as formatted runs and walk slides, notes and master in the
+// stored sequence to its end; the sources stay in the shapes' tags and in the saved file.
+#include "ZeltaJFixture.h"
+
+#include "addin/zeltaj/EditingSession.h"
+#include "core/ComponentSettings.h"
+#include "host/TranslationSequenceStore.h"
+#include "powerpoint/PresentationPackages.h"
+
+namespace zeltapj::peers::addin::zeltaj::testing {
+namespace {
+
+using automation::BStr;
+using automation::Variant;
+using powerpoint::presentation::TextRun;
+
+// A target as the translator leaves it in the box: Arial 24 bold, the last word also italic.
+constexpr const char16_t* kHalloWelt =
+    u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs48\\b Hallo {\\i Welt.}}";
+
+class ZeltaJSession : public ZeltaJFixture {
+ protected:
+  void useSequence(std::vector<std::int16_t> sections) {
+    core::ComponentSettings settings(*fakes.settings);
+    host::writeSequence(settings, sections);
+  }
+
+  std::vector<BStr> sources;
+  std::vector<BStr> infos;
+  void note() {
+    sources.push_back(boxText(w().SourceText()));
+    infos.push_back(w().lblSlideInfo().caption());
+  }
+};
+
+TEST_F(ZeltaJSession, SlidesNotesAndMasterAreTranslatedInSequenceWithTheirFormatting) {
+  useSequence({host::section::Slides, host::section::Notes, host::section::SlideMaster});
+  openDeck();
+  std::vector<bool> moved;
+  std::int32_t errorAtEnd = -1;
+  richtext::Format firstSourceFormat;
+  BStr targetAtOpen = u"<unread>";
+  script
+      .run([&] {
+        note();
+        firstSourceFormat = boxDocument(w().SourceText()).formats().at(boxDocument(w().SourceText()).item(0).formatIndex);
+        targetAtOpen = boxText(w().TargetText());
+        setTarget(kHalloWelt);
+        saveAndNext(&moved);
+      })
+      .run([&] {
+        note();  // the italic sentence stays untranslated: an empty target saves nothing
+        setTarget(u"");
+        saveAndNext(&moved);
+      })
+      .run([&] {
+        note();
+        EXPECT_TRUE(macroBridge().ExpandSegment());
+        note();
+        setTarget(u"{\\rtf1\\ansi\\fs36 Eins. Zwei.}");
+        saveAndNext(&moved);
+      })
+      .run([&] {
+        note();
+        setTarget(u"{\\rtf1\\ansi\\fs36 Drei.}");
+        EXPECT_FALSE(macroBridge().ExpandSegment()) << "nothing follows in the paragraph";
+        saveAndNext(&moved);
+      })
+      .run([&] {
+        note();
+        setTarget(u"{\\rtf1\\ansi\\fs36 Notizen zu Folie eins}");
+        saveAndNext(&moved);
+      })
+      .run([&] {
+        note();
+        setTarget(u"{\\rtf1\\ansi\\fs36 Mastertitel}");
+        saveAndNext(&moved);
+        errorAtEnd = component->errorValue();
+        macroBridge().SavePresentation();
+        w().hide();
+      });
+  run(u"ZeltaJ!modMain.PPWinOpenGet");
+
+  EXPECT_EQ(sources, (std::vector<BStr>{u"Hello world.", u"Second sentence.", u"One.", u"One. Two.", u"Three.",
+                                         u"Notes of slide one", u"Master title"}));
+  EXPECT_EQ(infos, (std::vector<BStr>{u"Slide 1/2", u"Slide 1/2", u"Slide 2/2", u"Slide 2/2", u"Slide 2/2",
+                                       u"Notes 1/2", u"Slide Master 1/1"}));
+  EXPECT_EQ(moved, (std::vector<bool>{true, true, true, true, true, false}));
+  EXPECT_EQ(errorAtEnd, 9) << "the end of the sequence";
+  EXPECT_TRUE(firstSourceFormat.bold);
+  EXPECT_EQ(firstSourceFormat.size, 24);
+  EXPECT_EQ(targetAtOpen, u"") << "nothing translated yet";
+  EXPECT_GE(lexaro.searches().size(), 7u) << "each source handed over started a lookup";
+
+  // The targets stand in the slides as runs with their formatting; the gap and the untouched
+  // sentence keep theirs.
+  EXPECT_EQ(slideText(0, 0), u"Hallo Welt. Second sentence.");
+  const std::vector<TextRun>& runs = slideShape(0, 0).text->paragraphs()[0].runs;
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[0].text, u"Hallo ");
+  EXPECT_EQ(runs[0].format.bold, true);
+  EXPECT_EQ(runs[0].format.size, 24.0f);
+  EXPECT_EQ(runs[0].format.westernFont->name, u"Arial") << "the translator's font";
+  EXPECT_EQ(runs[1].text, u"Welt.");
+  EXPECT_EQ(runs[1].format.italic, true);
+  EXPECT_EQ(runs[1].format.bold, true);
+  EXPECT_EQ(runs[2].text, u" ");
+  EXPECT_EQ(runs[3].text, u"Second sentence.");
+  EXPECT_EQ(runs[3].format.italic, true);
+  EXPECT_FALSE(runs[3].format.bold.has_value()) << "the untouched source keeps its inheritance";
+  EXPECT_EQ(slideText(1, 0), u"Eins. Zwei. Drei.");
+  EXPECT_EQ(slideShape(1, 0).text->paragraphs()[0].runs[0].sourceXml.find("lang=\"en-US\"") != std::string::npos, true)
+      << "a target in the source's format keeps the run's element";
+  EXPECT_FALSE(slideShape(1, 0).text->paragraphs()[0].runs[0].format.size.has_value())
+      << "and what the run inherited: the box showed PowerPoint's 18 points";
+  EXPECT_EQ(deck->slides[0]->notes->shapes[0].text->text(), u"Notizen zu Folie eins");
+  EXPECT_EQ(deck->slideMasters[0]->shapes[0].text->text(), u"Mastertitel");
+
+  // Saved: the kept sources travel in the file's tags parts and read back.
+  const auto reread = powerpoint::readPresentationPackage(deckFile);
+  const auto& title = reread->slides[0]->shapes[0];
+  EXPECT_EQ(title.text->text(), u"Hallo Welt. Second sentence.");
+  EXPECT_NE(title.tags.value(u"ZELTAJ_SOURCE_1"), u"");
+  EXPECT_EQ(title.tags.value(u"ZELTAJ_SEGMENTS_1"), u"0,12,11;13,16,-");
+  EXPECT_EQ(reread->slides[1]->shapes[0].tags.value(u"ZELTAJ_SEGMENTS_1"), u"0,9,11;10,6,5") << "One. Two. joined";
+  EXPECT_EQ(reread->tags.value(EditingSession::kLastEditTag), u"/ppt/slideMasters/slideMaster1.xml|0|0|0");
+  const auto parts = pt::readZip(deckFile);
+  EXPECT_NE(parts.at("/ppt/slides/slide1.xml").find("custDataLst"), std::string::npos);
+}
+
+TEST_F(ZeltaJSession, ADeckOpenedAndClosedWithoutTargetsComesBackUnchanged) {
+  openDeck();
+  const auto before = pt::readZip(deckFile);
+  script
+      .run([&] {
+        saveAndNext();
+        setTarget(u"");
+        saveAndNext();
+        macroBridge().SavePresentation();
+        w().hide();
+      });
+  run(u"ZeltaJ!modMain.PPWinOpen");
+  EXPECT_EQ(pt::readZip(deckFile), before);
+  EXPECT_TRUE(deck->saved());
+  for (const auto& part : deck->allParts())
+    for (const auto& shape : part->shapes) EXPECT_EQ(shape.tags.count(), 0u);
+}
+
+TEST_F(ZeltaJSession, AnEmptyTargetGivesTheSlideItsSourceBackAndOpenAtLastEditResumes) {
+  openDeck();
+  const std::vector<TextRun> original = slideShape(1, 0).text->paragraphs()[0].runs;
+  script
+      .run([&] {
+        saveAndNext();
+        saveAndNext();  // to "One."
+        saveAndNext();  // to "Two."
+        setTarget(u"{\\rtf1\\ansi\\fs36 Zwei.}");
+        (void)macroBridge().SaveSegment();
+        w().hide();
+      });
+  run(u"ZeltaJ!modMain.PPWinOpen");
+  ASSERT_EQ(slideText(1, 0), u"One. Zwei. Three.");
+
+  BStr resumedAt, resumedTarget;
+  script
+      .run([&] {
+        resumedAt = boxText(w().SourceText());
+        resumedTarget = boxText(w().TargetText());
+        setTarget(u"");  // as Restore Source leaves it
+        (void)macroBridge().SaveSegment();
+        w().hide();
+      });
+  run(u"ZeltaJ!modMain.PPWinOpenLastEdit");
+  EXPECT_EQ(resumedAt, u"Two.");
+  EXPECT_EQ(resumedTarget, u"Zwei.") << "the target in the slide comes back into the editor";
+  EXPECT_EQ(slideShape(1, 0).text->paragraphs()[0].runs, original) << "the source runs exactly as they were";
+  EXPECT_EQ(slideShape(1, 0).tags.count(), 0u);
+}
+
+// The conditions the add-in reports through the error value, which ShowForm then shows.
+TEST_F(ZeltaJSession, NoPresentationNoSlidesOrNoTextAreReportedThroughTheErrorValue) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    const char16_t* prompt;
+  };
+  const std::vector<Case> cases = {
+      {"no presentation", [] {}, u"Internal Error  5"},
+      {"no text",
+       [&] {
+         pt::writeZip(scratch / "Empty.pptx", pt::minimalDeck({pt::textShape(4, "Title 1", "<a:p><a:r><a:t> </a:t></a:r></a:p>")}));
+         deck = powerPoint.openPresentation(path(scratch / "Empty.pptx"));
+       },
+       u"Internal Error  7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.arrange();
+    script.answer(ui::MsgBoxResult::vbOK);
+    run(u"ZeltaJ!modMain.PPWinOpenGet");
+    ASSERT_FALSE(ui.messageBoxes->shown().empty());
+    EXPECT_EQ(ui.messageBoxes->shown().back().box.prompt, c.prompt);
+    EXPECT_FALSE(w().isVisible());
+  }
+}
+
+TEST_F(ZeltaJSession, AStoredSequenceNamingNoSectionIsRefusedBeforeTheEditorShows) {
+  fakes.settings->preset(u"PPWindow", u"Options", u"TS ItemCount", u"0");
+  fakes.settings->preset(u"PPWindow", u"Options", u"TS Item 0", u"9");
+  openDeck();
+  try {
+    run(u"ZeltaJ!modMain.PPWinOpen");
+    ADD_FAILURE() << "no error";
+  } catch (const automation::Error& e) {
+    EXPECT_EQ(e.number(), 5);
+    EXPECT_EQ(e.description(), u"The stored translation sequence names section 9, which does not exist.");
+  }
+  EXPECT_FALSE(w().isVisible());
+  EXPECT_EQ(slideText(0, 0), u"Hello world. Second sentence.");
+}
+
+TEST_F(ZeltaJSession, InterfaceMacrosOutsideARunOfTheEditorFindNoSegment) {
+  openDeck();
+  for (const char16_t* macro : {u"ZeltaJ!modInterface.interNextSegment", u"ZeltaJ!modInterface.interSaveSegment",
+                                u"ZeltaJ!modInterface.interExpandSegment"})
+    EXPECT_EQ(run(macro), Variant(false)) << automation::toUtf8(macro);
+  EXPECT_EQ(slideText(0, 0), u"Hello world. Second sentence.");
+}
+
+}  // namespace
+}  // namespace zeltapj::peers::addin::zeltaj::testing
