@@ -1,36 +1,10 @@
 // SessionTally: counting segments by their text as the memory reads it.
 #include "SessionTally.h"
 
+#include "addin/zeltaj/PresentationStatistics.h"
 #include "lexaro/PlainText.h"
-#include "lexaro/TextClasses.h"
 
 namespace zeltapj::apps {
-
-namespace {
-
-// Marks that join two word characters into one word: "don't", "v1.2", "1,250", "e-mail".
-bool joinsWord(char16_t c) { return c == u'\'' || c == u'\u2019' || c == u'.' || c == u',' || c == u'-'; }
-
-}  // namespace
-
-std::size_t countWords(automation::BStrView text) {
-  std::size_t words = 0;
-  bool inWord = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (peers::lexaro::isSpacelessScript(c)) {
-      // A surrogate pair is one character: count its leading half only.
-      if (c < 0xDC00 || c > 0xDFFF) ++words;
-      inWord = false;
-    } else if (peers::lexaro::isSpacedWordCharacter(c)) {
-      if (!inWord) ++words;
-      inWord = true;
-    } else {
-      inWord = inWord && joinsWord(c) && i + 1 < text.size() && peers::lexaro::isSpacedWordCharacter(text[i + 1]);
-    }
-  }
-  return words;
-}
 
 std::string formatSummary(const SessionSummary& s) {
   return "segments " + std::to_string(s.segments) + ": exact " + std::to_string(s.exact) + ", fuzzy " +
@@ -49,7 +23,7 @@ void SessionTally::searched(automation::BStrView segmentRtf, const peers::lexaro
   automation::BStr text = peers::lexaro::readSegment(segmentRtf).text;
   if (text.empty() || !searchedTexts_.insert(text).second) return;
   ++summary_.segments;
-  summary_.words += countWords(text);
+  summary_.words += peers::addin::zeltaj::countText(text).words;
   const std::int32_t best = result.matches().empty() ? 0 : result.matches().front().score;
   if (result.matches().empty()) {
     ++summary_.fresh;

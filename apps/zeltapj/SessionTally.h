@@ -19,16 +19,11 @@ struct SessionSummary {
   std::size_t exact = 0;     // of those, the memory held the same text with the same formatting
   std::size_t fuzzy = 0;     // a match below that, at least the memory's minimum score
   std::size_t fresh = 0;     // no match at all
-  std::size_t words = 0;     // in the segments' source text
+  std::size_t words = 0;     // in the segments' source text, counted as the statistics report counts them
   std::size_t stored = 0;    // distinct segments whose translation was stored
 
   bool operator==(const SessionSummary&) const = default;
 };
-
-// Words of a text: a run of letters and digits of a script written with spaces is one word,
-// also across a single apostrophe, point, comma or hyphen inside it, and so is each character of a script written without them (CJK, kana, Thai), as word
-// counts for translation are usually made.
-[[nodiscard]] std::size_t countWords(automation::BStrView text);
 
 // The summary's lines as printed at the end of a session.
 [[nodiscard]] std::string formatSummary(const SessionSummary& summary);

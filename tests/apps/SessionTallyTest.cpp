@@ -39,15 +39,6 @@ TEST(SessionTally, EachSegmentCountsOnceByItsBestMatchOfItsFirstSearch) {
   EXPECT_EQ(formatSummary(tally.summary()), "segments 3: exact 1, fuzzy 1, new 1\nwords 10\nstored 1\n");
 }
 
-TEST(SessionTally, WordsAreRunsOfLettersAndDigitsOrSingleCharactersOfScriptsWithoutSpaces) {
-  EXPECT_EQ(countWords(u""), 0u);
-  EXPECT_EQ(countWords(u"  Paper jam in tray 2 - v1.2, don't!  "), 7u);
-  EXPECT_EQ(countWords(u"1,250.5 e-mails. -x 'y'"), 4u);
-  EXPECT_EQ(countWords(u"用紙を入れる"), 6u);
-  EXPECT_EQ(countWords(u"Tray 2の用紙"), 5u);
-  EXPECT_EQ(countWords(u"\U00020000\U00020001"), 2u) << "a character beyond the BMP is one";
-}
-
 TEST(ProgressBar, DrawsOnlyWhenEnabledAndLeavesACleanLine) {
   EXPECT_EQ(ProgressBar::line(0, 4), "[..............................] 0/4 segments");
   EXPECT_EQ(ProgressBar::line(2, 4), "[###############...............] 2/4 segments");
