@@ -37,10 +37,10 @@ void run(const ProgramEnvironment& env, const std::string& what, const std::func
 
 }  // namespace
 
-std::filesystem::path reportFileOf(const std::filesystem::path& deck) {
-  std::filesystem::path report = deck;
-  report.replace_filename(deck.stem().string() + "_Report.txt");
-  return report;
+std::filesystem::path besideDeck(const std::filesystem::path& deck, const std::string& suffix) {
+  std::filesystem::path file = deck;
+  file.replace_filename(deck.stem().string() + suffix);
+  return file;
 }
 
 void runDeckCommand(const DeckCommand& command, const ProgramEnvironment& env) {
@@ -49,7 +49,7 @@ void runDeckCommand(const DeckCommand& command, const ProgramEnvironment& env) {
   const Variant suppressMessages(true);
   switch (command.kind) {
     case DeckCommand::Kind::Stats: {
-      const std::filesystem::path report = reportFileOf(command.deck);
+      const std::filesystem::path report = besideDeck(command.deck, "_Report.txt");
       run(env, "stats", [&](const automation::ObjectPtr& app) {
         (void)automation::call(app, u"PresentationStatistics",
                                {deck, pathArgument(report), Variant(true), suppressMessages});
@@ -61,6 +61,7 @@ void runDeckCommand(const DeckCommand& command, const ProgramEnvironment& env) {
       run(env, "extract", [&](const automation::ObjectPtr& app) {
         (void)automation::call(app, u"ExtractText", {deck, suppressMessages});
       });
+      env.out << "text: " << besideDeck(command.deck, "_Text.txt").string() << '\n';
       return;
     case DeckCommand::Kind::Clean:
       run(env, "clean", [&](const automation::ObjectPtr& app) {

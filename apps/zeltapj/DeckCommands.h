@@ -7,12 +7,13 @@
 #include "ProgramEnvironment.h"
 
 #include <filesystem>
+#include <string>
 
 namespace zeltapj::apps {
 
-// The report file of `stats`: beside the deck, named after it without its extension
-// ("talk.pptx" gives "talk_Report.txt").
-[[nodiscard]] std::filesystem::path reportFileOf(const std::filesystem::path& deck);
+// A file beside the deck named after it without its extension and with `suffix`, as the
+// add-in names what it writes: "talk.pptx" and "_Report.txt" give "talk_Report.txt".
+[[nodiscard]] std::filesystem::path besideDeck(const std::filesystem::path& deck, const std::string& suffix);
 
 // Raise CommandError for a file that cannot be read and for an error the component reports.
 void runDeckCommand(const DeckCommand& command, const ProgramEnvironment& env);

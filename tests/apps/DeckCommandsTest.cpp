@@ -21,7 +21,7 @@ class DeckCommands : public ProgramFixture {
 };
 
 TEST_F(DeckCommands, StatsWritesTheReportBesideTheDeck) {
-  EXPECT_EQ(reportFileOf("/a/b/talk.pptx"), "/a/b/talk_Report.txt");
+  EXPECT_EQ(besideDeck("/a/b/talk.v2.pptx", "_Report.txt"), "/a/b/talk.v2_Report.txt");
   translate();
   ASSERT_EQ(run({"stats", file("talk.pptx")}), kExitSuccess) << err.str();
   EXPECT_EQ(out.str(), "report: " + file("talk_Report.txt") + "\n");
@@ -36,6 +36,7 @@ TEST_F(DeckCommands, ExtractWritesSourcesAndTargetsAndLeavesTheDeck) {
   translate();
   const std::string deckBytes = readAll(file("talk.pptx"));
   ASSERT_EQ(run({"extract", file("talk.pptx")}), kExitSuccess) << err.str();
+  EXPECT_EQ(out.str(), "text: " + file("talk_Text.txt") + "\n");
   const std::string text = readAll(file("talk_Text.txt"));
   EXPECT_NE(text.find("Source: Welcome to the printer guide."), std::string::npos) << text;
   EXPECT_NE(text.find("Target: Bienvenue dans le guide de l'imprimante."), std::string::npos) << text;
