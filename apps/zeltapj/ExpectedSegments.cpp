@@ -1,33 +1,20 @@
-// ExpectedSegments: the add-in's sentence rules over the deck's paragraphs.
+// ExpectedSegments: the add-in's own walk over the parts the sequence names.
 #include "ExpectedSegments.h"
 
-#include "addin/segmenting/SentenceSegmenter.h"
+#include "addin/zeltaj/SegmentWalk.h"
+#include "addin/zeltaj/TranslationParts.h"
+#include "core/ComponentSettings.h"
+#include "host/TranslationSequenceStore.h"
 
 namespace zeltapj::apps {
 
-namespace {
-
-using peers::powerpoint::presentation::Slide;
-
-std::size_t segmentsOf(const Slide& part) {
+std::size_t expectedSegments(const peers::powerpoint::presentation::Presentation& deck,
+                             platform::SettingsStore& settings) {
+  namespace zeltaj = peers::addin::zeltaj;
+  const core::ComponentSettings stored(settings);
+  const zeltaj::SegmentWalk walk(zeltaj::translationParts(deck, zeltaj::translationSequence(host::readStoredSequence(stored))));
   std::size_t count = 0;
-  for (const auto& shape : part.shapes) {
-    if (!shape.text) continue;
-    for (const auto& paragraph : shape.text->paragraphs()) {
-      count += peers::addin::segmenting::sentenceSegments(paragraph.text()).size();
-    }
-  }
-  return count;
-}
-
-}  // namespace
-
-std::size_t expectedSegments(const peers::powerpoint::presentation::Presentation& deck) {
-  std::size_t count = 0;
-  for (const auto& slide : deck.slides) {
-    count += segmentsOf(*slide);
-    if (slide->notes) count += segmentsOf(*slide->notes);
-  }
+  for (std::optional<zeltaj::SegmentPlace> place = walk.first(); place; place = walk.after(*place)) ++count;
   return count;
 }
 

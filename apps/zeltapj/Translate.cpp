@@ -46,7 +46,7 @@ SessionSummary runTranslate(const TranslateCommand& command, const ProgramEnviro
 
   SessionTally tally;
   ProgressBar bar(env.err, env.progress);
-  const std::size_t expected = expectedSegments(*deck);
+  const std::size_t expected = expectedSegments(*deck, *session.component().services().settings);
   tally.setOnSegment([&](const SessionSummary& s, const SegmentSeen& segment) {
     bar.finish();
     env.out << formatSegment(s.segments, segment) << std::endl;

@@ -33,12 +33,13 @@ class ProgramFixture : public ::testing::Test {
     std::ofstream(file, std::ios::binary) << content;
   }
 
-  // Runs zeltapj with the arguments; out and err hold what it printed.
-  int run(std::vector<std::string> arguments) {
+  // Runs zeltapj with the arguments; out and err hold what it printed. With `terminal`, err
+  // stands for a terminal and takes the progress bar.
+  int run(std::vector<std::string> arguments, bool terminal = false) {
     out.str({});
     err.str({});
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    const ProgramEnvironment env{out, err, false, componentFolder(), temp.path() / "settings"};
+    const ProgramEnvironment env{out, err, terminal, componentFolder(), temp.path() / "settings"};
     return runProgram(views, env);
   }
 

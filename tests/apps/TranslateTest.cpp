@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ProgramFixture.h"
+#include "ProgressBar.h"
 #include "automation/BStr.h"
 #include "automation/InProcessRuntime.h"
 #include "lexaro/Lexaro.h"
@@ -56,9 +57,12 @@ class Translate : public ProgramFixture {
 
 TEST_F(Translate, FuzzyRunSavesEveryExactMatchIntoTheSlidesAndLeavesTheRestAsItWas) {
   const std::string deckBytes = readAll(file("talk.pptx"));
-  ASSERT_EQ(run({"translate", file("talk.pptx"), "--tm", file("talk.tmx"), "--fuzzy", "-o", file("out.pptx")}), kExitSuccess)
+  ASSERT_EQ(run({"translate", file("talk.pptx"), "--tm", file("talk.tmx"), "--fuzzy", "-o", file("out.pptx")}, true),
+            kExitSuccess)
       << err.str();
-  EXPECT_EQ(err.str(), "");
+  EXPECT_NE(err.str().find("\r[####..........................] 1/7 segments"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("\r[##############################] 7/7 segments"), std::string::npos) << err.str();
+  EXPECT_TRUE(err.str().ends_with("\r" + std::string(ProgressBar::line(7, 7).size(), ' ') + "\r")) << "the bar's line is cleared";
   EXPECT_NE(out.str().find("4. [fuzzy 94%] Paper jam in tray 2\n"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("[KORVAL Zelta J] End of translation sequence\n  -> OK\n"), std::string::npos) << out.str();
   EXPECT_TRUE(out.str().ends_with("segments 7: exact 4, fuzzy 2, new 1\nwords 28\nstored 2\n")) << out.str();
