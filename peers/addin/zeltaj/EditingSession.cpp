@@ -151,7 +151,7 @@ bool EditingSession::expandSegment() {
     Runs models = gap;
     models.insert(models.end(), nextTarget.begin(), nextTarget.end());
     Runs target = rtfToRuns(automation::get(bridge_, u"TargetRTF").string(), models, *services_.codePages);
-    target.insert(target.end(), gap.begin(), gap.end());
+    if (!target.empty()) target.insert(target.end(), gap.begin(), gap.end());
     target.insert(target.end(), nextTarget.begin(), nextTarget.end());
     putByRef(bridge_, u"TargetRTF", rtf(target));
   }

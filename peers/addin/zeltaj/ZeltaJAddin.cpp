@@ -11,6 +11,7 @@
 #include "automation/Object.h"
 #include "core/ComponentSettings.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace zeltapj::peers::addin::zeltaj {
@@ -100,6 +101,10 @@ struct ZeltaJAddin::State {
 ZeltaJAddin::ZeltaJAddin(AddinServices services)
     : state_(std::make_shared<State>(State{std::move(services), nullptr})),
       project_(std::make_shared<MacroProject>(BStr(kProjectName))) {
+  const AddinServices& given = state_->services;
+  if (!given.runtime || !given.activePresentation || !given.settings || !given.textFiles || !given.codePages ||
+      !given.messageBoxes || !given.help || !given.fileSystem)
+    throw std::invalid_argument("the add-in ZeltaJ needs every one of its services");
   const std::shared_ptr<State> s = state_;
   const auto command = [&](BStrView module, BStrView name, std::function<void()> body) {
     project_->define(module, name, 0, [body = std::move(body)](std::span<Variant>) {
@@ -117,7 +122,7 @@ ZeltaJAddin::ZeltaJAddin(AddinServices services)
 
   command(kMainModule, u"PPWinOpen", [s] { s->openEditor(EditingSession::Start::First, false); });
   command(kMainModule, u"PPWinOpenGet", [s] { s->openEditor(EditingSession::Start::First, true); });
-  command(kMainModule, u"PPWinOpenLastEdit", [s] { s->openEditor(EditingSession::Start::LastEdited, true); });
+  command(kMainModule, u"PPWinOpenLastEdit", [s] { s->openEditor(EditingSession::Start::LastEdited, false); });
 
   query(u"interNextSegment", [](EditingSession& e) { return e.nextSegment(); });
   query(u"interSaveSegment", [](EditingSession& e) { return e.saveSegment(); });

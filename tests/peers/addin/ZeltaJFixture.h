@@ -56,13 +56,14 @@ class ZeltaJFixture : public ::testing::Test {
     powerPoint.installAddin(kAddinPath);
   }
 
-  // Slide 1: a title of a bold 24-point and an italic sentence, with a notes page; slide 2:
+  // Slide 1: a title of a bold 24-point and an italic red sentence, with a notes page; slide 2:
   // three sentences in one run. The master has its title text.
   void openDeck() {
     pt::writeZip(deckFile, pt::minimalDeck(
                                {pt::textShape(4, "Title 1",
                                               "<a:p><a:r><a:rPr lang=\"en-US\" b=\"1\" sz=\"2400\"/><a:t>Hello world. </a:t></a:r>"
-                                              "<a:r><a:rPr lang=\"en-US\" i=\"1\"/><a:t>Second sentence.</a:t></a:r></a:p>"),
+                                              "<a:r><a:rPr lang=\"en-US\" i=\"1\"><a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill></a:rPr>"
+                                              "<a:t>Second sentence.</a:t></a:r></a:p>"),
                                 pt::textShape(5, "Body", "<a:p><a:r><a:rPr lang=\"en-US\"/><a:t>One. Two. Three.</a:t></a:r></a:p>")}));
     deck = powerPoint.openPresentation(path(deckFile));
   }

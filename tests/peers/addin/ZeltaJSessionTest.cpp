@@ -92,6 +92,8 @@ TEST_F(ZeltaJSession, SlidesNotesAndMasterAreTranslatedInSequenceWithTheirFormat
   EXPECT_TRUE(firstSourceFormat.bold);
   EXPECT_EQ(firstSourceFormat.size, 24);
   EXPECT_EQ(targetAtOpen, u"") << "nothing translated yet";
+  EXPECT_EQ(component->ColourCount, 1) << "the palette holds the colours the text uses";
+  EXPECT_EQ(component->Colours[0], 0x0000FF);
   EXPECT_GE(lexaro.searches().size(), 7u) << "each source handed over started a lookup";
 
   // The targets stand in the slides as runs with their formatting; the gap and the untouched
@@ -177,6 +179,50 @@ TEST_F(ZeltaJSession, AnEmptyTargetGivesTheSlideItsSourceBackAndOpenAtLastEditRe
   EXPECT_EQ(resumedTarget, u"Zwei.") << "the target in the slide comes back into the editor";
   EXPECT_EQ(slideShape(1, 0).text->paragraphs()[0].runs, original) << "the source runs exactly as they were";
   EXPECT_EQ(slideShape(1, 0).tags.count(), 0u);
+}
+
+TEST_F(ZeltaJSession, ExpandingOverATranslatedSentenceBringsItsTargetIntoTheEditor) {
+  openDeck();
+  script.run([&] {
+    saveAndNext();
+    saveAndNext();
+    saveAndNext();  // to "Two."
+    setTarget(u"{\\rtf1\\ansi\\fs36 Zwei.}");
+    (void)macroBridge().SaveSegment();
+    w().hide();
+  });
+  run(u"ZeltaJ!modMain.PPWinOpen");
+
+  BStr joinedSource, joinedTarget;
+  script.run([&] {
+    saveAndNext();
+    saveAndNext();  // to "One."
+    EXPECT_TRUE(macroBridge().ExpandSegment());
+    joinedSource = boxText(w().SourceText());
+    joinedTarget = boxText(w().TargetText());
+    setTarget(u"{\\rtf1\\ansi\\fs36 Eins. Zwei.}");
+    (void)macroBridge().SaveSegment();
+    w().hide();
+  });
+  run(u"ZeltaJ!modMain.PPWinOpen");
+  EXPECT_EQ(joinedSource, u"One. Two.");
+  EXPECT_EQ(joinedTarget, u"Zwei.");
+  EXPECT_EQ(slideText(1, 0), u"Eins. Zwei. Three.");
+  EXPECT_EQ(slideShape(1, 0).tags.value(u"ZELTAJ_SEGMENTS_1"), u"0,9,11;10,6,-");
+}
+
+TEST_F(ZeltaJSession, OpenAtLastEditedWithNothingSavedSaysSoAndOpensAtTheFirstSegment) {
+  openDeck();
+  BStr opened;
+  script.answer(ui::MsgBoxResult::vbOK).run([&] {
+    opened = boxText(w().SourceText());
+    w().hide();
+  });
+  run(u"ZeltaJ!modMain.PPWinOpenLastEdit");
+  EXPECT_EQ(opened, u"Hello world.");
+  ASSERT_EQ(ui.messageBoxes->shown().size(), 1u);
+  EXPECT_EQ(ui.messageBoxes->shown()[0].box.prompt,
+            u"No segment of this presentation has been saved from the editor yet.\rThe editor opens at the first segment.");
 }
 
 // The conditions the add-in reports through the error value, which ShowForm then shows.
