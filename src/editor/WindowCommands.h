@@ -46,6 +46,37 @@ struct WindowCommands {
   std::function<void()> SavePresentation;
 };
 
+// Every command of WindowCommands with its name, for those that bind or look at all of them.
+struct WindowCommandEntry {
+  std::function<void()> WindowCommands::*command;
+  const char* name;
+};
+inline constexpr WindowCommandEntry kWindowCommands[] = {
+    {&WindowCommands::NavigateLeft, "NavigateLeft"},
+    {&WindowCommands::NavigateRight, "NavigateRight"},
+    {&WindowCommands::UpdateLXRPlaceButtons, "UpdateLXRPlaceButtons"},
+    {&WindowCommands::GetTranslation, "GetTranslation"},
+    {&WindowCommands::Search, "Search"},
+    {&WindowCommands::Concordance, "Concordance"},
+    {&WindowCommands::GetPrevPlaceable, "GetPrevPlaceable"},
+    {&WindowCommands::GetPlaceable, "GetPlaceable"},
+    {&WindowCommands::GetNextPlaceable, "GetNextPlaceable"},
+    {&WindowCommands::GetPreviousTerm, "GetPreviousTerm"},
+    {&WindowCommands::GetTerm, "GetTerm"},
+    {&WindowCommands::GetNextTerm, "GetNextTerm"},
+    {&WindowCommands::OpenNextSegment, "OpenNextSegment"},
+    {&WindowCommands::OpenGetNextSegment, "OpenGetNextSegment"},
+    {&WindowCommands::SetCloseOpenGet, "SetCloseOpenGet"},
+    {&WindowCommands::SetCloseSegment, "SetCloseSegment"},
+    {&WindowCommands::PreviewSegment, "PreviewSegment"},
+    {&WindowCommands::RestoreSource, "RestoreSource"},
+    {&WindowCommands::TranslateToFuzzy, "TranslateToFuzzy"},
+    {&WindowCommands::AddNewTranslation, "AddNewTranslation"},
+    {&WindowCommands::SaveSegment, "SaveSegment"},
+    {&WindowCommands::ExpandSegment, "ExpandSegment"},
+    {&WindowCommands::SavePresentation, "SavePresentation"},
+};
+
 struct WindowSetup {
   // Makes the segment matcher control the window hosts while it is loaded.
   std::function<automation::ObjectPtr()> createSegmentMatcher;

@@ -9,6 +9,7 @@
 
 #include "WorkflowFixture.h"
 #include "tmlink/clsLXRCommunicate.h"
+#include "ui/HeadlessMessageBoxes.h"
 #include "ui/Keys.h"
 #include "ui/Toolbar.h"
 
@@ -287,6 +288,37 @@ TEST_F(Workflow, ASessionThroughShowFormRunsOnKeysAndEndsWithSetCloseOnTheReleas
   EXPECT_EQ(calls, (std::vector<std::string>{saved(1, kTyped), "next", saved(2, corrected)}));
   EXPECT_EQ(storedWith(u"rieur 2"), 1u) << "segment 2 stored by Set/Close";
   EXPECT_TRUE(ui.script->empty());
+}
+
+TEST_F(Workflow, TheAddinsOtherMacrosRunFromTheirKeysExpandThenSearch) {
+  beginTwoTrays();
+  const std::size_t searchesBefore = lexaro.searches().size();
+  ui.script->key("PageDown", ui::vbAltMask | ui::vbCtrlMask).key("S", ui::vbCtrlMask);
+  ui.desktop.deliverPendingInput();
+  EXPECT_EQ(addin.calls(ScriptedAddin::kExpandSegment), 1);
+  EXPECT_EQ(lexaro.searches().size(), searchesBefore + 1) << "the expanded segment looked up";
+  EXPECT_EQ(addin.calls(ScriptedAddin::kSaveActivePresentation), 1);
+  EXPECT_EQ(powerPoint.macroRuns().back(), u"ZeltaJ!modInterface.interSaveActivePresentation");
+}
+
+TEST(WindowCommandsOfBridge, EveryCommandOfTheWindowIsBound) {
+  automation::InProcessRuntime runtime;
+  platform::fakes::FakeServices fakes;
+  core::Component component(runtime, fakes.services(), std::make_shared<ui::HeadlessMessageBoxes>());
+  editor::WindowCommands commands;
+  fillWindowCommands(commands, component);
+  for (const editor::WindowCommandEntry& entry : editor::kWindowCommands)
+    EXPECT_TRUE(static_cast<bool>(commands.*entry.command)) << entry.name;
+
+  // Without a bridge object there is no TM link and no macro bridge to run them on.
+  for (const auto& command : {commands.AddNewTranslation, commands.SavePresentation, commands.GetTranslation}) {
+    try {
+      command();
+      ADD_FAILURE() << "no error";
+    } catch (const automation::Error& e) {
+      EXPECT_EQ(e.number(), automation::errc::ObjectNotSet);
+    }
+  }
 }
 
 }  // namespace

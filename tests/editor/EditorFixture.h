@@ -47,9 +47,7 @@ class EditorTest : public ::testing::Test {
     s.help = help;
     s.imageFolder = "/opt/zeltapj/toolbar";
     auto record = [this](std::string what) { return [this, what] { commands.push_back(what); }; };
-    s.commands.NavigateLeft = record("NavigateLeft");
-    s.commands.NavigateRight = record("NavigateRight");
-    s.commands.UpdateLXRPlaceButtons = record("UpdateLXRPlaceButtons");
+    for (const WindowCommandEntry& entry : kWindowCommands) s.commands.*entry.command = record(entry.name);
     s.commands.SetCloseSegment = [this] {
       commands.push_back("SetCloseSegment");
       if (setCloseFails) throw automation::Error(automation::errc::ActionNotSupported);

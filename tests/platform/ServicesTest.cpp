@@ -52,6 +52,20 @@ TEST(Keyboard, ToggleAndDownStatesAreSeparate) {
   EXPECT_FALSE(keyboard.isDown(vk::Escape));
 }
 
+TEST(Keyboard, APollSeesAKeyDownNowOrPressedSinceThePreviousPollOfThatKey) {
+  InProcessKeyboard keyboard;
+  EXPECT_FALSE(keyboard.downOrPressedSinceLastPoll(vk::Escape));
+  keyboard.setDown(vk::Escape, true);
+  keyboard.setDown(vk::Escape, false);
+  keyboard.setDown(vk::NumLock, true);
+  EXPECT_TRUE(keyboard.downOrPressedSinceLastPoll(vk::Escape)) << "pressed and let go between polls";
+  EXPECT_FALSE(keyboard.downOrPressedSinceLastPoll(vk::Escape)) << "the press counts once";
+  keyboard.setDown(vk::Escape, true);
+  EXPECT_TRUE(keyboard.downOrPressedSinceLastPoll(vk::Escape));
+  EXPECT_TRUE(keyboard.downOrPressedSinceLastPoll(vk::Escape)) << "still held";
+  EXPECT_TRUE(keyboard.downOrPressedSinceLastPoll(vk::NumLock)) << "each key has its own";
+}
+
 TEST(Clipboard, FormatsAreIndependentAndClearEmptiesAll) {
   InProcessClipboard clipboard;
   EXPECT_FALSE(clipboard.has(ClipboardFormat::PlainText));
