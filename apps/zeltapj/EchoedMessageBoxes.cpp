@@ -34,9 +34,10 @@ std::string printable(automation::BStrView text) {
 }  // namespace
 
 ui::MsgBoxResult EchoedMessageBoxes::present(const ui::MessageBox& box) {
-  out_ << "[" << printable(box.shownTitle()) << "] " << printable(box.prompt) << '\n';
+  last_ = box;
+  if (out_ != nullptr) *out_ << "[" << printable(box.shownTitle()) << "] " << printable(box.prompt) << '\n';
   const ui::MsgBoxResult answer = answering_->show(box.prompt, box.style, box.title);
-  out_ << "  -> " << nameOf(answer) << '\n';
+  if (out_ != nullptr) *out_ << "  -> " << nameOf(answer) << '\n';
   return answer;
 }
 

@@ -17,7 +17,7 @@ void turn(Session& session, std::size_t searchesBefore) {
   const std::size_t searches = session.lexaro().searches().size();
   if (searches == searchesBefore) {
     throw DriverStuck("Translate to Fuzzy stopped moving on after " + std::to_string(searches) +
-                      " segments: the memory did not take the translation");
+                      " segments: nothing was stored for the segment shown");
   }
   const std::int16_t score = session.component().tmLink->CurrentScore();
   ui::Script& script = session.script();

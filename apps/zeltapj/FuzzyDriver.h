@@ -6,8 +6,9 @@
 
 namespace zeltapj::apps {
 
-// Raised when a move of the driver brought no new segment while the window stayed open, as a
-// memory that refuses to store would make Translate to Fuzzy stay where it is.
+// Raised when a move of the driver brought no new segment while the window stayed open (a
+// target with nothing to store keeps Translate to Fuzzy where it is): pressing it again would
+// never end.
 class DriverStuck : public ui::ScriptError {
  public:
   using ui::ScriptError::ScriptError;

@@ -62,6 +62,9 @@ int runProgram(std::span<const std::string_view> arguments, const ProgramEnviron
     return fail(env, std::string("the session stopped: ") + e.what(), kExitFailure);
   } catch (const automation::Error& e) {
     return fail(env, e.what(), kExitFailure);
+  } catch (const std::exception& e) {
+    // A fault of the program itself: still one line and a failure, never an abort.
+    return fail(env, std::string("internal error: ") + e.what(), kExitFailure);
   }
 }
 

@@ -3,7 +3,6 @@
 // steps around a session, with every failure turned into one clear CommandError.
 #include "Session.h"
 
-#include "EchoedMessageBoxes.h"
 #include "InputFiles.h"
 #include "UnattendedMessageBoxes.h"
 #include "automation/Conversions.h"
@@ -58,11 +57,10 @@ platform::Services Session::makeServices(const SessionSetup& setup,
   return services;
 }
 
-std::shared_ptr<ui::MessageBoxService> Session::makeMessageBoxes(const SessionSetup& setup) const {
+std::shared_ptr<EchoedMessageBoxes> Session::makeMessageBoxes(const SessionSetup& setup) const {
   std::shared_ptr<ui::MessageBoxService> answering = ui_.messageBoxes;
   if (setup.unattended) answering = std::make_shared<UnattendedMessageBoxes>();
-  if (setup.messages == nullptr) return answering;
-  return std::make_shared<EchoedMessageBoxes>(std::move(answering), *setup.messages);
+  return std::make_shared<EchoedMessageBoxes>(std::move(answering), setup.messages);
 }
 
 peers::addin::zeltaj::AddinServices Session::addinServices() {

@@ -3,6 +3,7 @@
 // window on a headless desktop fed by one script — reached as an outside caller reaches it.
 #pragma once
 
+#include "EchoedMessageBoxes.h"
 #include "addin/zeltaj/ZeltaJAddin.h"
 #include "automation/InProcessRuntime.h"
 #include "automation/Object.h"
@@ -69,18 +70,20 @@ class Session {
   [[nodiscard]] peers::powerpoint::PowerPoint& powerPoint() { return powerPoint_; }
   [[nodiscard]] core::Component& component() { return *component_; }
   [[nodiscard]] editor::frmPPWindow& editorWindow() { return seat_->window(); }
+  // The last message box the session showed, nothing before the first.
+  [[nodiscard]] const std::optional<ui::MessageBox>& lastMessage() const { return messageBoxes_->last(); }
 
  private:
   [[nodiscard]] static platform::Services makeServices(const SessionSetup& setup,
                                                        const std::shared_ptr<platform::InProcessKeyboard>& keyboard);
-  [[nodiscard]] std::shared_ptr<ui::MessageBoxService> makeMessageBoxes(const SessionSetup& setup) const;
+  [[nodiscard]] std::shared_ptr<EchoedMessageBoxes> makeMessageBoxes(const SessionSetup& setup) const;
   [[nodiscard]] peers::addin::zeltaj::AddinServices addinServices();
 
   automation::InProcessRuntime runtime_;
   std::shared_ptr<platform::InProcessKeyboard> keyboard_;
   platform::Services services_;
   ui::HeadlessUi ui_;
-  std::shared_ptr<ui::MessageBoxService> messageBoxes_;
+  std::shared_ptr<EchoedMessageBoxes> messageBoxes_;
   std::shared_ptr<core::Component> component_;
   peers::lexaro::Lexaro lexaro_;
   peers::powerpoint::PowerPoint powerPoint_;

@@ -7,6 +7,7 @@
 #include "InputFiles.h"
 #include "ProgressBar.h"
 #include "Session.h"
+#include "automation/BStr.h"
 #include "automation/Error.h"
 #include "automation/Object.h"
 
@@ -69,6 +70,14 @@ SessionSummary runTranslate(const TranslateCommand& command, const ProgramEnviro
   }
   bar.finish();
   session.lexaro().setListener({});
+  // The component reports what keeps it from starting (no write permission, a memory missing)
+  // in a box and ends the session at once: that is no translation to save.
+  if (expected > 0 && tally.summary().segments == 0) {
+    const auto& box = session.lastMessage();
+    throw CommandError("the session did not start, nothing saved" +
+                       (box ? ": " + automation::toUtf8(box->shownTitle()) + ": " + automation::toUtf8(box->prompt)
+                            : std::string()));
+  }
 
   session.saveDeck(*deck, command.output);
   session.saveMemory(command.memory);
