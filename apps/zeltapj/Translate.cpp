@@ -40,13 +40,14 @@ SessionSummary runTranslate(const TranslateCommand& command, const ProgramEnviro
   checkFiles(command);
   ui::Script steps = command.script ? loadScript(*command.script) : ui::Script();
 
+  // Declared before the session, which calls them until it is gone.
+  SessionTally tally;
+  ProgressBar bar(env.err, env.progress);
+
   Session session({env.componentFolder, env.settingsFolder, &env.out, command.fuzzy});
   session.loadMemory(command.memory);
   if (command.glossary) session.loadGlossary(*command.glossary);
   const auto deck = session.openDeck(command.deck);
-
-  SessionTally tally;
-  ProgressBar bar(env.err, env.progress);
   const std::size_t expected = expectedSegments(*deck, *session.component().services().settings);
   tally.setOnSegment([&](const SessionSummary& s, const SegmentSeen& segment) {
     bar.finish();

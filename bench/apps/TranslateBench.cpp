@@ -4,7 +4,7 @@
 // so that the run goes through Translate to Fuzzy and past the segments that need a person.
 // The reference, in the same run, is the same session over 10 segments: memory load and save,
 // start-up, the editor's load and the deck's save. The segments' share per segment is
-// (time of 2,000 - time of 10) / 1,990, shown as the counter per_segment_ms of the large run.
+// (time of 2,000 - time of 10) / 1,990; the counter per_segment is the whole time shared out.
 #include "Program.h"
 
 #include <benchmark/benchmark.h>
@@ -162,8 +162,8 @@ void TranslateFuzzy(benchmark::State& state) {
   }
   const double segments = slides * kSentencesPerSlide;
   state.counters["segments"] = segments;
-  state.counters["per_segment_ms"] =
-      benchmark::Counter(segments / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_segment"] =
+      benchmark::Counter(segments, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 // Reference first: 10 segments, then 2,000.
 BENCHMARK(TranslateFuzzy)->Arg(1)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
