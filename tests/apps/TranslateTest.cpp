@@ -3,9 +3,13 @@
 // of a script that does not fit the session.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <zip.h>
 
 #include "ProgramFixture.h"
 #include "ProgressBar.h"
@@ -118,6 +122,81 @@ TEST_F(Translate, ABrokenGlossaryIsNamed) {
             kExitFailure);
   const std::string line = errorLine();
   EXPECT_TRUE(line.starts_with("cannot load the glossary '" + file("broken.tsv") + "': ")) << line;
+}
+
+// Every entry of a zip package by name, with its bytes.
+std::map<std::string, std::string> packageEntries(const std::string& file) {
+  std::map<std::string, std::string> entries;
+  int code = 0;
+  zip_t* zip = zip_open(file.c_str(), ZIP_RDONLY, &code);
+  if (zip == nullptr) return entries;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+    zip_stat_t st;
+    zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &st);
+    std::string bytes(st.size, '\0');
+    zip_file_t* f = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+    zip_fread(f, bytes.data(), st.size);
+    zip_fclose(f);
+    entries[st.name] = std::move(bytes);
+  }
+  zip_close(zip);
+  return entries;
+}
+
+std::string xmlEscaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '&') out += "&amp;";
+    else if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else out += c;
+  }
+  return out;
+}
+
+TEST_F(Translate, ALibreOfficeDeckComesBackWithEverySegmentTranslatedAndTheRestOfItsPackageAsItWas) {
+  std::filesystem::copy_file(std::string(ZELTAPJ_TEST_DATA_DIR) + "/pptx/libreoffice.pptx", file("lo.pptx"));
+  const std::string header = "<?xml version=\"1.0\"?>\n<tmx version=\"1.4\"><header srclang=\"en-US\" "
+                             "creationtool=\"test\" creationtoolversion=\"1\" segtype=\"sentence\" o-tmf=\"x\" "
+                             "adminlang=\"en-US\" datatype=\"rtf\"/><body>";
+  // A first run against an empty memory lists the segments: "N. [new] text".
+  write(file("empty.tmx"), header + "</body></tmx>\n");
+  ASSERT_EQ(run({"translate", file("lo.pptx"), "--tm", file("empty.tmx"), "--fuzzy", "-o", file("probe.pptx")}), kExitSuccess)
+      << err.str();
+  std::vector<std::string> segments;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    if (const std::size_t at = line.find(". [new] "); at != std::string::npos) segments.push_back(line.substr(at + 8));
+  }
+  ASSERT_FALSE(segments.empty()) << out.str();
+
+  std::string units;
+  for (const std::string& s : segments) {
+    units += "<tu><tuv xml:lang=\"en-US\"><seg>" + xmlEscaped(s) + "</seg></tuv><tuv xml:lang=\"fr-FR\"><seg>FR " +
+             xmlEscaped(s) + "</seg></tuv></tu>";
+  }
+  write(file("memory.tmx"), header + units + "</body></tmx>\n");
+  ASSERT_EQ(run({"translate", file("lo.pptx"), "--tm", file("memory.tmx"), "--fuzzy", "-o", file("out.pptx")}), kExitSuccess)
+      << err.str();
+  EXPECT_NE(out.str().find("segments " + std::to_string(segments.size()) + ": exact " + std::to_string(segments.size()) +
+                           ", fuzzy 0, new 0\n"),
+            std::string::npos)
+      << out.str();
+
+  std::string translated;
+  for (const std::string& text : slideTexts(file("out.pptx"))) translated += text + "\n";
+  for (const std::string& s : segments) EXPECT_NE(translated.find("FR " + s), std::string::npos) << s << " in\n" << translated;
+
+  const auto before = packageEntries(file("lo.pptx")), after = packageEntries(file("out.pptx"));
+  for (const auto& [name, bytes] : before) {
+    const bool slide = name.starts_with("ppt/slides/slide") && name.ends_with(".xml");
+    const bool tags = name.starts_with("ppt/tags/") || name.starts_with("ppt/slides/_rels/") ||
+                      name == "[Content_Types].xml" || name == "ppt/_rels/presentation.xml.rels" ||
+                      name == "ppt/presentation.xml";
+    if (slide || tags) continue;
+    ASSERT_TRUE(after.contains(name)) << name;
+    EXPECT_EQ(after.at(name), bytes) << name << " changed";
+  }
 }
 
 }  // namespace
