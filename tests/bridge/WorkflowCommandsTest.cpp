@@ -290,6 +290,16 @@ TEST_F(Workflow, ASessionThroughShowFormRunsOnKeysAndEndsWithSetCloseOnTheReleas
   EXPECT_TRUE(ui.script->empty());
 }
 
+TEST_F(Workflow, ClosingTheWindowWithYesToTheSaveQuestionStoresAndSavesTheSegment) {
+  beginTwoTrays();
+  window().hide();
+  ui.script->close("frmPPWindow").answer(ui::MsgBoxResult::vbYes);
+  EXPECT_EQ(automation::call(addinBridge, u"ShowForm"), Variant(0));
+  EXPECT_EQ(calls, std::vector<std::string>{saved(1, kTyped)});
+  EXPECT_EQ(storedWith(kTyped), 1u);
+  EXPECT_FALSE(seat->isLoaded());
+}
+
 TEST_F(Workflow, TheAddinsOtherMacrosRunFromTheirKeysExpandThenSearch) {
   beginTwoTrays();
   const std::size_t searchesBefore = lexaro.searches().size();
