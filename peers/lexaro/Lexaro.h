@@ -67,6 +67,8 @@ class Lexaro {
   void setUser(std::string user) { state_->store.setUser(std::move(user)); }
 
   [[nodiscard]] MemberKnobs& knobs() { return state_->knobs; }
+  // Follows searches and stores from now on; an empty listener stops following.
+  void setListener(LexaroListener listener) { state_->listener = std::move(listener); }
 
   // The running application object, null while not running.
   [[nodiscard]] automation::ObjectPtr application() const { return application_; }

@@ -35,6 +35,7 @@ const automation::DispatchTable<LexaroMemory>& LexaroMemory::dispatchTable() {
                   self.enter(u"Search");
                   BStr text = automation::cStr(a[0]);
                   self.state_->result = self.state_->store.search(text);
+                  if (self.state_->listener.searched) self.state_->listener.searched(text, self.state_->result);
                   self.state_->searches.push_back(std::move(text));
                   return Variant();
                 })

@@ -9,9 +9,17 @@
 #include "lexaro/TranslationStore.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zeltapj::peers::lexaro {
+
+// Who wants to follow a session as it goes: told of every search of the memory with what it
+// found, and of every translation stored (the segment's RTF as searched last).
+struct LexaroListener {
+  std::function<void(automation::BStrView segmentRtf, const SearchResult& result)> searched;
+  std::function<void(automation::BStrView segmentRtf)> stored;
+};
 
 struct LexaroState {
   MemberKnobs knobs{u"Lexaro"};
@@ -39,6 +47,7 @@ struct LexaroState {
   std::vector<automation::BStr> concordances;
   // The hits of the last concordance, as Lexaro shows them in its concordance window.
   std::vector<ConcordanceHit> concordanceHits;
+  LexaroListener listener;
 
   // Counts the call of `member`, then raises kDisconnected for an object of an earlier run
   // or a stopped Lexaro, then the member's injected failure.

@@ -53,6 +53,7 @@ const automation::DispatchTable<LexaroTranslationUnit>& LexaroTranslationUnit::d
                   self.raiseUnlessWritable();
                   self.state_->store.putTranslation(self.state_->result.sourceRtf(),
                                                     std::move(text));
+                  if (self.state_->listener.stored) self.state_->listener.stored(self.state_->result.sourceRtf());
                   return Variant();
                 })
         .method(u"NextMatch", 13,
@@ -93,6 +94,7 @@ const automation::DispatchTable<LexaroTranslationUnit>& LexaroTranslationUnit::d
                   self.raiseUnlessWritable();
                   self.state_->store.addTranslation(self.state_->result.sourceRtf(),
                                                     std::move(text));
+                  if (self.state_->listener.stored) self.state_->listener.stored(self.state_->result.sourceRtf());
                   return Variant();
                 })
         .getter(u"CanAddTranslation", 23, [](Self& self, Arguments&) {

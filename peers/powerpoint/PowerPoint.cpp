@@ -64,6 +64,14 @@ std::shared_ptr<presentation::Presentation> PowerPoint::openPresentation(automat
   return openPresentationFile(*state_, path, false, withWindow);
 }
 
+void PowerPoint::savePresentation(presentation::Presentation& presentation) {
+  savePresentationFile(*state_, presentation);
+}
+
+void PowerPoint::savePresentationAs(presentation::Presentation& presentation, automation::BStrView path) {
+  savePresentationFileAs(*state_, presentation, path);
+}
+
 std::vector<PowerPoint::AddinEntry> PowerPoint::addIns() const {
   std::vector<AddinEntry> entries;
   for (const std::shared_ptr<AddIn>& addIn : state_->addIns)

@@ -71,6 +71,9 @@ class PowerPoint {
   // give them, without counting calls or injecting failures. Open raises Open's automation
   // errors; it needs a running PowerPoint.
   std::shared_ptr<presentation::Presentation> openPresentation(automation::BStrView path, bool withWindow = true);
+  // Save and SaveAs, with their automation errors, without counting calls or injecting failures.
+  void savePresentation(presentation::Presentation& presentation);
+  void savePresentationAs(presentation::Presentation& presentation, automation::BStrView path);
   [[nodiscard]] const std::vector<OpenPresentation>& presentations() const { return state_->presentations; }
   // Null when no presentation has the active window.
   [[nodiscard]] const std::shared_ptr<presentation::Presentation>& activePresentation() const { return state_->active; }

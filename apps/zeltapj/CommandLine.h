@@ -1,0 +1,56 @@
+// CommandLine: what the zeltapj program is asked to do, read from its arguments.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace zeltapj::apps {
+
+// Arguments that do not make a command; what() is the one line to show, without the program's
+// name.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct HelpCommand {};
+
+// zeltapj translate DECK.pptx --tm MEMORY.tmx [--glossary FILE] [--script FILE | --fuzzy] [-o OUT.pptx]
+struct TranslateCommand {
+  std::filesystem::path deck;
+  std::filesystem::path memory;
+  std::optional<std::filesystem::path> glossary;
+  // Neither set: the translator's steps come from the script; one of the two is required.
+  std::optional<std::filesystem::path> script;
+  bool fuzzy = false;
+  // Unset: the deck is saved in place.
+  std::optional<std::filesystem::path> output;
+};
+
+// zeltapj stats|extract|clean DECK.pptx
+struct DeckCommand {
+  enum class Kind { Stats, Extract, Clean };
+  Kind kind = Kind::Stats;
+  std::filesystem::path deck;
+};
+
+// zeltapj batch JOB.ini
+struct BatchCommand {
+  std::filesystem::path jobFile;
+};
+
+using Command = std::variant<HelpCommand, TranslateCommand, DeckCommand, BatchCommand>;
+
+// The arguments after the program's name. Raises UsageError for an unknown command or option,
+// a missing or repeated one, a missing value, --script with --fuzzy, or an extra argument.
+[[nodiscard]] Command parseCommandLine(std::span<const std::string_view> arguments);
+
+// The text of zeltapj --help.
+[[nodiscard]] std::string usageText();
+
+}  // namespace zeltapj::apps

@@ -1,0 +1,82 @@
+// The command line read into commands, and every way of getting it wrong named in the error.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CommandLine.h"
+
+namespace zeltapj::apps {
+namespace {
+
+Command parse(std::vector<std::string_view> arguments) { return parseCommandLine(arguments); }
+
+TEST(CommandLine, TranslateTakesItsOptionsInAnyOrder) {
+  const auto c = std::get<TranslateCommand>(
+      parse({"translate", "--tm", "m.tmx", "-o", "out.pptx", "deck.pptx", "--glossary", "g.tsv", "--script", "s.txt"}));
+  EXPECT_EQ(c.deck, "deck.pptx");
+  EXPECT_EQ(c.memory, "m.tmx");
+  EXPECT_EQ(c.glossary, std::filesystem::path("g.tsv"));
+  EXPECT_EQ(c.script, std::filesystem::path("s.txt"));
+  EXPECT_FALSE(c.fuzzy);
+  EXPECT_EQ(c.output, std::filesystem::path("out.pptx"));
+
+  const auto fuzzy = std::get<TranslateCommand>(parse({"translate", "deck.pptx", "--fuzzy", "--tm", "m.tmx"}));
+  EXPECT_TRUE(fuzzy.fuzzy);
+  EXPECT_FALSE(fuzzy.script);
+  EXPECT_FALSE(fuzzy.output) << "saved in place";
+  EXPECT_FALSE(fuzzy.glossary);
+}
+
+TEST(CommandLine, DeckAndBatchCommandsTakeOneFile) {
+  struct Case {
+    std::string_view name;
+    DeckCommand::Kind kind;
+  };
+  for (const Case& c : {Case{"stats", DeckCommand::Kind::Stats}, Case{"extract", DeckCommand::Kind::Extract},
+                        Case{"clean", DeckCommand::Kind::Clean}}) {
+    const auto command = std::get<DeckCommand>(parse({c.name, "a b.pptx"}));
+    EXPECT_EQ(command.kind, c.kind) << c.name;
+    EXPECT_EQ(command.deck, "a b.pptx");
+  }
+  EXPECT_EQ(std::get<BatchCommand>(parse({"batch", "job.ini"})).jobFile, "job.ini");
+  for (std::string_view help : {"--help", "-h", "help"}) EXPECT_TRUE(std::holds_alternative<HelpCommand>(parse({help})));
+}
+
+TEST(CommandLine, ArgumentsThatMakeNoCommandAreNamed) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{}, "no command given (see zeltapj --help)"},
+      {{"transalte", "d.pptx"}, "unknown command transalte (see zeltapj --help)"},
+      {{"translate", "--tm", "m.tmx", "--fuzzy"}, "translate needs a deck (.pptx)"},
+      {{"translate", "d.pptx", "--fuzzy"}, "translate needs a memory: --tm MEMORY.tmx"},
+      {{"translate", "d.pptx", "--tm", "m.tmx"}, "translate needs --script FILE or --fuzzy"},
+      {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--script", "s.txt"}, "--script and --fuzzy exclude each other"},
+      {{"translate", "d.pptx", "--tm"}, "--tm needs a file name"},
+      {{"translate", "d.pptx", "--tm", "--fuzzy"}, "--tm needs a file name"},
+      {{"translate", "d.pptx", "--tm", "a.tmx", "--tm", "b.tmx", "--fuzzy"}, "--tm is given twice"},
+      {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--fuzzy"}, "--fuzzy is given twice"},
+      {{"translate", "d.pptx", "e.pptx", "--tm", "m.tmx", "--fuzzy"}, "translate takes one deck, not also e.pptx"},
+      {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--verbose"}, "translate has no option --verbose"},
+      {{"stats"}, "stats needs a deck (.pptx)"},
+      {{"clean", "a.pptx", "b.pptx"}, "clean takes one file, not also b.pptx"},
+      {{"extract", "--all"}, "extract has no option --all"},
+      {{"batch"}, "batch needs a job file (.ini)"},
+      {{"--help", "translate"}, "--help takes no arguments"},
+  };
+  for (const Case& c : cases) {
+    try {
+      (void)parseCommandLine(c.arguments);
+      ADD_FAILURE() << "no error for: " << c.message;
+    } catch (const UsageError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeltapj::apps

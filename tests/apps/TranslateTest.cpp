@@ -1,0 +1,203 @@
+// Whole translation sessions on the sample deck and memory: unattended with Translate to Fuzzy
+// and from a translator's script, what reaches the slides and the memory file, and the ends
+// of a script that does not fit the session.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <zip.h>
+
+#include "ProgramFixture.h"
+#include "ProgressBar.h"
+#include "automation/BStr.h"
+#include "automation/InProcessRuntime.h"
+#include "lexaro/Lexaro.h"
+#include "lexaro/PlainText.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "powerpoint/PowerPoint.h"
+
+namespace zeltapj::apps::testing {
+namespace {
+
+using automation::BStr;
+using platform::testing::readAll;
+
+class Translate : public ProgramFixture {
+ protected:
+  // The text of every shape of every slide, in order.
+  static std::vector<std::string> slideTexts(const std::string& deck) {
+    automation::InProcessRuntime runtime;
+    peers::powerpoint::PowerPoint powerPoint(std::make_shared<platform::posix::PosixFileSystem>());
+    powerPoint.start(runtime);
+    std::vector<std::string> texts;
+    for (const auto& slide : powerPoint.openPresentation(automation::fromUtf8(deck))->slides) {
+      for (const auto& shape : slide->shapes) {
+        if (shape.text) texts.push_back(automation::toUtf8(shape.text->text()));
+      }
+    }
+    return texts;
+  }
+  // The translation of each unit whose source reads `source`, in the memory file.
+  static std::vector<std::string> translationsOf(const std::string& memory, std::u16string_view source) {
+    peers::lexaro::Lexaro lexaro;
+    lexaro.loadMemory(memory);
+    std::vector<std::string> found;
+    for (const auto& unit : lexaro.units()) {
+      if (peers::lexaro::readSegment(unit.sourceRtf).text == source) {
+        found.push_back(automation::toUtf8(peers::lexaro::readSegment(unit.translationRtf).text));
+      }
+    }
+    return found;
+  }
+
+  const std::vector<std::string> sourceTexts = {"Welcome to the printer guide.", "Load the paper. Close the tray.",
+                                                "Paper jam in tray 2", "Open the front cover. Remove the jammed paper.",
+                                                "Thank you for listening."};
+};
+
+TEST_F(Translate, FuzzyRunSavesEveryExactMatchIntoTheSlidesAndLeavesTheRestAsItWas) {
+  const std::string deckBytes = readAll(file("talk.pptx"));
+  ASSERT_EQ(run({"translate", file("talk.pptx"), "--tm", file("talk.tmx"), "--fuzzy", "-o", file("out.pptx")}, true),
+            kExitSuccess)
+      << err.str();
+  EXPECT_NE(err.str().find("\r[####..........................] 1/7 segments"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("\r[##############################] 7/7 segments"), std::string::npos) << err.str();
+  EXPECT_TRUE(err.str().ends_with("\r" + std::string(ProgressBar::line(7, 7).size(), ' ') + "\r")) << "the bar's line is cleared";
+  EXPECT_NE(out.str().find("4. [fuzzy 94%] Paper jam in tray 2\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("[KORVAL Zelta J] End of translation sequence\n  -> OK\n"), std::string::npos) << out.str();
+  EXPECT_TRUE(out.str().ends_with("segments 7: exact 4, fuzzy 2, new 1\nwords 28\nstored 2\n")) << out.str();
+
+  EXPECT_EQ(slideTexts(file("out.pptx")),
+            (std::vector<std::string>{"Bienvenue dans le guide de l'imprimante.", "Chargez le papier. Fermez le bac.",
+                                      "Paper jam in tray 2", "Open the front cover. Remove the jammed paper.",
+                                      "Merci de votre attention."}))
+      << "no fuzzy match reached a slide";
+  EXPECT_EQ(readAll(file("talk.pptx")), deckBytes) << "-o leaves the deck itself alone";
+  EXPECT_EQ(translationsOf(file("talk.tmx"), u"Welcome to the printer guide."),
+            (std::vector<std::string>{"Bienvenue dans le guide de l'imprimante."}))
+      << "stored again, not doubled";
+}
+
+TEST_F(Translate, ScriptedSessionStoresTheTranslatorsWorkInTheMemoryAndTheDeckInPlace) {
+  std::filesystem::copy_file(std::filesystem::path(ZELTAPJ_SAMPLES_DIR) / "session.txt", file("session.txt"));
+  ASSERT_EQ(run({"translate", file("talk.pptx"), "--tm", file("talk.tmx"), "--glossary", file("glossary.tsv"),
+                 "--script", file("session.txt")}),
+            kExitSuccess)
+      << err.str();
+  EXPECT_TRUE(out.str().ends_with("segments 7: exact 4, fuzzy 2, new 1\nwords 28\nstored 7\n")) << out.str();
+  EXPECT_EQ(slideTexts(file("talk.pptx")),
+            (std::vector<std::string>{"Bienvenue dans le guide de l'imprimante.", "Chargez le papier. Fermez le bac.",
+                                      "Bourrage papier dans le bac 2", "Ouvrez le capot avant. Retirez le papier coincé.",
+                                      "Merci de votre attention."}));
+  EXPECT_EQ(translationsOf(file("talk.tmx"), u"Paper jam in tray 2"),
+            (std::vector<std::string>{"Bourrage papier dans le bac 2"}));
+  EXPECT_EQ(translationsOf(file("talk.tmx"), u"Remove the jammed paper."),
+            (std::vector<std::string>{"Retirez le papier coincé."}));
+}
+
+TEST_F(Translate, AScriptThatEndsBeforeTheSessionSavesNothing) {
+  const std::string deckBytes = readAll(file("talk.pptx")), memoryBytes = readAll(file("talk.tmx"));
+  write(file("short.txt"), "key Add alt\n");
+  EXPECT_EQ(run({"translate", file("talk.pptx"), "--tm", file("talk.tmx"), "--script", file("short.txt")}), kExitFailure);
+  const std::string line = errorLine();
+  EXPECT_TRUE(line.starts_with("the session stopped, nothing saved: ")) << line;
+  EXPECT_EQ(readAll(file("talk.pptx")), deckBytes);
+  EXPECT_EQ(readAll(file("talk.tmx")), memoryBytes);
+}
+
+TEST_F(Translate, StepsLeftWhenTheSessionEndsAreAnErrorAfterTheWorkIsSaved) {
+  write(file("long.txt"), "key End alt\nkey Add alt\n");  // Set/Close ends the session at once
+  EXPECT_EQ(run({"translate", file("talk.pptx"), "--tm", file("talk.tmx"), "--script", file("long.txt")}), kExitFailure);
+  EXPECT_EQ(errorLine(), "the session ended with 1 script steps left, from long.txt:2: key Add alt; the results are saved");
+  EXPECT_EQ(slideTexts(file("talk.pptx")).front(), "Bienvenue dans le guide de l'imprimante.");
+}
+
+TEST_F(Translate, ABrokenGlossaryIsNamed) {
+  write(file("broken.tsv"), "en-US\n");
+  EXPECT_EQ(run({"translate", file("talk.pptx"), "--tm", file("talk.tmx"), "--glossary", file("broken.tsv"), "--fuzzy"}),
+            kExitFailure);
+  const std::string line = errorLine();
+  EXPECT_TRUE(line.starts_with("cannot load the glossary '" + file("broken.tsv") + "': ")) << line;
+}
+
+// Every entry of a zip package by name, with its bytes.
+std::map<std::string, std::string> packageEntries(const std::string& file) {
+  std::map<std::string, std::string> entries;
+  int code = 0;
+  zip_t* zip = zip_open(file.c_str(), ZIP_RDONLY, &code);
+  if (zip == nullptr) return entries;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+    zip_stat_t st;
+    zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &st);
+    std::string bytes(st.size, '\0');
+    zip_file_t* f = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+    zip_fread(f, bytes.data(), st.size);
+    zip_fclose(f);
+    entries[st.name] = std::move(bytes);
+  }
+  zip_close(zip);
+  return entries;
+}
+
+std::string xmlEscaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '&') out += "&amp;";
+    else if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else out += c;
+  }
+  return out;
+}
+
+TEST_F(Translate, ALibreOfficeDeckComesBackWithEverySegmentTranslatedAndTheRestOfItsPackageAsItWas) {
+  std::filesystem::copy_file(std::string(ZELTAPJ_TEST_DATA_DIR) + "/pptx/libreoffice.pptx", file("lo.pptx"));
+  const std::string header = "<?xml version=\"1.0\"?>\n<tmx version=\"1.4\"><header srclang=\"en-US\" "
+                             "creationtool=\"test\" creationtoolversion=\"1\" segtype=\"sentence\" o-tmf=\"x\" "
+                             "adminlang=\"en-US\" datatype=\"rtf\"/><body>";
+  // A first run against an empty memory lists the segments: "N. [new] text".
+  write(file("empty.tmx"), header + "</body></tmx>\n");
+  ASSERT_EQ(run({"translate", file("lo.pptx"), "--tm", file("empty.tmx"), "--fuzzy", "-o", file("probe.pptx")}), kExitSuccess)
+      << err.str();
+  std::vector<std::string> segments;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    if (const std::size_t at = line.find(". [new] "); at != std::string::npos) segments.push_back(line.substr(at + 8));
+  }
+  ASSERT_FALSE(segments.empty()) << out.str();
+
+  std::string units;
+  for (const std::string& s : segments) {
+    units += "<tu><tuv xml:lang=\"en-US\"><seg>" + xmlEscaped(s) + "</seg></tuv><tuv xml:lang=\"fr-FR\"><seg>FR " +
+             xmlEscaped(s) + "</seg></tuv></tu>";
+  }
+  write(file("memory.tmx"), header + units + "</body></tmx>\n");
+  ASSERT_EQ(run({"translate", file("lo.pptx"), "--tm", file("memory.tmx"), "--fuzzy", "-o", file("out.pptx")}), kExitSuccess)
+      << err.str();
+  EXPECT_NE(out.str().find("segments " + std::to_string(segments.size()) + ": exact " + std::to_string(segments.size()) +
+                           ", fuzzy 0, new 0\n"),
+            std::string::npos)
+      << out.str();
+
+  std::string translated;
+  for (const std::string& text : slideTexts(file("out.pptx"))) translated += text + "\n";
+  for (const std::string& s : segments) EXPECT_NE(translated.find("FR " + s), std::string::npos) << s << " in\n" << translated;
+
+  const auto before = packageEntries(file("lo.pptx")), after = packageEntries(file("out.pptx"));
+  for (const auto& [name, bytes] : before) {
+    const bool slide = name.starts_with("ppt/slides/slide") && name.ends_with(".xml");
+    const bool tags = name.starts_with("ppt/tags/") || name.starts_with("ppt/slides/_rels/") ||
+                      name == "[Content_Types].xml" || name == "ppt/_rels/presentation.xml.rels" ||
+                      name == "ppt/presentation.xml";
+    if (slide || tags) continue;
+    ASSERT_TRUE(after.contains(name)) << name;
+    EXPECT_EQ(after.at(name), bytes) << name << " changed";
+  }
+}
+
+}  // namespace
+}  // namespace zeltapj::apps::testing
