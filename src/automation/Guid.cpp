@@ -1,46 +1,35 @@
-// Reading a GUID's registry text.
+// Writing a Guid in its registry form; reading it is constexpr, in the header.
 #include "automation/Guid.h"
 
 namespace zeltapj::automation {
 
 namespace {
 
-int hexDigit(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  return -1;
-}
-
-std::optional<std::uint32_t> hexField(BStrView text, std::size_t pos, std::size_t digits) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < digits; ++i) {
-    const int d = hexDigit(text[pos + i]);
-    if (d < 0) return std::nullopt;
-    value = (value << 4) | static_cast<std::uint32_t>(d);
+void appendHex(BStr& out, std::uint32_t value, int digits) {
+  constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
+    out.push_back(kDigits[(value >> shift) & 0xF]);
   }
-  return value;
 }
 
 }  // namespace
 
-std::optional<Guid> parseGuid(BStrView text) {
-  if (text.size() != 38 || text[0] != u'{' || text[37] != u'}' || text[9] != u'-' || text[14] != u'-' ||
-      text[19] != u'-' || text[24] != u'-')
-    return std::nullopt;
-  const auto d1 = hexField(text, 1, 8);
-  const auto d2 = hexField(text, 10, 4);
-  const auto d3 = hexField(text, 15, 4);
-  if (!d1 || !d2 || !d3) return std::nullopt;
-  Guid guid{*d1, static_cast<std::uint16_t>(*d2), static_cast<std::uint16_t>(*d3), {}};
-  // The fourth group holds the first two bytes of data4, the fifth the other six.
-  constexpr std::size_t kBytePos[8] = {20, 22, 25, 27, 29, 31, 33, 35};
-  for (std::size_t i = 0; i < 8; ++i) {
-    const auto byte = hexField(text, kBytePos[i], 2);
-    if (!byte) return std::nullopt;
-    guid.data4[i] = static_cast<std::uint8_t>(*byte);
+BStr toString(const Guid& guid) {
+  BStr out;
+  out.reserve(38);
+  out.push_back(u'{');
+  appendHex(out, guid.data1, 8);
+  out.push_back(u'-');
+  appendHex(out, guid.data2, 4);
+  out.push_back(u'-');
+  appendHex(out, guid.data3, 4);
+  out.push_back(u'-');
+  for (std::size_t i = 0; i < guid.data4.size(); ++i) {
+    if (i == 2) out.push_back(u'-');
+    appendHex(out, guid.data4[i], 2);
   }
-  return guid;
+  out.push_back(u'}');
+  return out;
 }
 
 }  // namespace zeltapj::automation
