@@ -99,6 +99,13 @@ void Document::append(automation::BStrView original, std::int32_t formatIndex, b
   insert(position, Content(original, ItemFormat{formatIndex, asianText}));
 }
 
+void Document::appendUnits(automation::BStrView units, std::int32_t formatIndex, bool asianText) {
+  checkFormatIndex(formatIndex);
+  const std::size_t position = length();
+  insertUnits(position, units, {}, units.size());
+  formats_.insert(position, units.size(), ItemFormat{formatIndex, asianText});
+}
+
 void Document::setEndMarkFormat(const Format& format) { endMark_.formatIndex = table_.findOrAdd(format); }
 
 void Document::clear(const Format& defaultFormat) {

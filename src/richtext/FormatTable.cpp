@@ -18,14 +18,11 @@ std::size_t hashFloat(float value) {
   return value == 0 ? 0 : std::bit_cast<std::uint32_t>(value);
 }
 
-constexpr std::int32_t emptySlot = -1;
-
-// The part of a hash a slot keeps, so that most probes never touch the formats.
-std::uint32_t tagOf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+constexpr std::uint32_t emptySlot = 0xFFFFFFFF;
 
 }  // namespace
 
-std::size_t FormatTable::hashOf(const Format& f) noexcept {
+std::uint32_t FormatTable::hashOf(const Format& f) noexcept {
   std::size_t seed = 0;
   mix(seed, static_cast<std::size_t>(f.bold) | (static_cast<std::size_t>(f.italic) << 1) |
                 (static_cast<std::size_t>(f.underline) << 2) | (static_cast<std::size_t>(f.emboss) << 3) |
@@ -43,41 +40,39 @@ std::size_t FormatTable::hashOf(const Format& f) noexcept {
   seed ^= seed >> 33;
   seed *= 0xff51afd7ed558ccdULL;
   seed ^= seed >> 33;
-  return seed;
+  return static_cast<std::uint32_t>(seed);
 }
 
 FormatTable::FormatTable() { clear(); }
 
-std::size_t FormatTable::slotOf(const Format& format, std::size_t hash) const {
+std::size_t FormatTable::slotOf(const Format& format, std::uint32_t hash) const {
   const std::size_t mask = slots_.size() - 1;
-  const std::uint32_t tag = tagOf(hash);
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const Slot& s = slots_[slot];
-    if (s.index == emptySlot) return slot;
-    if (s.tag == tag && formats_[static_cast<std::size_t>(s.index)] == format) return slot;
+    const std::uint32_t index = slots_[slot];
+    if (index == emptySlot) return slot;
+    if (hashes_[index] == hash && formats_[index] == format) return slot;
   }
 }
 
 void FormatTable::grow() {
-  // Kept at most half full, so that probes stay short.
-  slots_.assign(slots_.empty() ? 16 : slots_.size() * 2, Slot{emptySlot, 0});
+  // Kept at most three quarters full: slots are four bytes, so probes stay short for little.
+  slots_.assign(slots_.empty() ? 16 : slots_.size() * 2, emptySlot);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = 0; i < formats_.size(); ++i) {
     std::size_t slot = hashes_[i] & mask;
-    while (slots_[slot].index != emptySlot) slot = (slot + 1) & mask;
-    slots_[slot] = Slot{static_cast<std::int32_t>(i), tagOf(hashes_[i])};
+    while (slots_[slot] != emptySlot) slot = (slot + 1) & mask;
+    slots_[slot] = static_cast<std::uint32_t>(i);
   }
 }
 
 FontName FormatTable::intern(const FontName& name) { return *names_.insert(name).first; }
 
 std::int32_t FormatTable::findOrAdd(const Format& format) {
-  const std::size_t hash = hashOf(format);
+  const std::uint32_t hash = hashOf(format);
   std::size_t slot = slotOf(format, hash);
-  if (slots_[slot].index != emptySlot) return slots_[slot].index;
-  if ((formats_.size() + 1) * 2 > slots_.size()) {
-    formats_.reserve(formats_.size() + 1);  // may throw before anything changed
-    hashes_.reserve(hashes_.size() + 1);
+  if (slots_[slot] != emptySlot) return static_cast<std::int32_t>(slots_[slot]);
+  if ((formats_.size() + 1) * 4 > slots_.size() * 3) {
+    hashes_.reserve(hashes_.size() + 1);  // may throw before anything changed
     grow();
     slot = slotOf(format, hash);
   }
@@ -85,14 +80,20 @@ std::int32_t FormatTable::findOrAdd(const Format& format) {
   Format stored = format;
   stored.asianFont.name = intern(format.asianFont.name);
   stored.westernFont.name = intern(format.westernFont.name);
-  formats_.push_back(std::move(stored));
   hashes_.push_back(hash);
-  slots_[slot] = Slot{index, tagOf(hash)};
+  try {
+    formats_.push_back(std::move(stored));
+  } catch (...) {
+    hashes_.pop_back();
+    throw;
+  }
+  slots_[slot] = static_cast<std::uint32_t>(index);
   return index;
 }
 
 std::int32_t FormatTable::find(const Format& format) const {
-  return slots_[slotOf(format, hashOf(format))].index;
+  const std::uint32_t index = slots_[slotOf(format, hashOf(format))];
+  return index == emptySlot ? -1 : static_cast<std::int32_t>(index);
 }
 
 const Format& FormatTable::at(std::int32_t index) const {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <unordered_set>
 #include <vector>
 
@@ -35,19 +36,17 @@ class FormatTable {
   struct NameHash {
     std::size_t operator()(const FontName& name) const noexcept { return name.hash(); }
   };
-  [[nodiscard]] static std::size_t hashOf(const Format& format) noexcept;
+  [[nodiscard]] static std::uint32_t hashOf(const Format& format) noexcept;
   // The slot that holds the format's index, or the empty slot where it belongs.
-  [[nodiscard]] std::size_t slotOf(const Format& format, std::size_t hash) const;
+  [[nodiscard]] std::size_t slotOf(const Format& format, std::uint32_t hash) const;
   void grow();
   [[nodiscard]] FontName intern(const FontName& name);
 
-  std::vector<Format> formats_;
-  std::vector<std::size_t> hashes_;  // of each format, for growing the slots
-  struct Slot {
-    std::int32_t index;  // into formats_, or -1
-    std::uint32_t tag;   // the high bits of the format's hash
-  };
-  std::vector<Slot> slots_;  // open addressing
+  // In pieces that never move, so that growing copies no format and a format's memory is
+  // about its own size even while the table grows.
+  std::deque<Format> formats_;
+  std::vector<std::uint32_t> hashes_;  // of each format: probes compare them first, growing reuses them
+  std::vector<std::uint32_t> slots_;   // open addressing: an index into formats_, or emptySlot
   std::unordered_set<FontName, NameHash> names_;
 };
 

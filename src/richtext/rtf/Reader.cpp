@@ -98,9 +98,10 @@ Document Reader::read(automation::BStrView rtf) {
   decodePending();
   if (state().destination == Destination::FontTable) commitFont();
   releaseHeldSurrogate();
+  flushText();
   dropClosingParagraph();
   refreshFormat();
-  document_.setEndMarkFormat(current_->format);
+  document_.setEndMarkFormat(resolveFormat(current_->properties));
   document_.setAsianText(document_.length(), currentAsian_);
   document_.shrinkToFit();
   return std::move(document_);
@@ -389,7 +390,7 @@ void Reader::characters(automation::BStrView text) {
     case Destination::Body:
       lastIsParagraphWord_ = false;
       if (formatStale_) refreshFormat();
-      if (current_->index < 0) current_->index = document_.formats().findOrAdd(current_->format);
+      if (current_->index < 0) current_->index = document_.formats().findOrAdd(resolveFormat(current_->properties));
       appendToBody(text);
       return;
     case Destination::FontTable:
@@ -404,6 +405,7 @@ void Reader::appendToBody(automation::BStrView text) {
   // as the format does not change between them.
   const ItemFormat format{current_->index, currentAsian_};
   if (heldHighSurrogate_ != 0) {
+    flushText();
     const char16_t pair[2] = {heldHighSurrogate_, text.empty() ? u'\0' : text.front()};
     heldHighSurrogate_ = 0;
     if (format == heldFormat_ && isLowSurrogate(pair[1])) {
@@ -418,11 +420,41 @@ void Reader::appendToBody(automation::BStrView text) {
     heldFormat_ = format;
     text.remove_suffix(1);
   }
-  if (!text.empty()) document_.append(text, format.formatIndex, format.asianText);
+  if (!text.empty()) queueText(text, format);
+}
+
+void Reader::queueText(automation::BStrView text, ItemFormat format) {
+  if (format != pendingFormat_) flushText();
+  pendingFormat_ = format;
+  if (text == kParagraphText) {
+    pendingUnits_ += kParagraphUnit;
+    return;
+  }
+  if (unitsAreItems(text)) {
+    // Kept small, so that a long run costs no second copy of itself.
+    constexpr std::size_t collectUnits = 4096;
+    if (pendingUnits_.size() + text.size() <= collectUnits) {
+      pendingUnits_ += text;
+      return;
+    }
+    flushText();
+    document_.appendUnits(text, format.formatIndex, format.asianText);
+    return;
+  }
+  // Line breaks and surrogates within the text: the document splits it into items.
+  flushText();
+  document_.append(text, format.formatIndex, format.asianText);
+}
+
+void Reader::flushText() {
+  if (pendingUnits_.empty()) return;
+  document_.appendUnits(pendingUnits_, pendingFormat_.formatIndex, pendingFormat_.asianText);
+  pendingUnits_.clear();
 }
 
 void Reader::releaseHeldSurrogate() {
   if (heldHighSurrogate_ == 0) return;
+  flushText();
   document_.append(automation::BStrView(&heldHighSurrogate_, 1), heldFormat_.formatIndex, heldFormat_.asianText);
   heldHighSurrogate_ = 0;
 }
@@ -459,28 +491,28 @@ const FontEntry* Reader::font(std::int32_t number) const {
 }
 
 void Reader::tablesChanged() {
-  for (Resolved& entry : resolved_) entry.used = false;
+  resolved_.clear();
   current_ = nullptr;
   changed();
 }
 
 void Reader::refreshFormat() {
   const CharacterProperties& p = state().characters;
-  const Resolved* previous = current_;
-  current_ = nullptr;
-  for (Resolved& entry : resolved_) {
-    if (entry.used && entry.properties == p) current_ = &entry;
-  }
-  if (current_ == nullptr) {
-    current_ = &resolved_[nextResolved_];
-    nextResolved_ = (nextResolved_ + 1) % resolved_.size();
-    current_->properties = p;
-    current_->index = -1;
-    current_->used = true;
-    resolve(p, *current_);
-    // Properties that differ only in what the format does not hold (the mode) share its entry.
-    if (previous != nullptr && previous != current_ && previous->index >= 0 && previous->format == current_->format) {
-      current_->index = previous->index;
+  if (current_ == nullptr || !(current_->properties == p)) {
+    const std::size_t hash = ResolvedFormats::hashOf(p);
+    current_ = resolved_.find(p, hash);
+    if (current_ == nullptr) {
+      // Bounded by the text read so far, so that a document whose every character has a
+      // format of its own costs a resolution per change rather than an entry per character.
+      // Past the bound, entries already made stay and new ones are not kept.
+      const std::size_t bound = std::max<std::size_t>(256, document_.length() / 64);
+      if (resolved_.size() < bound) {
+        current_ = &resolved_.add(p, hash);
+      } else {
+        unkept_ = Resolved{p};
+        current_ = &unkept_;
+      }
+      resolveMode(*current_);
     }
   }
   currentCodePage_ = current_->codePage;
@@ -488,9 +520,17 @@ void Reader::refreshFormat() {
   formatStale_ = false;
 }
 
-void Reader::resolve(const CharacterProperties& p, Resolved& out) const {
+void Reader::resolveMode(Resolved& out) const {
+  const CharacterProperties& p = out.properties;
+  const FontEntry* textFont = font(p.doubleByte ? p.asianFont : p.westernFont);
+  out.codePage = codePageOfFont(textFont, ansiCodePage_);
   const ExtensionProperties& e = p.extension;
-  Format& f = out.format;
+  out.asianText = e.asianText ? *e.asianText : p.doubleByte || (textFont != nullptr && marksAsianText(textFont->charset));
+}
+
+Format Reader::resolveFormat(const CharacterProperties& p) const {
+  const ExtensionProperties& e = p.extension;
+  Format f;
   f.bold = p.bold;
   f.italic = p.italic;
   f.underline = p.underline;
@@ -516,9 +556,7 @@ void Reader::resolve(const CharacterProperties& p, Resolved& out) const {
   const FontEntry* asian = font(p.asianFont);
   f.westernFont = western != nullptr ? fontSpec(*western) : asian != nullptr ? fontSpec(*asian) : unstatedFont_;
   f.asianFont = asian != nullptr ? fontSpec(*asian) : western != nullptr ? fontSpec(*western) : unstatedFont_;
-  const FontEntry* textFont = font(p.doubleByte ? p.asianFont : p.westernFont);
-  out.codePage = codePageOfFont(textFont, ansiCodePage_);
-  out.asianText = e.asianText ? *e.asianText : p.doubleByte || (textFont != nullptr && marksAsianText(textFont->charset));
+  return f;
 }
 
 void Reader::dropClosingParagraph() {
