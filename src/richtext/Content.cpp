@@ -13,10 +13,11 @@ bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 }  // namespace
 
 bool unitsAreItems(automation::BStrView text) {
-  for (const char16_t c : text) {
-    if (c == u'\r' || c == u'\n' || (c >= 0xD800 && c <= 0xDFFF)) return false;
-  }
-  return true;
+  // Without an early exit, so that the compiler checks many units at a time: readers ask
+  // this of every run they append, and nearly every run passes.
+  bool split = false;
+  for (const char16_t c : text) split |= (c == u'\r') | (c == u'\n') | ((c & 0xF800) == 0xD800);
+  return !split;
 }
 
 std::size_t appendItemUnits(automation::BStrView text, std::size_t firstItem, automation::BStr& units,

@@ -102,8 +102,9 @@ void Document::append(automation::BStrView original, std::int32_t formatIndex, b
 void Document::appendUnits(automation::BStrView units, std::int32_t formatIndex, bool asianText) {
   checkFormatIndex(formatIndex);
   const std::size_t position = length();
-  insertUnits(position, units, {}, units.size());
-  formats_.insert(position, units.size(), ItemFormat{formatIndex, asianText});
+  units_.insert(unitOf(position), units.begin(), units.end());
+  pairs_.changeLength(pairs_.partitions() - 1, units.size());
+  formats_.append(units.size(), ItemFormat{formatIndex, asianText});
 }
 
 void Document::setEndMarkFormat(const Format& format) { endMark_.formatIndex = table_.findOrAdd(format); }
