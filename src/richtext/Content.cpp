@@ -15,9 +15,13 @@ bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 bool unitsAreItems(automation::BStrView text) {
   // Without an early exit, so that the compiler checks many units at a time: readers ask
   // this of every run they append, and nearly every run passes.
-  bool split = false;
-  for (const char16_t c : text) split |= (c == u'\r') | (c == u'\n') | ((c & 0xF800) == 0xD800);
-  return !split;
+  unsigned split = 0;
+  for (const char16_t unit : text) {
+    const unsigned c = unit;
+    split |= static_cast<unsigned>(c == u'\r') | static_cast<unsigned>(c == u'\n') |
+             static_cast<unsigned>((c & 0xF800u) == 0xD800u);
+  }
+  return split == 0;
 }
 
 std::size_t appendItemUnits(automation::BStrView text, std::size_t firstItem, automation::BStr& units,

@@ -153,10 +153,13 @@ namespace {
 // A hash table over the sorted table, built once: the reader looks up every word it meets.
 constexpr std::size_t slotCount = 1024;  // a power of two, over four times the words
 
-constexpr std::size_t nameHash(std::string_view name) {
-  std::size_t hash = 2166136261u;
-  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  return hash;
+// From the length and the first two and last letters only: cheap for the reader, and the
+// words of the table spread well enough over the slots (a probe settles the rest).
+template <typename Name>
+constexpr std::size_t nameHash(const Name& name) {
+  const std::size_t n = name.size();
+  const auto at = [&name](std::size_t i) { return static_cast<std::size_t>(name[i]); };
+  return n * 0x9E3 ^ at(0) * 0x3C1 ^ at(n > 1 ? 1 : 0) * 0x65 ^ at(n - 1) * 0x1F;
 }
 
 struct WordSlots {
@@ -180,15 +183,14 @@ const WordSlots& wordSlots() {
 
 const ControlWordInfo* findControlWord(automation::BStrView name) {
   if (name.empty() || name.size() > longestName) return nullptr;
-  std::size_t hash = 2166136261u;
-  for (const char16_t c : name) {
-    if (c > 0x7F) return nullptr;
-    hash = (hash ^ c) * 16777619u;
-  }
+  const std::size_t hash = nameHash(name);
   const auto& slots = wordSlots().slots;
   for (std::size_t slot = hash & (slotCount - 1); slots[slot] != 0; slot = (slot + 1) & (slotCount - 1)) {
     const ControlWordInfo& info = table[static_cast<std::size_t>(slots[slot] - 1)];
-    if (info.name.size() == name.size() && std::equal(name.begin(), name.end(), info.name.begin())) return &info;
+    if (info.name.size() == name.size() &&
+        std::equal(name.begin(), name.end(), info.name.begin(), [](char16_t a, char b) { return a == static_cast<unsigned char>(b); })) {
+      return &info;
+    }
   }
   return nullptr;
 }

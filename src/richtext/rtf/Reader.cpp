@@ -39,6 +39,34 @@ std::optional<float> finiteFloat(std::int32_t bits) {
   return value;
 }
 
+// The number of units from `from` on before the first that is no text of its own: a NUL
+// or a unit from 0x80 to 0xFF (a byte of the code page); `surrogates` tells whether any of
+// them is a surrogate. Checks eight units at a time, which the compiler does in one step.
+std::size_t textSpan(automation::BStrView run, std::size_t from, bool& surrogates) {
+  const char16_t* units = run.data();
+  const std::size_t size = run.size();
+  std::size_t i = from;
+  unsigned found = 0;
+  for (; i + 8 <= size; i += 8) {
+    unsigned stop = 0;
+    unsigned surrogate = 0;
+    for (std::size_t k = 0; k < 8; ++k) {
+      const unsigned c = units[i + k];
+      stop |= static_cast<unsigned>(c == 0) | static_cast<unsigned>(c - 0x80u < 0x80u);
+      surrogate |= static_cast<unsigned>((c & 0xF800u) == 0xD800u);
+    }
+    if (stop != 0) break;
+    found |= surrogate;
+  }
+  for (; i < size; ++i) {
+    const unsigned c = units[i];
+    if (c == 0 || c - 0x80u < 0x80u) break;
+    found |= static_cast<unsigned>((c & 0xF800u) == 0xD800u);
+  }
+  surrogates = found != 0;
+  return i - from;
+}
+
 }  // namespace
 
 Document Reader::read(automation::BStrView rtf) {
@@ -101,7 +129,7 @@ Document Reader::read(automation::BStrView rtf) {
   flushText();
   dropClosingParagraph();
   refreshFormat();
-  document_.setEndMarkFormat(resolveFormat(current_->properties));
+  document_.setEndMarkFormat(resolveFormat(state().characters));
   document_.setAsianText(document_.length(), currentAsian_);
   document_.shrinkToFit();
   return std::move(document_);
@@ -359,11 +387,19 @@ void Reader::text(automation::BStrView run) {
       commitFont();
       continue;
     }
-    std::size_t end = i + 1;
-    while (end < run.size() && !(run[end] >= 0x80 && run[end] <= 0xFF) && !(fontTable && run[end] == u';') &&
-           run[end] != 0) {
-      ++end;
+    if (!fontTable) {
+      bool surrogates = false;
+      const std::size_t end = i + 1 + textSpan(run, i + 1, surrogates);
+      if (!surrogates && (run[i] & 0xF800) != 0xD800 && heldHighSurrogate_ == 0) {
+        bodyUnits(run.substr(i, end - i));
+      } else {
+        characters(run.substr(i, end - i));
+      }
+      i = end - 1;
+      continue;
     }
+    std::size_t end = i + 1;
+    while (end < run.size() && !(run[end] >= 0x80 && run[end] <= 0xFF) && run[end] != u';' && run[end] != 0) ++end;
     characters(run.substr(i, end - i));
     i = end - 1;
   }
@@ -390,7 +426,7 @@ void Reader::characters(automation::BStrView text) {
     case Destination::Body:
       lastIsParagraphWord_ = false;
       if (formatStale_) refreshFormat();
-      if (current_->index < 0) current_->index = document_.formats().findOrAdd(resolveFormat(current_->properties));
+      if (current_->index < 0) current_->index = document_.formats().findOrAdd(resolveFormat(state().characters));
       appendToBody(text);
       return;
     case Destination::FontTable:
@@ -398,6 +434,13 @@ void Reader::characters(automation::BStrView text) {
       return;
     default: return;
   }
+}
+
+void Reader::bodyUnits(automation::BStrView units) {
+  lastIsParagraphWord_ = false;
+  if (formatStale_) refreshFormat();
+  if (current_->index < 0) current_->index = document_.formats().findOrAdd(resolveFormat(state().characters));
+  queueUnits(units, ItemFormat{current_->index, currentAsian_});
 }
 
 void Reader::appendToBody(automation::BStrView text) {
@@ -431,19 +474,25 @@ void Reader::queueText(automation::BStrView text, ItemFormat format) {
     return;
   }
   if (unitsAreItems(text)) {
-    // Kept small, so that a long run costs no second copy of itself.
-    constexpr std::size_t collectUnits = 4096;
-    if (pendingUnits_.size() + text.size() <= collectUnits) {
-      pendingUnits_ += text;
-      return;
-    }
-    flushText();
-    document_.appendUnits(text, format.formatIndex, format.asianText);
+    queueUnits(text, format);
     return;
   }
   // Line breaks and surrogates within the text: the document splits it into items.
   flushText();
   document_.append(text, format.formatIndex, format.asianText);
+}
+
+void Reader::queueUnits(automation::BStrView units, ItemFormat format) {
+  if (format != pendingFormat_) flushText();
+  pendingFormat_ = format;
+  // Kept small, so that a long run costs no second copy of itself.
+  constexpr std::size_t collectUnits = 4096;
+  if (pendingUnits_.size() + units.size() <= collectUnits) {
+    pendingUnits_ += units;
+    return;
+  }
+  flushText();
+  document_.appendUnits(units, format.formatIndex, format.asianText);
 }
 
 void Reader::flushText() {
@@ -498,21 +547,25 @@ void Reader::tablesChanged() {
 
 void Reader::refreshFormat() {
   const CharacterProperties& p = state().characters;
-  if (current_ == nullptr || !(current_->properties == p)) {
-    const std::size_t hash = ResolvedFormats::hashOf(p);
-    current_ = resolved_.find(p, hash);
+  const std::optional<ResolvedFormats::Key> key = ResolvedFormats::keyOf(p);
+  if (!key) {
+    unkept_ = Resolved{};
+    current_ = &unkept_;
+    resolveMode(p, *current_);
+  } else if (current_ == nullptr || current_ == &unkept_ || !(current_->key == *key)) {
+    current_ = resolved_.find(*key);
     if (current_ == nullptr) {
       // Bounded by the text read so far, so that a document whose every character has a
       // format of its own costs a resolution per change rather than an entry per character.
       // Past the bound, entries already made stay and new ones are not kept.
-      const std::size_t bound = std::max<std::size_t>(256, document_.length() / 64);
+      const std::size_t bound = std::max<std::size_t>(256, document_.length() / 16);
       if (resolved_.size() < bound) {
-        current_ = &resolved_.add(p, hash);
+        current_ = &resolved_.add(*key);
       } else {
-        unkept_ = Resolved{p};
+        unkept_ = Resolved{*key};
         current_ = &unkept_;
       }
-      resolveMode(*current_);
+      resolveMode(p, *current_);
     }
   }
   currentCodePage_ = current_->codePage;
@@ -520,8 +573,7 @@ void Reader::refreshFormat() {
   formatStale_ = false;
 }
 
-void Reader::resolveMode(Resolved& out) const {
-  const CharacterProperties& p = out.properties;
+void Reader::resolveMode(const CharacterProperties& p, Resolved& out) const {
   const FontEntry* textFont = font(p.doubleByte ? p.asianFont : p.westernFont);
   out.codePage = codePageOfFont(textFont, ansiCodePage_);
   const ExtensionProperties& e = p.extension;

@@ -98,7 +98,7 @@ class Reader {
   // before resolves none of them again.
   using Resolved = ResolvedFormats::Entry;
   [[nodiscard]] Format resolveFormat(const CharacterProperties& p) const;
-  void resolveMode(Resolved& out) const;
+  void resolveMode(const CharacterProperties& p, Resolved& out) const;
   // The font or colour table or the document's code page changed: formats resolve anew.
   void tablesChanged();
 
@@ -114,6 +114,9 @@ class Reader {
   automation::BStr pendingUnits_;
   ItemFormat pendingFormat_;
   void queueText(automation::BStrView text, ItemFormat format);
+  // Units that are items as they stand (no line break, no surrogate), in the current format.
+  void queueUnits(automation::BStrView units, ItemFormat format);
+  void bodyUnits(automation::BStrView units);
   void flushText();
   // a high surrogate that ended the text appended last, held until its low half may follow
   char16_t heldHighSurrogate_ = 0;
