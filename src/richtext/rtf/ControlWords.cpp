@@ -150,7 +150,7 @@ constexpr std::size_t longestName = 32;
 
 namespace {
 
-// A hash table over the sorted table, built once: the reader looks up every word it meets.
+// A hash table over the sorted table: the reader looks up every word it meets.
 constexpr std::size_t slotCount = 1024;  // a power of two, over four times the words
 
 // From the length and the first two and last letters only: cheap for the reader, and the
@@ -162,35 +162,29 @@ constexpr std::size_t nameHash(const Name& name) {
   return n * 0x9E3 ^ at(0) * 0x3C1 ^ at(n > 1 ? 1 : 0) * 0x65 ^ at(n - 1) * 0x1F;
 }
 
-struct WordSlots {
-  std::array<std::int16_t, slotCount> slots{};  // index into table + 1; 0 is empty
-  WordSlots() {
-    for (std::size_t i = 0; i < table.size(); ++i) {
-      std::size_t slot = nameHash(table[i].name) & (slotCount - 1);
-      while (slots[slot] != 0) slot = (slot + 1) & (slotCount - 1);
-      slots[slot] = static_cast<std::int16_t>(i + 1);
-    }
+// Built at compile time: index into table + 1; 0 is empty.
+constexpr auto slots = [] {
+  std::array<std::int16_t, slotCount> built{};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    std::size_t slot = nameHash(table[i].name) & (slotCount - 1);
+    while (built[slot] != 0) slot = (slot + 1) & (slotCount - 1);
+    built[slot] = static_cast<std::int16_t>(i + 1);
   }
-};
-static_assert(table.size() * 4 < slotCount);
-
-const WordSlots& wordSlots() {
-  static const WordSlots built;
   return built;
-}
+}();
+static_assert(table.size() * 4 < slotCount);
 
 }  // namespace
 
 const ControlWordInfo* findControlWord(automation::BStrView name) {
-  if (name.empty() || name.size() > longestName) return nullptr;
-  const std::size_t hash = nameHash(name);
-  const auto& slots = wordSlots().slots;
-  for (std::size_t slot = hash & (slotCount - 1); slots[slot] != 0; slot = (slot + 1) & (slotCount - 1)) {
+  const std::size_t size = name.size();
+  if (size == 0 || size > longestName) return nullptr;
+  for (std::size_t slot = nameHash(name) & (slotCount - 1); slots[slot] != 0; slot = (slot + 1) & (slotCount - 1)) {
     const ControlWordInfo& info = table[static_cast<std::size_t>(slots[slot] - 1)];
-    if (info.name.size() == name.size() &&
-        std::equal(name.begin(), name.end(), info.name.begin(), [](char16_t a, char b) { return a == static_cast<unsigned char>(b); })) {
-      return &info;
-    }
+    if (info.name.size() != size) continue;
+    std::size_t same = 0;
+    while (same < size && name[same] == static_cast<unsigned char>(info.name[same])) ++same;
+    if (same == size) return &info;
   }
   return nullptr;
 }

@@ -1,6 +1,8 @@
 // Reader: turns RTF (our own and that of other programs) into a document of character items.
 #include "richtext/rtf/Reader.h"
 
+#include "richtext/rtf/UnitScan.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -37,34 +39,6 @@ std::optional<float> finiteFloat(std::int32_t bits) {
   const float value = std::bit_cast<float>(bits);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
-}
-
-// The number of units from `from` on before the first that is no text of its own: a NUL
-// or a unit from 0x80 to 0xFF (a byte of the code page); `surrogates` tells whether any of
-// them is a surrogate. Checks eight units at a time, which the compiler does in one step.
-std::size_t textSpan(automation::BStrView run, std::size_t from, bool& surrogates) {
-  const char16_t* units = run.data();
-  const std::size_t size = run.size();
-  std::size_t i = from;
-  unsigned found = 0;
-  for (; i + 8 <= size; i += 8) {
-    unsigned stop = 0;
-    unsigned surrogate = 0;
-    for (std::size_t k = 0; k < 8; ++k) {
-      const unsigned c = units[i + k];
-      stop |= static_cast<unsigned>(c == 0) | static_cast<unsigned>(c - 0x80u < 0x80u);
-      surrogate |= static_cast<unsigned>((c & 0xF800u) == 0xD800u);
-    }
-    if (stop != 0) break;
-    found |= surrogate;
-  }
-  for (; i < size; ++i) {
-    const unsigned c = units[i];
-    if (c == 0 || c - 0x80u < 0x80u) break;
-    found |= static_cast<unsigned>((c & 0xF800u) == 0xD800u);
-  }
-  surrogates = found != 0;
-  return i - from;
 }
 
 }  // namespace
@@ -389,7 +363,7 @@ void Reader::text(automation::BStrView run) {
     }
     if (!fontTable) {
       bool surrogates = false;
-      const std::size_t end = i + 1 + textSpan(run, i + 1, surrogates);
+      const std::size_t end = i + 1 + characterLength(run.data() + i + 1, run.size() - i - 1, surrogates);
       if (!surrogates && (run[i] & 0xF800) != 0xD800 && heldHighSurrogate_ == 0) {
         bodyUnits(run.substr(i, end - i));
       } else {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "automation/BStr.h"
+#include "richtext/rtf/UnitScan.h"
 
 #include <cstddef>
-#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -68,15 +68,6 @@ inline Token tokenOf(TokenKind kind) {
   t.kind = kind;
   return t;
 }
-
-// The units that end a run of text: all below 0x80, so one table lookup tells.
-inline constexpr auto textEnds = [] {
-  std::array<bool, 128> ends{};
-  for (const char16_t c : {u'\\', u'{', u'}', u'\r', u'\n'}) ends[c] = true;
-  return ends;
-}();
-
-inline bool endsText(char16_t c) { return c < 0x80 && textEnds[c]; }
 
 }  // namespace tokenizer_detail
 
@@ -171,9 +162,7 @@ inline Token Tokenizer::text() {
   const std::size_t start = pos_;
   const char16_t* units = input_.data();
   const std::size_t size = input_.size();
-  std::size_t p = pos_;
-  while (p < size && !endsText(units[p])) ++p;
-  pos_ = p;
+  pos_ += literalLength(units + pos_, size - pos_);
   Token t = tokenOf(TokenKind::Text);
   t.text = input_.substr(start, pos_ - start);
   return t;
