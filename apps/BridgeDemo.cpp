@@ -8,7 +8,7 @@
 #include "automation/Conversions.h"
 #include "automation/Error.h"
 #include "automation/Object.h"
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "bridge/clsInCommunicate.h"
 #include "core/Component.h"
 #include "lexaro/Lexaro.h"
@@ -19,7 +19,7 @@ namespace {
 
 using namespace zeltapj;
 
-void createAndReport(automation::Runtime& runtime, const char* situation) {
+void createAndReport(automation::InProcessRuntime& runtime, const char* situation) {
   std::cout << situation << '\n';
   automation::ObjectPtr bridge = runtime.createObject(u"ZeltaPj.clsInCommunicate");
   const std::int32_t error = automation::cLng(automation::get(bridge, u"ErrorValue"));
@@ -37,7 +37,7 @@ void createAndReport(automation::Runtime& runtime, const char* situation) {
 
 int main() {
   try {
-    automation::Runtime runtime;
+    automation::InProcessRuntime runtime;
     const platform::Services services = platform::posix::makeServices();
     auto component = std::make_shared<core::Component>(runtime, services,
                                                        std::make_shared<apps::ConsoleMessageBoxes>(std::cout));

@@ -1,6 +1,7 @@
 // Lexaro: the stand-in's run and memory lifecycle.
 #include "lexaro/Lexaro.h"
 
+#include "lexaro/LexaroErrors.h"
 #include "lexaro/LexaroMemory.h"
 
 #include <stdexcept>
@@ -12,7 +13,7 @@ Lexaro::Lexaro() : state_(std::make_shared<LexaroState>()) {}
 
 Lexaro::~Lexaro() { quit(); }
 
-void Lexaro::start(automation::Runtime& runtime) {
+void Lexaro::start(automation::InProcessRuntime& runtime) {
   if (state_->running) return;
   state_->running = true;
   ++state_->run;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "automation/BStr.h"
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "automation/Variant.h"
 #include "lexaro/LexaroApplication.h"
 #include "lexaro/LexaroState.h"
@@ -13,7 +13,9 @@
 #include "lexaro/TranslationStore.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zeltapj::peers::lexaro {
@@ -30,7 +32,7 @@ class Lexaro {
   // Runs: registers a new application object in the runtime's running-object table under
   // kProgId, with no memory open and interaction enabled. The runtime must outlive the run.
   // Starting while running does nothing.
-  void start(automation::Runtime& runtime);
+  void start(automation::InProcessRuntime& runtime);
   // Ends the run: revokes the registration and closes the memory. Objects handed out so far
   // raise errors::kDisconnected from now on, as those of an ended server do.
   void quit();
@@ -49,6 +51,20 @@ class Lexaro {
   void setMinimumScore(std::int32_t score) { state_->store.setMinimumScore(score); }
   void setWriteProtected(bool on) { state_->writeProtected = on; }
   void setCopySource(automation::Variant value) { state_->copySource = std::move(value); }
+
+  // Memory files (TMX 1.4b, see TmxReader and TmxWriter). loadMemory replaces the memory's units
+  // and header with the file's (the glossary stays) and, while Lexaro runs, opens the memory
+  // under the file's name. A file that cannot be read raises automation::Error 53 or 75, a
+  // broken one errors::kBadMemoryFile naming the file and the line; the memory is then left as
+  // it was. saveMemory replaces the file whole (MemoryFile's replaceFile). These three are built
+  // natively only (LexaroFiles.cpp): the Windows stand-in host has no XML library.
+  void loadMemory(const std::filesystem::path& path);
+  void saveMemory(const std::filesystem::path& path) const;
+  // Replaces the term list with a tab-separated glossary file's entries for the memory's source
+  // and target languages (GlossaryFile); errors as loadMemory's, errors::kBadGlossaryFile.
+  void loadGlossary(const std::filesystem::path& path);
+  // The user named as creator or changer of the translations stored from now on.
+  void setUser(std::string user) { state_->store.setUser(std::move(user)); }
 
   [[nodiscard]] MemberKnobs& knobs() { return state_->knobs; }
 
@@ -79,7 +95,7 @@ class Lexaro {
  private:
   std::shared_ptr<LexaroState> state_;
   std::shared_ptr<LexaroApplication> application_;
-  automation::Runtime* runtime_ = nullptr;
+  automation::InProcessRuntime* runtime_ = nullptr;
   automation::RunningObjectTable::Cookie cookie_ = 0;
 };
 

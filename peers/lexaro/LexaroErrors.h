@@ -16,5 +16,9 @@ inline constexpr std::int32_t kNoMemoryOpen = automation::errc::ObjectErrorBase 
 inline constexpr std::int32_t kMemoryClosed = automation::errc::ObjectErrorBase + 1002;
 // Storing before any segment was searched: the unit has no segment to store for.
 inline constexpr std::int32_t kNoSegment = automation::errc::ObjectErrorBase + 1003;
+// A memory file that is not valid TMX, or a glossary file that cannot be read as one; the
+// description names the file and the line.
+inline constexpr std::int32_t kBadMemoryFile = automation::errc::ObjectErrorBase + 1004;
+inline constexpr std::int32_t kBadGlossaryFile = automation::errc::ObjectErrorBase + 1005;
 
 }  // namespace zeltapj::peers::lexaro::errors

@@ -1,6 +1,7 @@
 // Placeables: tag and number recognition over plain text, and the placeable's RTF.
 #include "lexaro/Placeables.h"
 
+#include "lexaro/MachineCodePages.h"
 #include "richtext/Document.h"
 #include "richtext/rtf/Rtf.h"
 
@@ -69,7 +70,7 @@ automation::BStr placeableRtf(automation::BStrView text, const Look* look) {
   richtext::Document document;
   document.append(text, look->format, look->asianText);
   document.setEndMarkFormat(look->format);
-  const automation::BStr written = richtext::rtf::write(document, lexaroCodePages());
+  const automation::BStr written = richtext::rtf::write(document, machineCodePages());
   // written is the document start, the header groups, then the body.
   return automation::BStr(kDocumentStart) + automation::BStr(kStyleSheet) +
          written.substr(kDocumentStart.size());

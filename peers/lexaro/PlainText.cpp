@@ -2,7 +2,7 @@
 #include "lexaro/PlainText.h"
 
 #include "lexaro/TextClasses.h"
-#include "platform/posix/IconvCodePages.h"
+#include "lexaro/MachineCodePages.h"
 #include "richtext/rtf/Rtf.h"
 
 namespace zeltapj::peers::lexaro {
@@ -41,7 +41,7 @@ BStr withParagraphWordsRestored(BStrView rtf) {
 // The shown characters with their looks; breaks and tabs as blanks.
 void readShown(BStrView rtf, BStr& text, std::vector<Look>* looks) {
   const richtext::Document document =
-      richtext::rtf::read(withParagraphWordsRestored(rtf), lexaroCodePages());
+      richtext::rtf::read(withParagraphWordsRestored(rtf), machineCodePages());
   for (std::size_t i = 0; i + 1 < document.count(); ++i) {
     const richtext::CharItem& item = document.item(i);
     const bool blank = item.text == richtext::kParagraphText ||
@@ -81,11 +81,6 @@ const richtext::FontSpec& drawnFont(const Look& look) {
 }
 
 }  // namespace
-
-const platform::CodePages& lexaroCodePages() {
-  static const platform::posix::IconvCodePages codePages;
-  return codePages;
-}
 
 BStr plainTextOf(BStrView rtf) {
   if (!richtext::rtf::isRtf(rtf)) return BStr(rtf);

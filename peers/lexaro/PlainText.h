@@ -10,9 +10,6 @@
 
 namespace zeltapj::peers::lexaro {
 
-// The code pages Lexaro decodes 8-bit RTF text with: the machine's, as a program of its own.
-[[nodiscard]] const platform::CodePages& lexaroCodePages();
-
 // The characters an RTF document shows, as the rich-text reader reads them; paragraph and line
 // breaks and tabs become blanks. Text that does not start with "{\rtf" is plain already.
 // RTF with no "\par" anywhere is taken for one whose paragraph words were removed (as clients

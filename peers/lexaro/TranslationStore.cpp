@@ -6,6 +6,8 @@
 #include "lexaro/PlainText.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -27,9 +29,58 @@ bool better(const Match& a, const Match& b) {
   return a.score != b.score ? a.score > b.score : a.unit < b.unit;
 }
 
+// Now in UTC as a memory file dates its units.
+std::string systemDate() {
+  using namespace std::chrono;
+  const auto now = floor<seconds>(system_clock::now());
+  const auto day = floor<days>(now);
+  const year_month_day date{day};
+  const hh_mm_ss time{now - day};
+  char text[20];
+  std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02dZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
+  return text;
+}
+
 }  // namespace
 
-void TranslationStore::addUnit(BStr sourceRtf, BStr translationRtf) {
+void TranslationStore::clearUnits() {
+  units_.clear();
+  sourceTexts_.clear();
+  foldedSources_.clear();
+  foldedTranslations_.clear();
+  unitsByFoldedSource_.clear();
+  index_ = MemoryIndex();
+}
+
+void TranslationStore::reserve(std::size_t units) {
+  units_.reserve(units);
+  sourceTexts_.reserve(units);
+  foldedSources_.reserve(units);
+  foldedTranslations_.reserve(units);
+  unitsByFoldedSource_.reserve(units);
+}
+
+void TranslationStore::addCreatedUnit(BStrView segmentRtf, BStr translationRtf) {
+  UnitRecord record;
+  record.creationDate = clock_ ? clock_() : systemDate();
+  record.creationId = user_;
+  addUnit(BStr(segmentRtf), std::move(translationRtf), std::move(record));
+}
+
+void TranslationStore::addUnit(Unit unit, BStr sourceText, BStr foldedSource, BStr foldedTranslation) {
+  const auto number = static_cast<std::uint32_t>(units_.size());
+  unitsByFoldedSource_[foldedSource].push_back(number);
+  index_.add(foldedSource);
+  sourceTexts_.push_back(std::move(sourceText));
+  foldedSources_.push_back(std::move(foldedSource));
+  foldedTranslations_.push_back(std::move(foldedTranslation));
+  units_.push_back(std::move(unit));
+}
+
+void TranslationStore::addUnit(BStr sourceRtf, BStr translationRtf, UnitRecord record) {
   const auto unit = static_cast<std::uint32_t>(units_.size());
   SegmentText source = readSegment(sourceRtf);
   unitsByFoldedSource_[source.folded].push_back(unit);
@@ -37,7 +88,7 @@ void TranslationStore::addUnit(BStr sourceRtf, BStr translationRtf) {
   sourceTexts_.push_back(std::move(source.text));
   foldedSources_.push_back(std::move(source.folded));
   foldedTranslations_.push_back(readSegment(translationRtf).folded);
-  units_.push_back(Unit{std::move(sourceRtf), std::move(translationRtf)});
+  units_.push_back(Unit{std::move(sourceRtf), std::move(translationRtf), std::move(record)});
 }
 
 const std::vector<std::uint32_t>* TranslationStore::unitsOfText(BStrView folded) const {
@@ -116,15 +167,19 @@ void TranslationStore::putTranslation(BStrView segmentRtf, BStr translationRtf) 
     for (const std::uint32_t unit : *same) {
       if (sourceTexts_[unit] != segment.text) continue;
       foldedTranslations_[unit] = readSegment(translationRtf).folded;
-      units_[unit].translationRtf = std::move(translationRtf);
+      Unit& stored = units_[unit];
+      stored.translationRtf = std::move(translationRtf);
+      stored.record.translationMarkup.clear();
+      stored.record.changeDate = clock_ ? clock_() : systemDate();
+      stored.record.changeId = user_;
       return;
     }
   }
-  addUnit(BStr(segmentRtf), std::move(translationRtf));
+  addCreatedUnit(segmentRtf, std::move(translationRtf));
 }
 
 void TranslationStore::addTranslation(BStrView segmentRtf, BStr translationRtf) {
-  addUnit(BStr(segmentRtf), std::move(translationRtf));
+  addCreatedUnit(segmentRtf, std::move(translationRtf));
 }
 
 std::vector<ConcordanceHit> TranslationStore::concordance(BStrView text) const {

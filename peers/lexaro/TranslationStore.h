@@ -7,9 +7,12 @@
 #include "lexaro/MemoryIndex.h"
 #include "lexaro/PatternDistance.h"
 #include "lexaro/SearchResult.h"
+#include "lexaro/UnitRecord.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +21,7 @@ namespace zeltapj::peers::lexaro {
 struct Unit {
   automation::BStr sourceRtf;
   automation::BStr translationRtf;
+  UnitRecord record;
 };
 
 // A unit holding the text a concordance looked for, in its source, its translation or both.
@@ -38,9 +42,25 @@ class TranslationStore {
   // The units the word index offers for scoring, besides those of the same text.
   static constexpr std::size_t kCandidates = 128;
 
-  void addUnit(automation::BStr sourceRtf, automation::BStr translationRtf);
+  void addUnit(automation::BStr sourceRtf, automation::BStr translationRtf,
+               UnitRecord record = {});
+  // The same for a unit whose texts are known, as a memory file gives them: the source's text
+  // and the source's and translation's folded texts (SegmentText's text and folded of each).
+  void addUnit(Unit unit, automation::BStr sourceText, automation::BStr foldedSource,
+               automation::BStr foldedTranslation);
   [[nodiscard]] const std::vector<Unit>& units() const { return units_; }
+  // Empties the memory of units; the glossary, the header and the settings stay.
+  void clearUnits();
+  // Room for this many units, so that filling a memory from a file grows nothing.
+  void reserve(std::size_t units);
   [[nodiscard]] Glossary& glossary() { return glossary_; }
+  [[nodiscard]] MemoryHeader& header() { return header_; }
+  [[nodiscard]] const MemoryHeader& header() const { return header_; }
+
+  // Who stores translations from now on, and the clock that dates them (a date as
+  // YYYYMMDDThhmmssZ; the system's UTC time unless set).
+  void setUser(std::string user) { user_ = std::move(user); }
+  void setClock(std::function<std::string()> clock) { clock_ = std::move(clock); }
 
   void setMinimumScore(std::int32_t score) { minimumScore_ = score; }
   [[nodiscard]] std::int32_t minimumScore() const { return minimumScore_; }
@@ -55,9 +75,10 @@ class TranslationStore {
   [[nodiscard]] SearchResult search(automation::BStrView segmentRtf) const;
 
   // The translation of a segment: replaces the translation of the first unit whose source
-  // text is the segment's, or stores a new unit when there is none.
+  // text is the segment's (dating the change), or stores a new unit when there is none.
   void putTranslation(automation::BStrView segmentRtf, automation::BStr translationRtf);
-  // An additional translation: always a new unit, earlier ones are kept.
+  // An additional translation: always a new unit, earlier ones are kept. New units are dated
+  // as created by the user.
   void addTranslation(automation::BStrView segmentRtf, automation::BStr translationRtf);
 
   // The units whose source or translation text holds the text (blanks folded, letter case
@@ -66,6 +87,8 @@ class TranslationStore {
 
  private:
   [[nodiscard]] const std::vector<std::uint32_t>* unitsOfText(automation::BStrView folded) const;
+
+  void addCreatedUnit(automation::BStrView segmentRtf, automation::BStr translationRtf);
 
   std::vector<Unit> units_;
   // Per unit: the normalised plain text of the source, the same folded, and the folded
@@ -76,6 +99,9 @@ class TranslationStore {
   std::unordered_map<automation::BStr, std::vector<std::uint32_t>> unitsByFoldedSource_;
   MemoryIndex index_;
   Glossary glossary_;
+  MemoryHeader header_;
+  std::string user_;
+  std::function<std::string()> clock_;
   std::int32_t minimumScore_ = kDefaultMinimumScore;
   // Working space of the distances.
   mutable PatternDistance pattern_;

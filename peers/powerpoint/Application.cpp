@@ -8,6 +8,7 @@
 #include "powerpoint/MacroPath.h"
 #include "powerpoint/PowerPointErrors.h"
 #include "powerpoint/PowerPointState.h"
+#include "powerpoint/PresentationObjects.h"
 
 #include <vector>
 
@@ -56,7 +57,7 @@ const automation::DispatchTable<Application>& Application::dispatchTable() {
         macroArgs.push_back(args.isMissing(i) ? Variant::missing() : Variant::byRef(args.ref(i)));
       return self.run(macroPath, macroArgs);
     });
-    t.getter(u"CommandBars", 5, [](Application& self, Arguments&) -> Variant {
+    t.getter(u"CommandBars", 9, [](Application& self, Arguments&) -> Variant {
       self.state_->enter(self.run_, u"Application.CommandBars");
       // The bars run their controls' macros through this application while it lives.
       const std::weak_ptr<automation::Object> weak = self.weak_from_this();
@@ -66,6 +67,24 @@ const automation::DispatchTable<Application>& Application::dispatchTable() {
         return static_cast<Application&>(*application).runWithoutArguments(macroPath);
       };
       return std::make_shared<CommandBars>(CommandBarContext{self.state_, self.run_, std::move(runMacro)});
+    });
+    t.getter(u"Presentations", 5, [](Application& self, Arguments&) -> Variant {
+      self.state_->enter(self.run_, u"Application.Presentations");
+      return std::make_shared<PresentationsObject>(ObjectContext{self.state_, self.run_});
+    });
+    t.getter(u"ActivePresentation", 6, [](Application& self, Arguments&) -> Variant {
+      self.state_->enter(self.run_, u"Application.ActivePresentation");
+      if (!self.state_->active) throw errors::noActivePresentation(u"Application.ActivePresentation");
+      return std::make_shared<PresentationObject>(ObjectContext{self.state_, self.run_}, self.state_->active);
+    });
+    t.getter(u"ActiveWindow", 7, [](Application& self, Arguments&) -> Variant {
+      self.state_->enter(self.run_, u"Application.ActiveWindow");
+      if (!self.state_->active) throw errors::noActivePresentation(u"Application.ActiveWindow");
+      return std::make_shared<WindowObject>(ObjectContext{self.state_, self.run_}, self.state_->active);
+    });
+    t.getter(u"Windows", 8, [](Application& self, Arguments&) -> Variant {
+      self.state_->enter(self.run_, u"Application.Windows");
+      return std::make_shared<WindowsObject>(ObjectContext{self.state_, self.run_}, nullptr);
     });
     return t;
   }();

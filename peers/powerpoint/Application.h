@@ -1,6 +1,7 @@
 // Application: PowerPoint's application object — its window (Visible, WindowState), its add-in
-// list (AddIns), its Office command bars (CommandBars) and Run, which calls the macros of
-// loaded add-ins by macro path.
+// list (AddIns), its Office command bars (CommandBars), Run, which calls the macros of loaded
+// add-ins by macro path, and the open presentations (Presentations, ActivePresentation,
+// ActiveWindow, Windows).
 #pragma once
 
 #include "automation/BStr.h"

@@ -4,6 +4,7 @@
 #include "platform/InProcessClipboard.h"
 #include "powerpoint/AddIn.h"
 #include "powerpoint/CommandBarControl.h"
+#include "powerpoint/PresentationFiles.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -21,7 +22,7 @@ PowerPoint::~PowerPoint() {
   state_->forgetAddinFiles();
 }
 
-void PowerPoint::start(automation::Runtime& runtime) {
+void PowerPoint::start(automation::InProcessRuntime& runtime) {
   if (state_->running) return;
   ++state_->run;
   state_->running = true;
@@ -40,6 +41,9 @@ void PowerPoint::quit() {
   for (const std::shared_ptr<AddIn>& addIn : state_->addIns) addIn->setLoaded(false);
   state_->addIns.clear();
   state_->commandBars->dropTemporary();
+  // Its presentations close with it, unsaved changes and all.
+  state_->presentations.clear();
+  state_->active.reset();
   runtime_->running().revoke(cookie_);
   runtime_ = nullptr;
   application_.reset();
@@ -53,6 +57,11 @@ void PowerPoint::installAddin(automation::BStrView path) {
   // A test arranging a PowerPoint that is not there has a mistake in it, not a condition.
   if (!state_->running) throw std::logic_error("installAddin needs a running PowerPoint");
   state_->addAddin(path)->setLoaded(true);
+}
+
+std::shared_ptr<presentation::Presentation> PowerPoint::openPresentation(automation::BStrView path, bool withWindow) {
+  if (!state_->running) throw std::logic_error("openPresentation needs a running PowerPoint");
+  return openPresentationFile(*state_, path, false, withWindow);
 }
 
 std::vector<PowerPoint::AddinEntry> PowerPoint::addIns() const {

@@ -1,11 +1,11 @@
 // PowerPoint: the stand-in for the presentation program — starting and quitting it in an
-// automation runtime, the add-in files it can load, a user's clicks on its command bars, and the
-// knobs and records tests use to arrange and inspect it.
+// automation runtime, the add-in files it can load, its open presentations, a user's clicks on
+// its command bars, and the knobs and records tests use to arrange and inspect it.
 #pragma once
 
 #include "addin/MacroProject.h"
 #include "automation/BStr.h"
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "platform/FileSystem.h"
 #include "platform/Clipboard.h"
 #include "powerpoint/Application.h"
@@ -36,9 +36,9 @@ class PowerPoint {
   // Runs: registers a new application object under kProgId in the runtime's running-object
   // table, hidden, in the normal window state, with an empty add-in list. The runtime must
   // outlive the run. Starting while running does nothing.
-  void start(automation::Runtime& runtime);
-  // Ends the run: unloads and drops the add-ins, drops the temporary command bars and controls
-  // and revokes the registration. Objects handed out so far raise
+  void start(automation::InProcessRuntime& runtime);
+  // Ends the run: unloads and drops the add-ins, drops the temporary command bars and controls,
+  // closes the presentations and revokes the registration. Objects handed out so far raise
   // errors::kDisconnected from now on, as those of an ended server do.
   void quit();
   [[nodiscard]] bool running() const { return state_->running; }
@@ -67,6 +67,14 @@ class PowerPoint {
   // Every macro path given to Run this run, found or not, in order.
   [[nodiscard]] const std::vector<automation::BStr>& macroRuns() const { return state_->macroRuns; }
 
+  // Typed access to the presentations, as Presentations.Open, the list and ActivePresentation
+  // give them, without counting calls or injecting failures. Open raises Open's automation
+  // errors; it needs a running PowerPoint.
+  std::shared_ptr<presentation::Presentation> openPresentation(automation::BStrView path, bool withWindow = true);
+  [[nodiscard]] const std::vector<OpenPresentation>& presentations() const { return state_->presentations; }
+  // Null when no presentation has the active window.
+  [[nodiscard]] const std::shared_ptr<presentation::Presentation>& activePresentation() const { return state_->active; }
+
   [[nodiscard]] MemberKnobs& knobs() { return state_->knobs; }
 
   // The command bars, to arrange and inspect them directly.
@@ -92,7 +100,7 @@ class PowerPoint {
  private:
   std::shared_ptr<PowerPointState> state_;
   std::shared_ptr<Application> application_;
-  automation::Runtime* runtime_ = nullptr;
+  automation::InProcessRuntime* runtime_ = nullptr;
   automation::RunningObjectTable::Cookie cookie_ = 0;
 };
 

@@ -35,6 +35,28 @@ Error windowStateOutOfRange(std::int32_t value) {
                  u" is not in the valid range of 1 to 3.");
 }
 
+Error noActivePresentation(BStrView member) {
+  return refused(BStr(member) + u" : Invalid request.  There is no active presentation.");
+}
+
+Error cannotOpen(BStrView path, BStrView reason) {
+  return refused(u"Presentations.Open : PowerPoint could not open the file " + BStr(path) + u": " + BStr(reason) + u".");
+}
+
+Error cannotSave(BStrView member, BStrView path, BStrView reason) {
+  return refused(u"Presentation." + BStr(member) + u" : PowerPoint could not save the file " + BStr(path) + u": " +
+                 BStr(reason) + u".");
+}
+
+Error itemNotFound(BStrView collection, BStrView index) {
+  return refused(BStr(collection) + u".Item : Item " + BStr(index) + u" not found in the " + BStr(collection) +
+                 u" collection.");
+}
+
+Error noTextFrame() { return refused(u"Shape.TextFrame : This type of shape cannot have a text frame."); }
+
+Error objectGone(BStrView member) { return refused(BStr(member) + u" : Object does not exist."); }
+
 Error disconnected() {
   return Error(kDisconnected, u"The object invoked has disconnected from its clients.", BStr(kSource));
 }

@@ -27,6 +27,19 @@ inline constexpr automation::BStrView kSource = u"PowerPoint";
 [[nodiscard]] automation::Error addinNotFound(automation::BStrView member, automation::BStrView index);
 // "Application.WindowState : Integer out of range. <n> is not in the valid range of 1 to 3."
 [[nodiscard]] automation::Error windowStateOutOfRange(std::int32_t value);
+// "Application.ActivePresentation : Invalid request.  There is no active presentation."
+[[nodiscard]] automation::Error noActivePresentation(automation::BStrView member);
+// "Presentations.Open : PowerPoint could not open the file <path>: <reason>."
+[[nodiscard]] automation::Error cannotOpen(automation::BStrView path, automation::BStrView reason);
+// "Presentation.<member> : PowerPoint could not save the file <path>: <reason>."
+[[nodiscard]] automation::Error cannotSave(automation::BStrView member, automation::BStrView path,
+                                           automation::BStrView reason);
+// "<collection>.Item : Item <index> not found in the <collection> collection."
+[[nodiscard]] automation::Error itemNotFound(automation::BStrView collection, automation::BStrView index);
+// "Shape.TextFrame : This type of shape cannot have a text frame."
+[[nodiscard]] automation::Error noTextFrame();
+// "<member> : Object does not exist." — an object of a presentation that has been closed.
+[[nodiscard]] automation::Error objectGone(automation::BStrView member);
 // "The object invoked has disconnected from its clients."
 [[nodiscard]] automation::Error disconnected();
 

@@ -58,4 +58,40 @@ void PowerPointState::removeAddin(const std::shared_ptr<AddIn>& addIn) {
   std::erase(addIns, addIn);
 }
 
+std::shared_ptr<presentation::Presentation> PowerPointState::findPresentation(const automation::Variant& index) const {
+  if (index.isNumeric()) {
+    const double number = automation::cDbl(index);
+    if (number >= 1 && number <= static_cast<double>(presentations.size()) && std::floor(number) == number)
+      return presentations[static_cast<std::size_t>(number) - 1].presentation;
+    return nullptr;
+  }
+  const BStr key = automation::cStr(index);
+  for (const OpenPresentation& open : presentations)
+    if (equalsIgnoringCase(open.presentation->name(), key) || equalsIgnoringCase(open.presentation->fullName(), key))
+      return open.presentation;
+  return nullptr;
+}
+
+bool PowerPointState::isOpen(const presentation::Presentation& p) const {
+  return std::any_of(presentations.begin(), presentations.end(),
+                     [&](const OpenPresentation& open) { return open.presentation.get() == &p; });
+}
+
+const OpenPresentation* PowerPointState::openEntry(const presentation::Presentation& p) const {
+  for (const OpenPresentation& open : presentations)
+    if (open.presentation.get() == &p) return &open;
+  return nullptr;
+}
+
+void PowerPointState::closePresentation(const presentation::Presentation& p) {
+  std::erase_if(presentations, [&](const OpenPresentation& open) { return open.presentation.get() == &p; });
+  if (active.get() != &p) return;
+  active.reset();
+  for (auto it = presentations.rbegin(); it != presentations.rend(); ++it)
+    if (it->hasWindow) {
+      active = it->presentation;
+      break;
+    }
+}
+
 }  // namespace zeltapj::peers::powerpoint

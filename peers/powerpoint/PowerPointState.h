@@ -1,6 +1,6 @@
 // PowerPointState: what one PowerPoint holds across its objects — whether it runs, its window,
-// its add-in list, its command bars, the add-in files it can load, the clipboard it shares, the
-// test knobs and the record of macro runs.
+// its add-in list, its command bars, the add-in files it can load, the open presentations, the
+// clipboard it shares, the test knobs and the record of macro runs.
 #pragma once
 
 #include "addin/MacroProject.h"
@@ -10,6 +10,7 @@
 #include "platform/FileSystem.h"
 #include "powerpoint/CommandBarTree.h"
 #include "powerpoint/PowerPointErrors.h"
+#include "powerpoint/presentation/Presentation.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,13 @@
 namespace zeltapj::peers::powerpoint {
 
 class AddIn;
+
+// An open presentation and whether it has a document window (Open's WithWindow).
+struct OpenPresentation {
+  std::shared_ptr<presentation::Presentation> presentation;
+  bool hasWindow = true;
+  bool readOnly = false;
+};
 
 // PowerPoint's window states.
 inline constexpr std::int32_t kWindowNormal = 1;
@@ -43,6 +51,19 @@ struct PowerPointState : std::enable_shared_from_this<PowerPointState> {
   std::vector<std::shared_ptr<AddIn>> addIns;
   MemberKnobs knobs{automation::BStr(errors::kSource)};
   std::vector<automation::BStr> macroRuns;
+
+  // Open presentations in opening order; the active window is that of `active` (null: none).
+  std::vector<OpenPresentation> presentations;
+  std::shared_ptr<presentation::Presentation> active;
+
+  // The open presentation an index names: a 1-based number or a name (compared without
+  // regard to case); null when none does.
+  [[nodiscard]] std::shared_ptr<presentation::Presentation> findPresentation(const automation::Variant& index) const;
+  [[nodiscard]] bool isOpen(const presentation::Presentation& p) const;
+  [[nodiscard]] const OpenPresentation* openEntry(const presentation::Presentation& p) const;
+  // Closes the presentation: off the list; the active window passes to the last one opened
+  // that has a window.
+  void closePresentation(const presentation::Presentation& p);
 
   // Begins every member call of an object made in run `objectRun`: raises the disconnection
   // error once that run has ended, then counts the call and raises any injected failure.

@@ -1,25 +1,24 @@
-// Runtime: one apartment's automation runtime — its class registry and running-object table,
-// with VB's CreateObject and GetObject over them. Tests make a fresh one each.
+// Runtime: how the component reaches other automation objects — VB's CreateObject and
+// GetObject. The native build answers from its own class registry and running-object table
+// (InProcessRuntime); the Windows build asks COM.
 #pragma once
 
-#include "automation/ClassRegistry.h"
-#include "automation/RunningObjectTable.h"
+#include "automation/BStr.h"
+#include "automation/Variant.h"
 
 namespace zeltapj::automation {
 
 class Runtime {
  public:
-  [[nodiscard]] ClassRegistry& classes() { return classes_; }
-  [[nodiscard]] RunningObjectTable& running() { return running_; }
+  Runtime() = default;
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  virtual ~Runtime() = default;
 
-  // CreateObject("ProgID").
-  [[nodiscard]] ObjectPtr createObject(BStrView progId) const { return classes_.create(progId); }
-  // GetObject(, "ProgID").
-  [[nodiscard]] ObjectPtr getObject(BStrView progId) const { return running_.getActive(progId); }
-
- private:
-  ClassRegistry classes_;
-  RunningObjectTable running_;
+  // CreateObject("ProgID"): a new instance; 429 when the class is unknown or cannot be made.
+  [[nodiscard]] virtual ObjectPtr createObject(BStrView progId) const = 0;
+  // GetObject(, "ProgID"): the running instance; 429 when none runs.
+  [[nodiscard]] virtual ObjectPtr getObject(BStrView progId) const = 0;
 };
 
 }  // namespace zeltapj::automation

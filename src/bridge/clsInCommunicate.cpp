@@ -1,4 +1,4 @@
-// The bridge object's creation, destruction, ShowForm and ErrorValue.
+// The bridge object's creation, destruction and ShowForm.
 #include "bridge/clsInCommunicate.h"
 
 #include <utility>
@@ -8,14 +8,12 @@
 #include "core/DestructionStep.h"
 #include "host/clsPPTCommunicate.h"
 #include "tmlink/clsLXRCommunicate.h"
-#include "typelib/DispatchBinding.h"
 #include "typelib/ZLTError.h"
 #include "typelib/ZeltaPjLibrary.h"
 #include "ui/MessageBoxService.h"
 
 namespace zeltapj::bridge {
 
-using automation::Arguments;
 using automation::Variant;
 
 namespace {
@@ -80,21 +78,7 @@ std::int32_t clsInCommunicate::ShowForm() {
   return typelib::ZLT_Err_OK;
 }
 
-const automation::DispatchTable<clsInCommunicate>& clsInCommunicate::dispatchTable() {
-  static const automation::DispatchTable<clsInCommunicate> table = [] {
-    typelib::DispatchBinding<clsInCommunicate> bind(u"_clsInCommunicate");
-    bind.method(u"ShowForm", [](clsInCommunicate& self, Arguments&) { return Variant(self.ShowForm()); });
-    bind.getter(u"ErrorValue", [](clsInCommunicate& self, Arguments&) { return Variant(self.ErrorValue()); });
-    bind.setter(u"ErrorValue", [](clsInCommunicate& self, Arguments& args) {
-      self.setErrorValue(automation::cLng(args.newValue()));
-      return Variant();
-    });
-    return bind.table();
-  }();
-  return table;
-}
-
-void registerInCommunicate(automation::Runtime& runtime, std::shared_ptr<core::Component> component) {
+void registerInCommunicate(automation::InProcessRuntime& runtime, std::shared_ptr<core::Component> component) {
   const typelib::CoClass& info = typelib::zeltaPjClass(u"clsInCommunicate");
   runtime.classes().add({automation::BStr(info.progId), typelib::toString(info.clsid), info.creatable,
                          [component] { return clsInCommunicate::create(component); }});

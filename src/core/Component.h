@@ -4,6 +4,7 @@
 // public object of the component reaches the same Component; tests make a fresh one each.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -54,6 +55,11 @@ class Component {
 
   // Lexaro's connection objects.
   LexaroConnection connection;
+
+  // The palette table: up to 16 text colours (0x00BBGGRR) that the add-in hands over, the
+  // first ColourCount of them valid. The editor window's palette shows them.
+  std::array<std::int32_t, 16> Colours{};
+  std::int16_t ColourCount = 0;
 
   // The editor window, once the editor layer has installed one; null until then.
   [[nodiscard]] const std::shared_ptr<EditorWindow>& editorWindow() const { return editorWindow_; }

@@ -6,6 +6,8 @@
 #include "automation/Variant.h"
 #include "host/PowerPointAddIn.h"
 
+#include <cstdint>
+
 namespace zeltapj::host {
 
 // Every member raises the automation error PowerPoint raises, and 91 on an empty reference.
@@ -20,6 +22,9 @@ class PowerPointAddIns {
   PowerPointAddIn Add(automation::BStrView path) const;
   // The item of that name; fails when there is none.
   [[nodiscard]] PowerPointAddIn Item(automation::BStrView name) const;
+  [[nodiscard]] std::int32_t Count() const;
+  // The item at a 1-based index.
+  [[nodiscard]] PowerPointAddIn Item(std::int32_t index) const;
   // Removes the item the index names (PowerPoint takes a path).
   void Remove(automation::BStrView index) const;
 

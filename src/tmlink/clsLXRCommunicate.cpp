@@ -5,6 +5,7 @@
 #include "core/Component.h"
 #include "core/DestructionStep.h"
 #include "core/IgnoreErrors.h"
+#include "editor/EditorWindowSeat.h"
 #include "tmlink/ClientNumber.h"
 #include "tmlink/LXApplication.h"
 #include "tmlink/LXMemory.h"
@@ -101,7 +102,7 @@ bool clsLXRCommunicate::EnsureLXRReady() {
   for (;;) {
     if (IsLXROpen()) {
       AssignLXRObjects();
-      Search();
+      runSearch();
       return awaitMemory();
     }
     if (!askRetry(21, 22, 23)) return fail(typelib::ZLT_Err_NoLexaro);
@@ -112,7 +113,7 @@ bool clsLXRCommunicate::awaitMemory() {
   for (;;) {
     if (IsMemoryOpen()) {
       AssignLXRObjects();
-      Search();
+      runSearch();
       return true;
     }
     if (!askRetry(24, 25, 26)) return fail(typelib::ZLT_Err_NoMemoryOpen);
@@ -135,9 +136,21 @@ bool clsLXRCommunicate::fail(std::int32_t errorValue) {
   return false;
 }
 
-void clsLXRCommunicate::Search() {
+void clsLXRCommunicate::runSearch() {
   // Held across the call: the search runs the guard again and may replace the seam.
-  if (const std::function<void()> search = search_) search();
+  if (const std::function<void()> search = search_) {
+    search();
+    return;
+  }
+  (void)Search();
+}
+
+std::shared_ptr<editor::EditorWindowSeat> clsLXRCommunicate::editorSeat() const {
+  auto seat = std::dynamic_pointer_cast<editor::EditorWindowSeat>(component_.editorWindow());
+  if (!seat)
+    throw automation::Error(automation::errc::ActionNotSupported, u"The editor window is not available.",
+                            u"clsLXRCommunicate");
+  return seat;
 }
 
 const typelib::CoClass& clsLXRCommunicate::coClass() {
@@ -151,22 +164,38 @@ const automation::DispatchTable<clsLXRCommunicate>& clsLXRCommunicate::dispatchT
   using automation::Arguments;
   using automation::Variant;
   using Self = clsLXRCommunicate;
-  // The members of retrieval, storage, terms and placeables join the table with the editor
-  // window; until then a call of one of them is a call of an unknown member (438).
   static const typelib::DispatchBinding<Self> binding = [] {
     typelib::DispatchBinding<Self> b(coClass().defaultInterface->name);
-    b.method(u"AssignLXRObjects",
-             [](Self& self, Arguments&) {
-               self.AssignLXRObjects();
-               return Variant();
-             })
-        .method(u"IsLXROpen", [](Self& self, Arguments&) { return Variant(self.IsLXROpen()); })
-        .method(u"IsMemoryOpen",
-                [](Self& self, Arguments&) { return Variant(self.IsMemoryOpen()); })
+    const auto action = [&b](automation::BStrView name, void (Self::*member)()) {
+      b.method(name, [member](Self& self, Arguments&) {
+        (self.*member)();
+        return Variant();
+      });
+    };
+    b.method(u"SetTranslation", [](Self& self, Arguments&) { return Variant(self.SetTranslation()); })
+        .method(u"GetTranslation", [](Self& self, Arguments&) { return Variant(self.GetTranslation()); })
+        .getter(u"CurrentScore", [](Self& self, Arguments&) { return Variant(self.CurrentScore()); })
+        .method(u"Search", [](Self& self, Arguments&) { return Variant(self.Search()); });
+    action(u"NavigateLeft", &Self::NavigateLeft);
+    action(u"NavigateRight", &Self::NavigateRight);
+    action(u"UpdateLXRButtons", &Self::UpdateLXRButtons);
+    action(u"UpdateLXRPlaceButtons", &Self::UpdateLXRPlaceButtons);
+    action(u"AssignLXRObjects", &Self::AssignLXRObjects);
+    action(u"GetTerm", &Self::GetTerm);
+    action(u"GetNextTerm", &Self::GetNextTerm);
+    action(u"GetPreviousTerm", &Self::GetPreviousTerm);
+    action(u"GetPlaceable", &Self::GetPlaceable);
+    action(u"GetNextPlaceable", &Self::GetNextPlaceable);
+    action(u"GetPrevPlaceable", &Self::GetPrevPlaceable);
+    b.method(u"IsLXROpen", [](Self& self, Arguments&) { return Variant(self.IsLXROpen()); })
+        .method(u"IsMemoryOpen", [](Self& self, Arguments&) { return Variant(self.IsMemoryOpen()); })
         .method(u"GetLexaro", [](Self& self, Arguments&) { return Variant(self.GetLexaro()); })
         .getter(u"LXApp", [](Self& self, Arguments&) { return Variant(self.LXApp()); })
-        .getter(u"TranslationMemory",
-                [](Self& self, Arguments&) { return Variant(self.TranslationMemory()); });
+        .getter(u"TranslationMemory", [](Self& self, Arguments&) { return Variant(self.TranslationMemory()); });
+    action(u"Concordance", &Self::Concordance);
+    b.getter(u"CanAddAsNewTranslation",
+             [](Self& self, Arguments&) { return Variant(self.CanAddAsNewTranslation()); })
+        .method(u"AddAsNewTranslation", [](Self& self, Arguments&) { return Variant(self.AddAsNewTranslation()); });
     return b;
   }();
   return binding.table();

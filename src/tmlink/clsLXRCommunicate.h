@@ -1,17 +1,23 @@
 // clsLXRCommunicate: the TM link — finds the running Lexaro and its open memory, holds the
-// component-wide connection objects, and guards every translation-memory operation with the
-// dialogs that ask the user to start Lexaro or open a memory.
+// component-wide connection objects, guards every translation-memory operation with the
+// dialogs that ask the user to start Lexaro or open a memory, and runs those operations on the
+// editor window: retrieval, storage, the match display, concordance, terms and placeables.
 #pragma once
 
 #include "automation/DispatchTable.h"
 #include "automation/Variant.h"
 #include "typelib/CoClass.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 namespace zeltapj::core {
 class Component;
+}
+namespace zeltapj::editor {
+class EditorWindowSeat;
+class frmPPWindow;
 }
 
 namespace zeltapj::tmlink {
@@ -52,12 +58,48 @@ class clsLXRCommunicate : public automation::Dispatchable<clsLXRCommunicate> {
   // interface.
   bool EnsureLXRReady();
 
-  // The segment search the guard runs after reconnecting. The editor window's layer sets it
-  // when it brings the search; until then reconnecting searches nothing.
+  // The search the guard runs after reconnecting: Search() itself unless replaced, which the
+  // tests of the guard alone do, having no editor window to search from.
   void setSearch(std::function<void()> search) { search_ = std::move(search); }
 
+  // Retrieval and storage. The operations that work on the editor window's boxes raise 445
+  // when no editor window is installed.
+  // Sends the source box's RTF (without "\par") to Lexaro and refreshes the match display.
+  std::int32_t Search();
+  // Loads the current match's translation into the target box (or the source when there is
+  // no match and Lexaro says to copy it); false only when the guard failed.
+  bool GetTranslation();
+  // Stores the target as the segment's translation; false for an empty target (a beep) and
+  // for any failure, a refused write with the "No Write Permission" message.
+  bool SetTranslation();
+  [[nodiscard]] std::int16_t CurrentScore();
+  [[nodiscard]] bool CanAddAsNewTranslation() const;
+  bool AddAsNewTranslation();
+
+  // The match display: previous and next match, score, and the Get button.
+  void NavigateLeft();
+  void NavigateRight();
+  void UpdateLXRButtons();
+  // A concordance search in Lexaro for the text selected in the active box.
+  void Concordance();
+
+  // Terms and placeables inserted at the target box's cursor, and their buttons.
+  void GetTerm();
+  void GetNextTerm();
+  void GetPreviousTerm();
+  void GetPlaceable();
+  void GetNextPlaceable();
+  void GetPrevPlaceable();
+  void UpdateLXRPlaceButtons();
+
  private:
-  void Search();
+  // The editor window the operations work on, held by the caller across calls that may
+  // unload it; 445 when none is installed.
+  [[nodiscard]] std::shared_ptr<editor::EditorWindowSeat> editorSeat() const;
+  // One placeable inserted: direction 0 current, 1 next, -1 previous.
+  void insertPlaceable(std::int32_t direction);
+  void reportRefusedWrite();
+  void runSearch();
   // The memory part of the guard: checks first, asks on failure.
   bool awaitMemory();
   // Shows one of the two Retry/Cancel dialogs; true for Retry.

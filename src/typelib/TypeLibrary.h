@@ -1,6 +1,7 @@
 // TypeLibrary: a type library's classes, interfaces and enumerations, with lookups by name.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "automation/BStr.h"
@@ -17,6 +18,9 @@ struct TypeLibrary {
   std::span<const CoClass> classes;
   std::span<const Interface> interfaces;
   std::span<const Enumeration> enumerations;
+  // The version the library is registered under (TypeLib\{libid}\<major>.<minor>).
+  std::uint16_t versionMajor = 1;
+  std::uint16_t versionMinor = 0;
 
   // Lookups compare regardless of letter case; each yields nullptr when nothing matches.
   [[nodiscard]] const CoClass* findClass(automation::BStrView className) const;

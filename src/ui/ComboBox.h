@@ -58,6 +58,8 @@ class ComboBox final : public Control {
   void focusAction(bool got) override {
     if (got) edit_.selectAll();
   }
+  // A click into the box only takes the focus: Click stands for a choice from the list.
+  void clickAction() override {}
   void textEdited();
 
   ComboStyle style_ = ComboStyle::DropdownCombo;

@@ -3,7 +3,7 @@
 
 #include "automation/DispatchTable.h"
 #include "automation/Error.h"
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "support/ErrorNumber.h"
 
 namespace zeltapj::automation {
@@ -21,7 +21,7 @@ class Thing : public Dispatchable<Thing> {
 };
 
 TEST(ClassRegistry, CreatesByProgIdAndRefusesUnknownOrNonCreatableClasses) {
-  Runtime runtime;
+  InProcessRuntime runtime;
   int made = 0;
   runtime.classes().add({u"Zelta.Thing", u"{00000000-0000-0000-0000-000000000001}", true, [&] {
                            ++made;
@@ -38,14 +38,14 @@ TEST(ClassRegistry, CreatesByProgIdAndRefusesUnknownOrNonCreatableClasses) {
 }
 
 TEST(ClassRegistry, InitialisationErrorsReachTheCreator) {
-  Runtime runtime;
+  InProcessRuntime runtime;
   runtime.classes().add({u"Zelta.Broken", u"{00000000-0000-0000-0000-000000000003}", true,
                          []() -> ObjectPtr { throw Error(errc::PermissionDenied); }});
   EXPECT_EQ(errorNumberOf([&] { (void)runtime.createObject(u"Zelta.Broken"); }), errc::PermissionDenied);
 }
 
 TEST(RunningObjectTable, RegisterGetAndRevoke) {
-  Runtime runtime;
+  InProcessRuntime runtime;
   EXPECT_EQ(errorNumberOf([&] { (void)runtime.getObject(u"Lexaro.Application.5"); }), errc::CannotCreateObject);
   std::weak_ptr<Object> watch;
   RunningObjectTable::Cookie cookie = 0;
@@ -64,7 +64,7 @@ TEST(RunningObjectTable, RegisterGetAndRevoke) {
 }
 
 TEST(RunningObjectTable, TheNewestRegistrationWins) {
-  Runtime runtime;
+  InProcessRuntime runtime;
   auto first = std::make_shared<Thing>();
   auto second = std::make_shared<Thing>();
   const auto c1 = runtime.running().registerActive(u"PowerPoint.Application", first);

@@ -9,7 +9,7 @@
 
 #include "automation/Conversions.h"
 #include "automation/Object.h"
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "bridge/clsInCommunicate.h"
 #include "core/Component.h"
 #include "lexaro/Lexaro.h"
@@ -50,7 +50,7 @@ class BridgeFixture : public ::testing::Test {
     return fakes.textFiles->contents(u"/opt/zeltapj/LogFile.txt").value_or("<no file>");
   }
 
-  automation::Runtime runtime;
+  automation::InProcessRuntime runtime;
   platform::fakes::FakeServices fakes;
   std::shared_ptr<ui::HeadlessMessageBoxes> boxes = std::make_shared<ui::HeadlessMessageBoxes>();
   std::shared_ptr<RecordingEditorWindow> editor = std::make_shared<RecordingEditorWindow>();

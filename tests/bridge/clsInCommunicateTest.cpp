@@ -9,6 +9,7 @@
 #include "core/EditorWindow.h"
 #include "support/AnyException.h"
 #include "support/ErrorNumber.h"
+#include "typelib/ZeltaPjLibrary.h"
 
 #include <cstdint>
 #include <functional>
@@ -299,10 +300,17 @@ TEST_F(BridgeFixture, DestructionSurvivesAnyExceptionFromTheWindowAndLogsIt) {
   }
 }
 
-TEST_F(BridgeFixture, MembersNotBuiltYetAreUnknownToCallers) {
+TEST_F(BridgeFixture, EveryMemberOfTheInterfaceIsBoundUnderItsDispatchId) {
+  const typelib::Interface* info = typelib::zeltaPj().findInterface(u"_clsInCommunicate");
+  ASSERT_NE(info, nullptr);
+  for (const typelib::Member& member : info->members)
+    EXPECT_EQ(clsInCommunicate::dispatchTable().idOfName(member.name), member.dispId) << automation::toUtf8(member.name);
+}
+
+TEST_F(BridgeFixture, AWindowMemberWithoutTheEditorWindowOfThisBuildIsRefusedClearly) {
   startEverything();
   const auto bridge = createBridge();
-  EXPECT_EQ(errorNumberOf([&] { (void)automation::get(bridge, u"SourceRTF"); }), automation::errc::MemberNotFound);
+  EXPECT_EQ(errorNumberOf([&] { (void)automation::get(bridge, u"SourceRTF"); }), automation::errc::ActionNotSupported);
 }
 
 TEST_F(BridgeFixture, LogOnEmptiesTheFileAtEachCreationAndClosesItAtDestruction) {

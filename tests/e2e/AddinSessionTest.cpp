@@ -65,7 +65,12 @@ TEST_F(AddinSession, TheGuardAsksForLexaroThenForAMemoryInThatOrder) {
     lexaro.openMemory(u"project.tm");
     return ui::MsgBoxResult::vbRetry;
   });
+  // This session has no editor window to search from: the searches after reconnecting are
+  // counted instead.
+  int searches = 0;
+  component->tmLink->setSearch([&] { ++searches; });
   EXPECT_TRUE(component->tmLink->EnsureLXRReady());
+  EXPECT_EQ(searches, 2) << "after finding Lexaro and after finding its memory";
   ASSERT_EQ(boxes->shown().size(), 3u);
   EXPECT_EQ(boxes->shown()[0].box.title, u"Please Open Lexaro");
   EXPECT_EQ(boxes->shown()[1].box.title, u"Please Open Lexaro");

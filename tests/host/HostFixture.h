@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "addin/ScriptedAddin.h"
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "core/Component.h"
 #include "platform/fakes/FakeServices.h"
 #include "powerpoint/PowerPoint.h"
@@ -30,7 +30,7 @@ class HostFixture : public ::testing::Test {
     powerPoint.installAddin(kAddinPath);
   }
 
-  automation::Runtime runtime;
+  automation::InProcessRuntime runtime;
   platform::fakes::FakeServices fakes;
   std::shared_ptr<ui::HeadlessMessageBoxes> boxes = std::make_shared<ui::HeadlessMessageBoxes>();
   core::Component component{runtime, fakes.services(), boxes};

@@ -83,7 +83,7 @@ TEST_F(ConnectionTest, CreationWithLexaroReadyRegistersPausesAndTakesInteraction
 TEST_F(ConnectionTest, OpenChecksInEachStateOfLexaro) {
   struct Case {
     const char* state;
-    std::function<void(peers::lexaro::Lexaro&, automation::Runtime&)> arrange;
+    std::function<void(peers::lexaro::Lexaro&, automation::InProcessRuntime&)> arrange;
     bool lexaroOpen;
     bool memoryOpen;
   } cases[] = {
@@ -118,7 +118,7 @@ TEST_F(ConnectionTest, OpenChecksInEachStateOfLexaro) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
-    automation::Runtime rt;
+    automation::InProcessRuntime rt;
     peers::lexaro::Lexaro lx;
     core::Component comp(rt, fakes.services(), user);
     c.arrange(lx, rt);
@@ -205,7 +205,7 @@ TEST_F(ConnectionTest, DestructionHandsBackInteractionClearsAndReleasesWhateverF
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    automation::Runtime rt;
+    automation::InProcessRuntime rt;
     peers::lexaro::Lexaro lx;
     core::Component comp(rt, fakes.services(), user);
     lx.start(rt);
@@ -295,18 +295,16 @@ TEST_F(ConnectionTest, AutomationInterfaceComesFromTheTypeLibrary) {
   const ObjectPtr link = clsLXRCommunicate::create(component);
   const typelib::Interface& iface = *typelib::zeltaPj().findClass(u"clsLXRCommunicate")->defaultInterface;
   EXPECT_EQ(link->typeName(), u"clsLXRCommunicate");
-  for (const char16_t* name : {u"AssignLXRObjects", u"IsLXROpen", u"IsMemoryOpen", u"GetLexaro",
-                               u"LXApp", u"TranslationMemory"})
-    EXPECT_EQ(link->idOfName(name), iface.findDispId(name)) << automation::toUtf8(name);
+  for (const typelib::Member& member : iface.members)
+    EXPECT_EQ(link->idOfName(member.name), member.dispId) << automation::toUtf8(member.name);
 
   EXPECT_EQ(automation::get(link, u"LXApp"), Variant(lexaro.application()));
   EXPECT_EQ(automation::get(link, u"TranslationMemory"), Variant(runningMemory()));
-  // Retrieval, storage, terms and placeables are not offered yet; the properties are read-only.
-  for (const char16_t* name : {u"Search", u"SetTranslation", u"CurrentScore", u"GetTerm",
-                               u"UpdateLXRButtons", u"CanAddAsNewTranslation"})
-    EXPECT_EQ(errorNumberOf([&] { (void)automation::call(link, name); }),
-              automation::errc::MemberNotFound)
-        << automation::toUtf8(name);
+  // Reached through the table without an editor window: the box operations say so, the rest run.
+  EXPECT_EQ(errorNumberOf([&] { (void)automation::call(link, u"Search"); }), automation::errc::ActionNotSupported);
+  EXPECT_EQ(automation::get(link, u"CurrentScore"), Variant(std::int16_t{0}));
+  EXPECT_EQ(automation::get(link, u"CanAddAsNewTranslation"), Variant(false)) << "nothing searched yet";
+  // The properties are read-only.
   EXPECT_EQ(errorNumberOf([&] { automation::put(link, u"LXApp", Variant(1)); }),
             automation::errc::MemberNotFound);
 }

@@ -3,7 +3,7 @@
 #include "automation/Conversions.h"
 #include "automation/Error.h"
 #include "automation/Object.h"
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "lexaro/Lexaro.h"
 #include "tmlink/LXApplication.h"
 #include "tmlink/LXMemory.h"
@@ -27,7 +27,7 @@ class LexaroViewsTest : public ::testing::Test {
     lexaro.addUnit(u"Paper jam in tray 3", u"Papierstau in Fach 3");
     lexaro.addTerm(u"tray", u"Fach");
   }
-  automation::Runtime runtime;
+  automation::InProcessRuntime runtime;
   peers::lexaro::Lexaro lexaro;
 };
 

@@ -2,7 +2,7 @@
 // fake editor window and the Lexaro stand-in in the same automation runtime.
 #pragma once
 
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "core/Component.h"
 #include "lexaro/Lexaro.h"
 #include "platform/fakes/FakeServices.h"
@@ -30,7 +30,7 @@ class LinkFixture : public ::testing::Test {
   [[nodiscard]] automation::BStr joined(int first, int second) const;
   [[nodiscard]] std::uint64_t pausedMs() const { return fakes.clock->sleptMs(); }
 
-  automation::Runtime runtime;
+  automation::InProcessRuntime runtime;
   platform::fakes::FakeServices fakes;
   std::shared_ptr<ui::HeadlessMessageBoxes> user = std::make_shared<ui::HeadlessMessageBoxes>();
   std::shared_ptr<zeltapj::testing::RecordingEditorWindow> window =

@@ -6,7 +6,7 @@
 #include "automation/Conversions.h"
 #include "automation/Error.h"
 #include "automation/Object.h"
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "lexaro/LexaroErrors.h"
 #include "lexaro/PlainText.h"
 #include "support/ErrorNumber.h"
@@ -37,7 +37,7 @@ class LexaroTest : public ::testing::Test {
   std::int32_t score() { return automation::cLng(get(unit, u"MatchScore")); }
   std::int32_t hits() { return automation::cLng(get(memory, u"HitCount")); }
 
-  automation::Runtime runtime;
+  automation::InProcessRuntime runtime;
   Lexaro lexaro;
   ObjectPtr app, memory, unit;
 };
@@ -210,7 +210,7 @@ TEST_F(LexaroTest, CaseFormattingAndRemovedParagraphWordsScore) {
       {u"{\\rtf1 Open the \\b files\\b0}", u"{\\rtf1 Open the file}", 92},
   };
   for (const Case& c : cases) {
-    automation::Runtime freshRuntime;  // outlives the run
+    automation::InProcessRuntime freshRuntime;  // outlives the run
     Lexaro fresh;
     fresh.start(freshRuntime);
     fresh.openMemory(u"");
@@ -255,7 +255,7 @@ TEST_F(LexaroTest, TranslationUnitAnswersByItsMemberNumbers) {
 }
 
 TEST(LexaroLifecycle, RunningAndMemoryStates) {
-  automation::Runtime runtime;
+  automation::InProcessRuntime runtime;
   Lexaro lexaro;
   EXPECT_EQ(errorNumberOf([&] { (void)runtime.getObject(Lexaro::kProgId); }),
             automation::errc::CannotCreateObject);

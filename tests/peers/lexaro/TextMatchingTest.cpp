@@ -1,6 +1,7 @@
 // The Lexaro stand-in's text handling: RTF to plain text, match scores and the bounded
 // distance, placeables and their look, terms.
 #include "lexaro/Glossary.h"
+#include "lexaro/MachineCodePages.h"
 #include "lexaro/MatchScore.h"
 #include "lexaro/PatternDistance.h"
 #include "lexaro/Placeables.h"
@@ -171,7 +172,7 @@ TEST(LexaroPlaceables, TheRtfKeepsTheSourceRunsLookWhenTheClientSplicesItsHeader
                        u"{\\fonttbl{\\f0\\fcharset0 Times New Roman;}{\\f1 Courier;}}"
                        u"{\\colortbl;\\red0\\green255\\blue0;}" +
                        rtf.substr(styleSheet);
-  const richtext::Document document = richtext::rtf::read(spliced, lexaroCodePages());
+  const richtext::Document document = richtext::rtf::read(spliced, machineCodePages());
   ASSERT_EQ(document.text(0, document.length()), u"1,250");
   for (std::size_t i = 0; i < document.length(); ++i) {
     const Look read{document.formats().at(document.item(i).formatIndex), document.item(i).asianText};

@@ -7,7 +7,7 @@
 #include "automation/Conversions.h"
 #include "automation/Error.h"
 #include "automation/Object.h"
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "platform/InProcessClipboard.h"
 #include "platform/fakes/FakeFileSystem.h"
 #include "powerpoint/CommandBarErrors.h"
@@ -81,7 +81,7 @@ class CommandBarsTest : public ::testing::Test {
   }
   [[nodiscard]] int openCalls() const { return project->calls(u"modMain", u"PPWinOpen"); }
 
-  automation::Runtime runtime;
+  automation::InProcessRuntime runtime;
   std::shared_ptr<platform::fakes::FakeFileSystem> files = std::make_shared<platform::fakes::FakeFileSystem>();
   std::shared_ptr<platform::InProcessClipboard> clipboard = std::make_shared<platform::InProcessClipboard>();
   std::shared_ptr<addin::MacroProject> project = std::make_shared<addin::MacroProject>(u"ZeltaJ");

@@ -6,7 +6,7 @@
 #include "automation/Conversions.h"
 #include "automation/Error.h"
 #include "automation/Object.h"
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "platform/fakes/FakeFileSystem.h"
 #include "powerpoint/PowerPoint.h"
 #include "powerpoint/PowerPointErrors.h"
@@ -46,7 +46,7 @@ class PowerPointTest : public ::testing::Test {
   [[nodiscard]] ObjectPtr addIns() const { return automation::cObj(automation::get(app(), u"AddIns")); }
   Variant run(std::vector<Variant> args) { return automation::call(app(), u"Run", std::move(args)); }
 
-  automation::Runtime runtime;
+  automation::InProcessRuntime runtime;
   std::shared_ptr<platform::fakes::FakeFileSystem> files = std::make_shared<platform::fakes::FakeFileSystem>();
   addin::ScriptedAddin addin;
   PowerPoint powerPoint{files};

@@ -5,7 +5,7 @@
 #include "automation/Conversions.h"
 #include "automation/Error.h"
 #include "automation/Object.h"
-#include "automation/Runtime.h"
+#include "automation/InProcessRuntime.h"
 #include "lexaro/Lexaro.h"
 #include "lexaro/LexaroErrors.h"
 #include "segmatcher/SegmentMatcherErrors.h"
@@ -56,7 +56,7 @@ class SegmentMatcherTest : public ::testing::Test {
     automation::invoke(control, Control::kMemoryObject, InvokeKind::PropertyPutRef, {memory});
   }
 
-  automation::Runtime runtime;
+  automation::InProcessRuntime runtime;
   lexaro::Lexaro lexaro;
   ObjectPtr app, memory;
   SegmentMatcher matcher;

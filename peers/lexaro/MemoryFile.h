@@ -1,0 +1,21 @@
+// MemoryFile: reading a memory or glossary file whole, and replacing one so that it is never
+// seen half-written.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zeltapj::peers::lexaro {
+
+// The file's bytes. Raises automation::Error 53 when it does not exist, 75 when it cannot be
+// read, each naming the file.
+[[nodiscard]] std::string readWholeFile(const std::filesystem::path& path);
+
+// Writes the bytes to a new file beside `path` and renames it over `path`, so that a reader
+// finds the old content or the new, never a part. An existing file's permissions are kept.
+// Raises automation::Error 76 for a missing folder, 75 when writing fails (the old file is
+// then left as it was and the new one removed).
+void replaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace zeltapj::peers::lexaro

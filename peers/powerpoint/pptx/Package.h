@@ -1,0 +1,60 @@
+// Package: a .pptx as a zip package of parts — reading parts with bounds against hostile
+// archives, and writing the package again with unchanged parts copied as they are (their
+// compressed bytes included) and only the given parts replaced or added.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct zip;
+
+namespace zeltapj::peers::powerpoint::pptx {
+
+struct PackageLimits {
+  std::uint64_t maxPartSize = 64ull << 20;      // one part read into memory
+  std::uint64_t maxTotalSize = 1ull << 30;      // all parts together, as the archive declares them
+  std::uint64_t maxRatio = 200;                 // uncompressed to compressed, for parts above 1 MiB
+  std::uint64_t maxParts = 20000;
+};
+
+class Package {
+ public:
+  // Reads the archive from bytes held in memory; raises PackageError for what is not a zip,
+  // a zip bomb, or a part name that leaves the package.
+  static std::shared_ptr<Package> fromBytes(std::string bytes, PackageLimits limits = {});
+  static std::shared_ptr<Package> fromFile(const std::filesystem::path& file, PackageLimits limits = {});
+  ~Package();
+  Package(const Package&) = delete;
+  Package& operator=(const Package&) = delete;
+
+  // Part names are absolute ("/ppt/presentation.xml"), compared as the archive spells them,
+  // then without regard to ASCII case.
+  [[nodiscard]] bool has(std::string_view partName) const;
+  // The part's bytes; PackageError when it is missing, too large or damaged.
+  [[nodiscard]] std::string read(std::string_view partName) const;
+  [[nodiscard]] std::vector<std::string> partNames() const;
+
+  // Writes the package to `file`: every part in archive order, those in `parts` with their new
+  // bytes, then the parts of `parts` the package did not have. The file is written beside the
+  // target and renamed over it, so a failure leaves the old file as it was.
+  void write(const std::filesystem::path& file, const std::map<std::string, std::string>& parts) const;
+
+ private:
+  Package(std::string bytes, PackageLimits limits);
+  [[nodiscard]] std::int64_t indexOf(std::string_view partName) const;
+
+  std::string bytes_;
+  PackageLimits limits_;
+  zip* archive_ = nullptr;
+};
+
+// The package-relative name a zip entry stands for, and back.
+[[nodiscard]] std::string partNameOfEntry(std::string_view entry);
+[[nodiscard]] std::string entryOfPartName(std::string_view partName);
+
+}  // namespace zeltapj::peers::powerpoint::pptx

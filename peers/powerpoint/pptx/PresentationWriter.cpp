@@ -1,0 +1,187 @@
+// Saving the presentation's changed parts.
+#include "powerpoint/pptx/PresentationWriter.h"
+
+#include "powerpoint/pptx/Package.h"
+#include "powerpoint/pptx/PackageError.h"
+#include "powerpoint/pptx/PartEdits.h"
+#include "powerpoint/pptx/Relationships.h"
+#include "powerpoint/pptx/ShapeTree.h"
+#include "powerpoint/pptx/TextBodyXml.h"
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace zeltapj::peers::powerpoint::pptx {
+
+using presentation::Presentation;
+using presentation::Slide;
+using presentation::Tags;
+
+namespace {
+
+constexpr std::string_view kTagsContentType = "application/vnd.openxmlformats-officedocument.presentationml.tags+xml";
+
+std::string tagsPartXml(const Tags& tags) {
+  pugi::xml_document document;
+  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version").set_value("1.0");
+  declaration.append_attribute("encoding").set_value("UTF-8");
+  declaration.append_attribute("standalone").set_value("yes");
+  pugi::xml_node list = document.append_child("p:tagLst");
+  list.append_attribute("xmlns:a").set_value(std::string(kDrawingNs).c_str());
+  list.append_attribute("xmlns:r").set_value(std::string(kRelationshipsNs).c_str());
+  list.append_attribute("xmlns:p").set_value(std::string(kPresentationNs).c_str());
+  for (const Tags::Entry& entry : tags.entries()) {
+    pugi::xml_node tag = list.append_child("p:tag");
+    tag.append_attribute("name").set_value(automation::toUtf8(entry.first).c_str());
+    tag.append_attribute("val").set_value(automation::toUtf8(entry.second).c_str());
+  }
+  return print(document);
+}
+
+class Writer {
+ public:
+  explicit Writer(const Package& package) : package_(package) {}
+
+  // The parts to write and, once the package is written, the model updates that go with them.
+  std::map<std::string, std::string> parts;
+  std::vector<std::function<void()>> afterWrite;
+
+  void editPart(const std::string& partName, const std::function<void(const pugi::xml_node&, const Prefixes&, PartEdits&,
+                                                                       const std::string&)>& edit) {
+    const std::string bytes = package_.read(partName);
+    pugi::xml_document document;
+    parsePart(document, bytes, partName);
+    const pugi::xml_node root = document.document_element();
+    const Prefixes prefixes = Prefixes::of(root);
+    PartEdits edits(bytes, partName);
+    relsBytes_ = Relationships::read(package_, partName).bytes();
+    relsChanged_ = false;
+    edit(root, prefixes, edits, partName);
+    if (!edits.empty()) parts[partName] = edits.apply();
+    if (relsChanged_) parts[relationshipsPartOf(partName)] = relsBytes_;
+  }
+
+  // Writes changed tags into their part, or into a new part that `owner` names through a new
+  // p:custDataLst entry put where `before` says.
+  void tags(Tags& tags, const pugi::xml_node& owner, const Prefixes& prefixes, PartEdits& edits, const std::string& partName,
+            std::initializer_list<std::string_view> before) {
+    if (!tags.changedSinceFile()) return;
+    std::string tagsPart = tags.partName();
+    if (tagsPart.empty()) {
+      if (tags.entries().empty()) return;
+      tagsPart = newTagsPart();
+      const std::string id = newRelationshipId(partName);
+      relsBytes_ = withRelationship(relsBytes_, id, "tags", tagsPart, partName);
+      relsChanged_ = true;
+      addContentType(tagsPart);
+      const std::string tagsElement = "<" + prefixes.pml("tags") + " xmlns:" + (prefixes.r.empty() ? "r" : prefixes.r) +
+                                      "=\"" + std::string(kRelationshipsNs) + "\" " +
+                                      Prefixes::qualify(prefixes.r.empty() ? "r" : prefixes.r, "id") + "=\"" + id + "\"/>";
+      if (const pugi::xml_node list = childNamed(owner, "custDataLst"))
+        edits.appendInside(list, tagsElement);
+      else
+        edits.insertAt(owner, before,
+                       "<" + prefixes.pml("custDataLst") + ">" + tagsElement + "</" + prefixes.pml("custDataLst") + ">");
+    }
+    parts[tagsPart] = tagsPartXml(tags);
+    afterWrite.push_back([&tags, tagsPart] { tags.markWritten(tagsPart); });
+  }
+
+  void slide(Slide& slide) {
+    bool changed = slide.tags.changedSinceFile();
+    for (const presentation::Shape& shape : slide.shapes)
+      changed = changed || shape.tags.changedSinceFile() || (shape.text && shape.text->changedSinceFile());
+    if (!changed) return;
+    editPart(slide.partName, [&](const pugi::xml_node& root, const Prefixes& prefixes, PartEdits& edits,
+                                 const std::string& partName) {
+      const pugi::xml_node cSld = commonSlideData(root);
+      tags(slide.tags, cSld, prefixes, edits, partName, {"controls", "extLst"});
+      std::size_t index = 0;
+      forEachShape(childNamed(cSld, "spTree"), [&](const pugi::xml_node& node) {
+        if (index >= slide.shapes.size()) throw PackageError("the part \"" + partName + "\" changed under the model");
+        presentation::Shape& shape = slide.shapes[index++];
+        tags(shape.tags, shapeApplicationProperties(node), prefixes, edits, partName, {"extLst"});
+        const pugi::xml_node txBody = shapeTextBody(node);
+        if (!shape.text || !txBody || !shape.text->changedSinceFile()) return;
+        std::string xml = writeTextBody(*shape.text, prefixes, txBody.name());
+        edits.replaceElement(txBody, xml);
+        presentation::TextBody* body = &*shape.text;
+        afterWrite.push_back([body, xml = std::move(xml)] { body->markWritten(xml); });
+      });
+    });
+  }
+
+  void finish() {
+    if (contentTypesChanged_) parts["/[Content_Types].xml"] = contentTypes_;
+  }
+
+ private:
+  std::string newTagsPart() {
+    for (int n = 1;; ++n) {
+      const std::string name = "/ppt/tags/tag" + std::to_string(n) + ".xml";
+      if (!package_.has(name) && !parts.contains(name) && !reserved_.contains(name)) {
+        reserved_.insert(name);
+        return name;
+      }
+    }
+  }
+
+  std::string newRelationshipId(const std::string& partName) {
+    const Relationships rels = Relationships::read(package_, partName);
+    for (int n = 1;; ++n) {
+      const std::string id = "rIdZpj" + std::to_string(n);
+      if (rels.byId(id) == nullptr && relsBytes_.find("\"" + id + "\"") == std::string::npos) return id;
+    }
+  }
+
+  void addContentType(const std::string& partName) {
+    if (!contentTypesChanged_) contentTypes_ = package_.read("/[Content_Types].xml");
+    contentTypesChanged_ = true;
+    pugi::xml_document document;
+    parsePart(document, contentTypes_, "/[Content_Types].xml");
+    PartEdits edits(contentTypes_, "/[Content_Types].xml");
+    edits.appendInside(document.document_element(),
+                       "<Override PartName=\"" + partName + "\" ContentType=\"" + std::string(kTagsContentType) + "\"/>");
+    contentTypes_ = edits.apply();
+  }
+
+  const Package& package_;
+  std::string relsBytes_;
+  bool relsChanged_ = false;
+  std::string contentTypes_;
+  bool contentTypesChanged_ = false;
+  std::set<std::string> reserved_;
+};
+
+std::string presentationPartOf(const Package& package) {
+  const Relationships rels = Relationships::read(package, "/");
+  const Relationship* office = rels.firstOfType("officeDocument");
+  if (office == nullptr) throw PackageError("the package names no presentation part");
+  return office->target;
+}
+
+}  // namespace
+
+void writePresentation(Presentation& presentation, const std::filesystem::path& file) {
+  if (!presentation.package) throw PackageError("the presentation has no package to write into");
+  const Package& package = *presentation.package;
+  Writer writer(package);
+  if (presentation.tags.changedSinceFile())
+    writer.editPart(presentationPartOf(package), [&](const pugi::xml_node& root, const Prefixes& prefixes,
+                                                     PartEdits& edits, const std::string& partName) {
+      writer.tags(presentation.tags, root, prefixes, edits, partName,
+                  {"kinsoku", "defaultTextStyle", "modifyVerifier", "extLst"});
+    });
+  for (const std::shared_ptr<Slide>& part : presentation.allParts()) writer.slide(*part);
+  writer.finish();
+
+  package.write(file, writer.parts);
+  std::shared_ptr<Package> written = Package::fromFile(file);
+  for (const std::function<void()>& update : writer.afterWrite) update();
+  presentation.package = std::move(written);
+  presentation.markSaved();
+}
+
+}  // namespace zeltapj::peers::powerpoint::pptx

@@ -1,0 +1,82 @@
+// Taking a WA text string apart and reading its numbers and flags.
+#include "bridge/WATextFormat.h"
+
+#include <cmath>
+#include <limits>
+
+#include "automation/Conversions.h"
+#include "automation/Error.h"
+
+namespace zeltapj::bridge {
+
+using automation::BStr;
+using automation::BStrView;
+
+WATextFields splitWAText(BStrView w) {
+  WATextFields fields;
+  std::optional<BStr>* slots[] = {&fields.font, &fields.size, &fields.flags, &fields.charsets};
+  std::size_t start = 0;
+  for (std::optional<BStr>* slot : slots) {
+    const std::size_t hash = w.find(u'#', start);
+    if (hash == BStrView::npos) {
+      // Every later field is missing as well, and the text is the whole string.
+      fields.text = BStr(w);
+      return fields;
+    }
+    *slot = BStr(w.substr(start, hash - start));
+    start = hash + 1;
+  }
+  fields.text = BStr(w.substr(start));
+  return fields;
+}
+
+double readWATextNumber(BStrView field) {
+  // Only decimal numbers: "&H" and "&O" prefixes are not part of the format.
+  const std::size_t first = field.find_first_not_of(u" \t");
+  if (first != BStrView::npos && field[first] == u'&') return 0;
+  return automation::val(field);
+}
+
+std::pair<bool, bool> readWATextFlags(BStrView field) {
+  auto flag = [&](std::size_t i) {
+    if (i >= field.size() || field[i] < u'0' || field[i] > u'9')
+      throw automation::Error(automation::errc::TypeMismatch, u"A WA text flag is not a digit.");
+    return field[i] != u'0';
+  };
+  const bool bold = flag(0);
+  return {bold, flag(1)};
+}
+
+std::vector<std::int16_t> readWATextCharsets(BStrView field) {
+  std::vector<std::int16_t> values;
+  auto take = [&](BStrView token) {
+    const double rounded = automation::roundHalfEven(readWATextNumber(token));
+    if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max()))
+      throw automation::Error(automation::errc::Overflow, u"A WA text character set is beyond the 16-bit range.");
+    values.push_back(static_cast<std::int16_t>(rounded));
+  };
+  std::size_t start = 0;
+  for (std::size_t comma = field.find(u','); comma != BStrView::npos; comma = field.find(u',', start)) {
+    take(field.substr(start, comma - start));
+    start = comma + 1;
+  }
+  // A last value without its ","; blanks alone after the last "," are no value.
+  if (field.substr(start).find_first_not_of(u" \t") != BStrView::npos) take(field.substr(start));
+  return values;
+}
+
+std::vector<std::size_t> waTextCharacters(BStrView text) {
+  std::vector<std::size_t> lengths;
+  lengths.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const char16_t c = text[i];
+    const bool pair = i + 1 < text.size() && ((c == u'\r' && text[i + 1] == u'\n') ||
+                                              (c >= 0xD800 && c <= 0xDBFF && text[i + 1] >= 0xDC00 &&
+                                               text[i + 1] <= 0xDFFF));
+    lengths.push_back(pair ? 2 : 1);
+    i += pair ? 2 : 1;
+  }
+  return lengths;
+}
+
+}  // namespace zeltapj::bridge

@@ -1,0 +1,43 @@
+// WATextFormat: the WA text string — font, size, flags, character sets and text separated by
+// "#" — taken apart into its fields, and the reading of each field's values.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "automation/BStr.h"
+
+namespace zeltapj::bridge {
+
+// The fields of a WA text as the writer finds them. A "#" that is missing leaves its field
+// and every later one out; the text is then the whole string.
+struct WATextFields {
+  std::optional<automation::BStr> font;
+  std::optional<automation::BStr> size;
+  std::optional<automation::BStr> flags;
+  std::optional<automation::BStr> charsets;
+  automation::BStr text;
+};
+
+[[nodiscard]] WATextFields splitWAText(automation::BStrView waText);
+
+// The leading decimal number of a field (blanks skipped, a sign, a point as the decimal
+// separator whatever the locale, an exponent); a field without one reads as 0.
+[[nodiscard]] double readWATextNumber(automation::BStrView field);
+
+// The bold and italic flags: "0" off, "1" to "9" on. Anything else in the first two places,
+// a field shorter than two included, raises 13.
+[[nodiscard]] std::pair<bool, bool> readWATextFlags(automation::BStrView field);
+
+// The character-set values, each ending with ","; a last value without its "," is taken
+// too, so that the form the component reads out is accepted back. A value beyond the 16-bit
+// range raises 6.
+[[nodiscard]] std::vector<std::int16_t> readWATextCharsets(automation::BStrView field);
+
+// The characters of a text as the box counts them: a CR LF pair and a surrogate pair are one
+// character each. Returns the length in UTF-16 units of each.
+[[nodiscard]] std::vector<std::size_t> waTextCharacters(automation::BStrView text);
+
+}  // namespace zeltapj::bridge

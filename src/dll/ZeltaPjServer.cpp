@@ -1,0 +1,21 @@
+// The classes ZeltaPj.dll serves. A class joins the list once it is built; registration and
+// the class factories take only what is listed.
+#include "automation/com/ServerClasses.h"
+
+#include <vector>
+
+#include "bridge/clsInCommunicate.h"
+#include "dll/ApartmentComponent.h"
+#include "typelib/ZeltaPjLibrary.h"
+
+namespace zeltapj::automation::com {
+
+std::span<const ServerClass> serverClasses() {
+  static const std::vector<ServerClass> classes = {
+      {&typelib::zeltaPjClass(u"clsInCommunicate"),
+       [] { return bridge::clsInCommunicate::create(dll::apartmentComponent()); }},
+  };
+  return classes;
+}
+
+}  // namespace zeltapj::automation::com

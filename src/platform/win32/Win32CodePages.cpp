@@ -1,0 +1,61 @@
+// Code-page conversion one character at a time, so that each undecodable byte becomes one
+// U+FFFD and a cut double-byte character never swallows the byte after it.
+#include "platform/win32/Win32CodePages.h"
+
+#include <windows.h>
+
+namespace zeltapj::platform::win32 {
+
+namespace {
+
+constexpr char16_t kReplacement = u'\uFFFD';
+
+// Decodes one character of `length` bytes; false when the code page rejects it.
+bool decodeOne(UINT codePage, const char* bytes, int length, automation::BStr& out) {
+  wchar_t units[4];
+  const int n = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes, length, units, 4);
+  if (n <= 0) return false;
+  out.append(units, units + n);
+  return true;
+}
+
+}  // namespace
+
+automation::BStr Win32CodePages::decode(std::uint32_t codePage, std::string_view bytes) const {
+  automation::BStr out;
+  out.reserve(bytes.size());
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const bool lead = IsDBCSLeadByteEx(codePage, static_cast<BYTE>(bytes[i])) != 0;
+    if (lead && i + 1 < bytes.size() && decodeOne(codePage, bytes.data() + i, 2, out)) {
+      i += 2;
+      continue;
+    }
+    if (!lead && decodeOne(codePage, bytes.data() + i, 1, out)) {
+      i += 1;
+      continue;
+    }
+    out.push_back(kReplacement);
+    i += 1;
+  }
+  return out;
+}
+
+bool Win32CodePages::tryEncode(std::uint32_t codePage, automation::BStrView text, std::string& bytes) const {
+  bytes.clear();
+  if (text.empty()) return true;
+  const auto* units = reinterpret_cast<const wchar_t*>(text.data());
+  const int length = static_cast<int>(text.size());
+  BOOL usedDefault = FALSE;
+  const int size = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, units, length, nullptr, 0, nullptr,
+                                       &usedDefault);
+  if (size <= 0 || usedDefault) return false;
+  bytes.resize(static_cast<std::size_t>(size));
+  WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, units, length, bytes.data(), size, nullptr,
+                      &usedDefault);
+  return !usedDefault;
+}
+
+bool Win32CodePages::supports(std::uint32_t codePage) const { return IsValidCodePage(codePage) != 0; }
+
+}  // namespace zeltapj::platform::win32

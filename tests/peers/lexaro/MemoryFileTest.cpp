@@ -1,0 +1,295 @@
+// The Lexaro stand-in's memory and glossary files: a TMX written by another tool and one of our
+// own survive load, save and load; broken files are refused with their line and change nothing;
+// saving replaces the file whole and keeps its mode; glossaries pick their columns by language.
+#include "lexaro/Lexaro.h"
+
+#include "automation/Error.h"
+#include "automation/InProcessRuntime.h"
+#include "lexaro/LexaroErrors.h"
+#include "lexaro/MemoryFile.h"
+#include "lexaro/PlainText.h"
+#include "support/ErrorNumber.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace zeltapj::peers::lexaro {
+namespace {
+
+namespace fs = std::filesystem;
+using automation::BStr;
+using ::testing::HasSubstr;
+
+const fs::path kData = fs::path(ZELTAPJ_TEST_DATA_DIR) / "tmx";
+
+class MemoryFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("zeltapj-tmx-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  fs::path write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+    return folder / name;
+  }
+  static std::string contentOf(const fs::path& path) { return readWholeFile(path); }
+
+  // Loads, saves, loads into a second stand-in and saves again: both stand-ins must hold the
+  // same, and the second file must be the first.
+  void expectRoundTrip(Lexaro& first) {
+    first.saveMemory(folder / "one.tmx");
+    Lexaro second;
+    second.loadMemory(folder / "one.tmx");
+    EXPECT_EQ(second.store().header(), first.store().header());
+    ASSERT_EQ(second.units().size(), first.units().size());
+    for (std::size_t i = 0; i < first.units().size(); ++i) {
+      EXPECT_EQ(second.units()[i].sourceRtf, first.units()[i].sourceRtf) << "unit " << i;
+      EXPECT_EQ(second.units()[i].translationRtf, first.units()[i].translationRtf) << "unit " << i;
+      EXPECT_EQ(second.units()[i].record, first.units()[i].record) << "unit " << i;
+    }
+    second.saveMemory(folder / "two.tmx");
+    EXPECT_EQ(contentOf(folder / "two.tmx"), contentOf(folder / "one.tmx"));
+  }
+
+  fs::path folder;
+};
+
+TEST_F(MemoryFileTest, AnotherToolsFileKeepsUnitsLanguagesTranslationsElementsAndDates) {
+  Lexaro lexaro;
+  lexaro.loadMemory(kData / "other-tool.tmx");
+
+  const MemoryHeader& header = lexaro.store().header();
+  EXPECT_EQ(header.sourceLanguage, "en-US");
+  EXPECT_EQ(header.targetLanguage, "de-DE");
+  EXPECT_EQ(header.adminLanguage, "en-us");
+  EXPECT_EQ(header.originalFormat, "OtherTM");
+  EXPECT_EQ(header.dataType, "html");
+  EXPECT_EQ(header.creationDate, "20230101T090000Z");
+  EXPECT_EQ(header.creationId, "alice");
+  EXPECT_EQ(header.extras, "<prop type=\"x-project\">Brochure</prop><note>Exported for review</note>");
+
+  // Two translations in one <tu> are two units; a source that is not the first <tuv> and a
+  // language written "lang" in another case are found; foreign codes are their own text.
+  const std::vector<Unit>& units = lexaro.units();
+  ASSERT_EQ(units.size(), 5u);
+  EXPECT_EQ(units[0].sourceRtf, u"Press <b>Save</b> now");
+  EXPECT_EQ(units[0].translationRtf, u"Jetzt <b>Speichern</b> drücken");
+  EXPECT_EQ(units[1].sourceRtf, u"Press <b>Save</b> now");
+  EXPECT_EQ(units[1].translationRtf, u"Drücken Sie jetzt <b>Speichern</b>");
+  EXPECT_EQ(units[2].sourceRtf, u"Click <a href=\"x\"/> here");
+  EXPECT_EQ(units[2].translationRtf, u"Cliquez <a href=\"x\"/> ici");
+  EXPECT_EQ(units[3].sourceRtf, u"<i>Total: 1,250.5 & morealt text");
+  EXPECT_EQ(units[3].translationRtf, u"Summe: 1.250,5 & mehr");
+  EXPECT_EQ(units[4].sourceRtf, u"Only a source");
+  EXPECT_EQ(units[4].translationRtf, u"");
+
+  const UnitRecord& first = units[0].record;
+  EXPECT_EQ(first.sourceLanguage, "en-US");
+  EXPECT_EQ(first.targetLanguage, "de-DE");
+  EXPECT_EQ(first.creationDate, "20230102T100000Z");
+  EXPECT_EQ(first.creationId, "alice");
+  EXPECT_EQ(first.changeDate, "20230105T120000Z");  // the <tuv>'s own
+  EXPECT_EQ(first.changeId, "bob");
+  EXPECT_EQ(units[1].record.changeDate, "");
+  EXPECT_EQ(first.attributes, (std::vector<std::pair<std::string, std::string>>{{"tuid", "7"}, {"usagecount", "3"}}));
+  EXPECT_EQ(first.extras, "<prop type=\"x-client\">ACME</prop>");
+  EXPECT_EQ(units[2].record.sourceLanguage, "EN-us");
+  EXPECT_EQ(units[2].record.targetLanguage, "fr-FR");
+  EXPECT_EQ(units[2].record.changeId, "carol");
+  EXPECT_EQ(units[4].record.targetLanguage, "");
+
+  expectRoundTrip(lexaro);
+  const std::string saved = contentOf(folder / "one.tmx");
+  for (const char* element :
+       {"<bpt i=\"1\" type=\"bold\">&lt;b&gt;</bpt>Speichern<ept i=\"1\">&lt;/b&gt;</ept>",
+        "<ph x=\"1\" type=\"link\">&lt;a href=\"x\"/&gt;</ph>", "<it pos=\"begin\" x=\"2\">&lt;i&gt;</it>",
+        "<hi type=\"x-key\">1,250.5</hi>", "<ph><sub>alt text</sub></ph>"})
+    EXPECT_THAT(saved, HasSubstr(element));
+}
+
+TEST_F(MemoryFileTest, StoredTranslationsKeepTheirFormattingAndAreDated) {
+  Lexaro lexaro;
+  lexaro.loadMemory(kData / "other-tool.tmx");
+  lexaro.setUser("translator");
+  lexaro.store().setClock([] { return std::string("20261224T160000Z"); });
+  const BStr source = u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Open the \\b file\\b0  now}";
+  const BStr translation = u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 \\'d6ffne die \\b Datei\\b0  jetzt}";
+  lexaro.store().putTranslation(source, translation);
+  lexaro.store().addTranslation(source, u"{\\rtf1 Die Datei \\i jetzt\\i0  \\u246?ffnen}");
+  lexaro.store().putTranslation(u"Press <b>Save</b> now", u"Jetzt sichern");
+
+  const std::vector<Unit>& units = lexaro.units();
+  ASSERT_EQ(units.size(), 7u);
+  EXPECT_EQ(units[0].record.changeDate, "20261224T160000Z");
+  EXPECT_EQ(units[0].record.changeId, "translator");
+  EXPECT_EQ(units[0].record.translationMarkup, "");  // written anew from the text
+  EXPECT_EQ(units[5].record.creationDate, "20261224T160000Z");
+  EXPECT_EQ(units[6].record.creationId, "translator");
+
+  lexaro.saveMemory(folder / "session.tmx");
+  Lexaro reloaded;
+  reloaded.loadMemory(folder / "session.tmx");
+  expectRoundTrip(reloaded);
+  EXPECT_EQ(reloaded.units()[0].translationRtf, u"Jetzt sichern");
+  for (std::size_t i = 5; i < 7; ++i) {
+    for (const auto& [before, after] : {std::pair{units[i].sourceRtf, reloaded.units()[i].sourceRtf},
+                                        {units[i].translationRtf, reloaded.units()[i].translationRtf}}) {
+      const SegmentText a = readSegment(before);
+      const SegmentText b = readSegment(after);
+      EXPECT_EQ(b.text, a.text);
+      ASSERT_EQ(b.looks.size(), a.looks.size());
+      for (std::size_t c = 0; c < a.looks.size(); ++c) EXPECT_TRUE(looksAlike(b.looks[c], a.looks[c]));
+    }
+  }
+  EXPECT_EQ(reloaded.store().search(source).matches().size(), 2u);
+}
+
+struct BrokenCase {
+  const char* name;
+  std::string body;  // begins on line 3
+  std::size_t line;
+  const char* says;
+};
+
+class BrokenFiles : public MemoryFileTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenFiles, AreRefusedWithTheirLineAndChangeNothing) {
+  const BrokenCase& c = GetParam();
+  automation::InProcessRuntime runtime;  // outlives the run
+  Lexaro lexaro;
+  lexaro.start(runtime);
+  lexaro.loadMemory(kData / "other-tool.tmx");
+  const fs::path path = write("broken.tmx", "<?xml version=\"1.0\"?>\n<tmx version=\"1.4\">\n" + c.body);
+  try {
+    lexaro.loadMemory(path);
+    FAIL() << "loaded";
+  } catch (const automation::Error& e) {
+    EXPECT_EQ(e.number(), errors::kBadMemoryFile);
+    const std::string description = automation::toUtf8(e.description());
+    EXPECT_THAT(description, HasSubstr(path.string()));
+    EXPECT_THAT(description, HasSubstr("line " + std::to_string(c.line) + ": "));
+    EXPECT_THAT(description, HasSubstr(c.says));
+  }
+  EXPECT_EQ(lexaro.units().size(), 5u);
+  EXPECT_EQ(lexaro.store().header().originalFormat, "OtherTM");
+}
+
+const std::string kHeader = "<header srclang=\"en\"/>\n";
+INSTANTIATE_TEST_SUITE_P(
+    Tmx, BrokenFiles,
+    ::testing::Values(
+        BrokenCase{"NotWellFormed", kHeader + "<body>\n<tu><tuv xml:lang=\"en\"><seg>a</tuv></tu>", 5, "mismatch"},
+        BrokenCase{"Truncated", kHeader + "<body>\n<tu>", 5, ""},
+        BrokenCase{"NoHeader", "<body/></tmx>", 2, "no <header>"},
+        BrokenCase{"NoSourceLanguage", "<header/><body/></tmx>", 3, "no srclang"},
+        BrokenCase{"NoBody", kHeader + "</tmx>", 2, "no <body>"},
+        BrokenCase{"StrangerInBody", kHeader + "<body>\n\n<tuv/></body></tmx>", 6, "<tuv> in <body>"},
+        BrokenCase{"UnitWithoutVariants", kHeader + "<body>\n<tu/></body></tmx>", 5, "<tu> has no <tuv>"},
+        BrokenCase{"VariantWithoutLanguage", kHeader + "<body>\n<tu>\n<tuv><seg/></tuv></tu></body></tmx>", 6, "no xml:lang"},
+        BrokenCase{"VariantWithoutSegment", kHeader + "<body><tu><tuv xml:lang=\"en\"/></tu></body></tmx>", 4, "no <seg>"},
+        BrokenCase{"StrangerInSegment", kHeader + "<body><tu><tuv xml:lang=\"en\"><seg>\n<b>x</b></seg></tuv></tu></body></tmx>", 5, "<b> in a segment"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Large memories are read by several threads in runs of units: the units keep the file's order
+// and the first fault in the file is the one reported, whichever run finds it first.
+TEST_F(MemoryFileTest, LargeMemoriesKeepTheirOrderAndReportTheFirstFault) {
+  constexpr std::size_t kUnits = 40000;
+  auto memory = [&](std::size_t brokenA, std::size_t brokenB) {
+    std::string tmx = "<?xml version=\"1.0\"?>\n<tmx version=\"1.4\">\n<header srclang=\"en\"/>\n<body>\n";
+    for (std::size_t i = 0; i < kUnits; ++i) {
+      const std::string n = std::to_string(i);
+      if (i == brokenA || i == brokenB)
+        tmx += "<tu><tuv><seg>x</seg></tuv></tu>\n";
+      else
+        tmx += "<tu><tuv xml:lang=\"en\"><seg>unit " + n + "</seg></tuv><tuv xml:lang=\"" +
+               (i < 30000 ? "de" : "fr") + "\"><seg>Einheit " + n + "</seg></tuv></tu>\n";
+    }
+    return tmx + "</body></tmx>\n";
+  };
+  Lexaro lexaro;
+  lexaro.loadMemory(write("large.tmx", memory(kUnits, kUnits)));
+  ASSERT_EQ(lexaro.units().size(), kUnits);
+  for (std::size_t i = 0; i < kUnits; ++i) {
+    ASSERT_EQ(lexaro.units()[i].sourceRtf, automation::fromUtf8("unit " + std::to_string(i)));
+    ASSERT_EQ(lexaro.units()[i].translationRtf, automation::fromUtf8("Einheit " + std::to_string(i)));
+  }
+  EXPECT_EQ(lexaro.store().header().targetLanguage, "de");
+  EXPECT_EQ(lexaro.store().search(u"unit 31234").matches().front().unit, 31234u);
+
+  try {
+    lexaro.loadMemory(write("broken.tmx", memory(35000, 2000)));
+    ADD_FAILURE() << "loaded";
+  } catch (const automation::Error& e) {
+    EXPECT_THAT(automation::toUtf8(e.description()), HasSubstr("line 2005: <tuv> has no xml:lang"));
+  }
+  EXPECT_EQ(lexaro.units().size(), kUnits);
+}
+
+TEST(MemoryFileDocument, OtherRootIsRefused) {
+  Lexaro lexaro;
+  const fs::path path = fs::temp_directory_path() / "zeltapj-tmx-root.xml";
+  std::ofstream(path) << "<?xml version=\"1.0\"?>\n\n<xliff/>";
+  try {
+    lexaro.loadMemory(path);
+    ADD_FAILURE() << "loaded";
+  } catch (const automation::Error& e) {
+    EXPECT_THAT(automation::toUtf8(e.description()), HasSubstr("line 3: the document is <xliff>, not <tmx>"));
+  }
+  fs::remove(path);
+}
+
+TEST_F(MemoryFileTest, SavingReplacesTheFileWholeKeepingItsMode) {
+  Lexaro lexaro;
+  lexaro.addUnit(u"Hello", u"Hallo");
+  const fs::path path = write("memory.tmx", "old content");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  lexaro.saveMemory(path);
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_THAT(contentOf(path), HasSubstr("<seg>Hallo</seg>"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // nothing left beside it
+
+  // A path that cannot be written leaves nothing behind either.
+  EXPECT_EQ(zeltapj::testing::errorNumberOf([&] { lexaro.saveMemory(folder / "missing" / "m.tmx"); }),
+            automation::errc::PathNotFound);
+  EXPECT_EQ(zeltapj::testing::errorNumberOf([&] { lexaro.saveMemory(folder); }), automation::errc::PathFileAccessError);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  EXPECT_EQ(zeltapj::testing::errorNumberOf([&] { lexaro.loadMemory(folder / "absent.tmx"); }),
+            automation::errc::FileNotFound);
+}
+
+TEST_F(MemoryFileTest, GlossaryColumnsAreChosenByTheMemorysLanguages) {
+  Lexaro lexaro;  // a new memory: en-US to ja-JP
+  lexaro.loadGlossary(kData / "glossary.tsv");
+  EXPECT_EQ(lexaro.store().search(u"Save the file").terms(), (std::vector<BStr>{u"保存", u"ファイル"}));
+
+  // Columns in another order, named by their primary language; the old terms are replaced.
+  lexaro.loadGlossary(write("reversed.tsv", "\xEF\xBB\xBFja\tEN\r\n\xe5\x8d\xb0\xe5\x88\xb7\tprint\r\n"));
+  EXPECT_EQ(lexaro.store().search(u"print the file").terms(), (std::vector<BStr>{u"印刷"}));
+}
+
+TEST_F(MemoryFileTest, BrokenGlossariesNameTheirLine) {
+  Lexaro lexaro;
+  for (const auto& [bytes, says] :
+       {std::pair{"en-US\tde-DE\nfile\tDatei\n", "line 1: the header line \"en-US\tde-DE\" names no column for ja-JP"},
+        {"ja-JP\tx\ten-US\n\xe5\x8d\xb0\xe5\x88\xb7\tx\tprint\n\nfile\n", "line 4: the line has 1 cells; the languages' columns need 3"},
+        {"", "line 1: the glossary is empty"}}) {
+    try {
+      lexaro.loadGlossary(write("terms.tsv", bytes));
+      ADD_FAILURE() << "loaded " << bytes;
+    } catch (const automation::Error& e) {
+      EXPECT_EQ(e.number(), errors::kBadGlossaryFile);
+      EXPECT_THAT(automation::toUtf8(e.description()), HasSubstr(says));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zeltapj::peers::lexaro

@@ -1,0 +1,135 @@
+// A unit's text as a TMX segment and back: visible text apart from the RTF codes, the codes as
+// paired or isolated inline elements, and the same text and formatting read back.
+#include "lexaro/TmxSegment.h"
+
+#include "lexaro/MachineCodePages.h"
+#include "lexaro/PlainText.h"
+#include "lexaro/TmxReader.h"
+#include "richtext/Document.h"
+#include "richtext/rtf/Rtf.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+namespace zeltapj::peers::lexaro {
+namespace {
+
+using automation::BStr;
+using automation::BStrView;
+
+std::string unescaped(std::string text) {
+  for (const auto& [from, to] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&#xD;", "\r"}, {"&amp;", "&"}})
+    for (std::size_t at; (at = text.find(from)) != std::string::npos;)
+      text.replace(at, std::string(from).size(), to);
+  return text;
+}
+
+// The segment's text outside its elements (our own markup never nests them).
+std::string textOf(const std::string& markup) {
+  static const std::regex element(R"(<\w+[^>]*/>|<(\w+)[^>]*>[^<]*</\1>)");
+  return unescaped(std::regex_replace(markup, element, ""));
+}
+
+// The unit the memory reads from the segment.
+ReadUnit readBack(const std::string& markup) {
+  const MemoryContent content = readTmx(
+      "<tmx version=\"1.4\"><header srclang=\"en\"/><body><tu><tuv xml:lang=\"en\"><seg>" + markup +
+      "</seg></tuv></tu></body></tmx>");
+  return content.units.at(0);
+}
+
+richtext::Format font(const char16_t* name, std::int16_t charset) {
+  richtext::Format f;
+  f.size = 12;
+  f.westernFont = {name, charset};
+  f.asianFont = {u"MS Mincho", 128};
+  return f;
+}
+
+BStr boxRtf() {
+  richtext::Document document;
+  richtext::Format plain = font(u"Arial", 0);
+  richtext::Format bold = plain;
+  bold.bold = true;
+  document.append(u"Save ", plain, false);
+  document.append(u"the {file}", bold, false);
+  document.append(u" now \u00e9\\ ", plain, false);
+  document.append(u"\u4fdd\u5b58", plain, true);
+  document.setEndMarkFormat(plain);
+  BStr rtf = richtext::rtf::write(document, machineCodePages());
+  // As clients store it: without its paragraph words.
+  for (std::size_t at; (at = rtf.find(u"\\par")) != BStr::npos;) rtf.erase(at, 4);
+  return rtf;
+}
+
+struct SegmentCase {
+  const char* name;
+  BStr unit;
+  std::string text;  // the segment's text outside its elements
+};
+
+class SegmentCases : public ::testing::TestWithParam<SegmentCase> {};
+
+TEST_P(SegmentCases, TextStandsApartFromCodesAndReadsBackTheSame) {
+  const SegmentCase& c = GetParam();
+  const std::string markup = segmentMarkup(c.unit);
+  EXPECT_EQ(textOf(markup), c.text) << markup;
+
+  const ReadUnit read = readBack(markup);
+  const BStr& back = read.unit.sourceRtf;
+  const SegmentText before = readSegment(c.unit);
+  const SegmentText after = readSegment(back);
+  EXPECT_EQ(after.text, before.text) << automation::toUtf8(back);
+  // The memory matches on the shown text without reading the RTF again.
+  EXPECT_EQ(read.sourceText, before.text);
+  EXPECT_EQ(read.foldedSource, before.folded);
+  ASSERT_EQ(after.looks.size(), before.looks.size());
+  for (std::size_t i = 0; i < before.looks.size(); ++i)
+    EXPECT_TRUE(looksAlike(after.looks[i], before.looks[i])) << "character " << i;
+  // Once read back, the text is written the same way again.
+  EXPECT_EQ(segmentMarkup(back), markup);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, SegmentCases,
+    ::testing::Values(
+        SegmentCase{"Plain", u"Fish & <chips> \"now\"", "Fish & <chips> \"now\""},
+        SegmentCase{"TheBoxsRtf", boxRtf(), "Save the {file} now \u00e9\\ \u4fdd\u5b58"},
+        SegmentCase{"CodePageBytesUnicodeAndWords",
+                    u"{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset128 MS Gothic;}}"
+                    u"\\f0 caf\\'e9\\emdash\\tab x\\uc2\\u8364\\'80\\'80 {\\dbch\\f1 \\'82\\'a0}\\uc0\\u8364 1}",
+                    "caf\u00e9\u2014\tx\u20ac \u3042\u20ac1"},
+        SegmentCase{"UnbalancedGroups", u"{\\rtf1 a}}{\\b b", "ab"},
+        SegmentCase{"BreaksAndHyphens",
+                    u"{\\rtf1 one\\line two\\cell three\r\nfour\\-five\\~six\\_seven{\\*\\x \\par}}",
+                    "onetwothree\r\nfour\u00adfive\u00a0six\u2011seven"},
+        SegmentCase{"FieldInstructionsAreCode",
+                    u"{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt here}}.}", "see here."}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(SegmentMarkup, FormattingRunsArePairsHoldingTheirRtf) {
+  const std::string markup = segmentMarkup(u"{\\rtf1\\ansi\\f0 one \\b two\\b0  three {\\i four}}");
+  EXPECT_EQ(markup,
+            "<bpt i=\"1\">{\\rtf1\\ansi\\f0 </bpt>one <bpt i=\"2\">\\b </bpt>two<ept i=\"2\"/>"
+            "<bpt i=\"3\">\\b0 </bpt> three <ept i=\"3\"/><bpt i=\"4\">{\\i </bpt>four<ept i=\"4\">}</ept>"
+            "<ept i=\"1\">}</ept>");
+  EXPECT_EQ(segmentMarkup(u"{\\rtf1 a}}{\\b b"),
+            "<bpt i=\"1\">{\\rtf1 </bpt>a<ept i=\"1\">}</ept><it pos=\"end\">}</it>"
+            "<it pos=\"begin\">{\\b </it>b");
+}
+
+TEST(TextsOfSegment, ForeignCodesAreTheirOwnTextAndRtfTextIsEscaped) {
+  EXPECT_EQ(textsOfSegment({{false, "Press "}, {true, "<b>"}, {false, "Save"}, {true, "</b>"}}).unit,
+            u"Press <b>Save</b>");
+  // Text next to a word is parted from it; braces, backslashes and non-ASCII are escaped.
+  const SegmentTexts rtf =
+      textsOfSegment({{true, "{\\rtf1\\b"}, {false, "1{\\}\u00e9"}, {true, "\\uc0"}, {false, "\u00e9"},
+                      {true, "\\line"}, {false, "2\r\n"}, {true, "}"}});
+  EXPECT_EQ(rtf.unit, u"{\\rtf1\\b 1\\{\\u92?\\}\\u233?\\uc0\\u233\\line 2\r\n}");
+  EXPECT_EQ(rtf.shown, u"1{\\}\u00e9\u00e9 2\r\n");
+}
+
+}  // namespace
+}  // namespace zeltapj::peers::lexaro

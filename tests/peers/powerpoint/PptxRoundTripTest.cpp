@@ -1,0 +1,139 @@
+// Open and save keep every part and byte the model does not change; changed text bodies and
+// tags go where PowerPoint keeps them.
+#include <gtest/gtest.h>
+
+#include "PackageFiles.h"
+#include "powerpoint/pptx/Package.h"
+#include "powerpoint/pptx/PackageError.h"
+#include "powerpoint/pptx/PresentationReader.h"
+#include "powerpoint/pptx/PresentationWriter.h"
+
+namespace zeltapj::peers::powerpoint::pptx {
+namespace {
+
+using presentation::Presentation;
+using testing::minimalDeck;
+using testing::readZip;
+using testing::textShape;
+
+const std::string kSlideOne =
+    textShape(4, "Title 1",
+              "<a:p><a:pPr algn=\"ctr\"/><a:r><a:rPr lang=\"en-US\" b=\"1\" dirty=\"0\"/><a:t>Keep me</a:t></a:r>"
+              "<a:fld id=\"{1}\" type=\"slidenum\"><a:rPr lang=\"en-US\"/><a:t>1</a:t></a:fld></a:p>") +
+    "<!-- a comment mentioning </p:txBody> -->" +
+    textShape(5, "Body", "<a:p><a:r><a:rPr lang=\"en-US\" sz=\"2000\"/><a:t>Translate me</a:t></a:r></a:p>");
+
+class PptxRoundTripTest : public ::testing::Test {
+ protected:
+  PptxRoundTripTest() { testing::writeZip(original, minimalDeck({kSlideOne, textShape(2, "Other", "<a:p/>")})); }
+  std::shared_ptr<Presentation> open(const std::filesystem::path& file) { return readPresentation(Package::fromFile(file)); }
+
+  testing::ScratchFolder scratch;
+  std::filesystem::path original = scratch / "original.pptx";
+  std::filesystem::path saved = scratch / "saved.pptx";
+};
+
+TEST_F(PptxRoundTripTest, SavingWithoutChangesKeepsEveryPart) {
+  auto p = open(original);
+  writePresentation(*p, saved);
+  EXPECT_EQ(readZip(saved), readZip(original));
+}
+
+TEST_F(PptxRoundTripTest, OnlyTheChangedTextBodyIsRewritten) {
+  auto p = open(original);
+  presentation::TextBody& body = *p->slides[0]->shapes[1].text;
+  auto paragraphs = body.paragraphs();
+  paragraphs[0].runs[0].text = u"Übersetzt & <fertig>";
+  paragraphs[0].runs[0].format.italic = true;
+  body.setParagraphs(paragraphs);
+  writePresentation(*p, saved);
+
+  auto before = readZip(original);
+  auto after = readZip(saved);
+  const std::string slide = "/ppt/slides/slide1.xml";
+  for (const auto& [name, bytes] : before) {
+    if (name != slide) {
+      EXPECT_EQ(after.at(name), bytes) << name;
+    }
+  }
+  EXPECT_EQ(after.size(), before.size());
+  // Everything before the changed body, the comment and the first shape included, is as it was.
+  const std::string& oldSlide = before.at(slide);
+  const std::string& newSlide = after.at(slide);
+  const std::size_t bodyStart = oldSlide.find("<p:txBody>", oldSlide.find("name=\"Body\""));
+  EXPECT_EQ(newSlide.substr(0, bodyStart), oldSlide.substr(0, bodyStart));
+  const std::string tail = "</p:sp></p:spTree>";
+  EXPECT_EQ(newSlide.substr(newSlide.rfind(tail)), oldSlide.substr(oldSlide.rfind(tail)));
+  EXPECT_NE(newSlide.find("<a:rPr lang=\"en-US\" sz=\"2000\" i=\"1\"/><a:t>Übersetzt &amp; &lt;fertig&gt;</a:t>"),
+            std::string::npos)
+      << newSlide;
+
+  auto reread = open(saved);
+  EXPECT_EQ(reread->slides[0]->shapes[1].text->text(), u"Übersetzt & <fertig>");
+  EXPECT_EQ(reread->slides[0]->shapes[0].text->text(), u"Keep me1");
+  // A second save starts from the written file.
+  writePresentation(*reread, scratch / "again.pptx");
+  EXPECT_EQ(readZip(scratch / "again.pptx"), after);
+}
+
+TEST_F(PptxRoundTripTest, RewrittenBodiesKeepFieldsParagraphPropertiesAndRunExtras) {
+  auto p = open(original);
+  presentation::TextBody& body = *p->slides[0]->shapes[0].text;
+  auto paragraphs = body.paragraphs();
+  paragraphs[0].runs[0].text = u"Changed";
+  body.setParagraphs(paragraphs);
+  writePresentation(*p, saved);
+  const std::string slide = readZip(saved).at("/ppt/slides/slide1.xml");
+  EXPECT_NE(slide.find("<a:p><a:pPr algn=\"ctr\"/><a:r><a:rPr lang=\"en-US\" b=\"1\" dirty=\"0\"/><a:t>Changed</a:t></a:r>"
+                       "<a:fld id=\"{1}\" type=\"slidenum\"><a:rPr lang=\"en-US\"/><a:t>1</a:t></a:fld></a:p>"),
+            std::string::npos)
+      << slide;
+}
+
+TEST_F(PptxRoundTripTest, TagsGoIntoTagsPartsThatTheOwnersName) {
+  auto p = open(original);
+  p->tags.add(u"zpjStopped", u"slide 1 shape 2");
+  p->slides[0]->tags.add(u"zpjState", u"working");
+  p->slides[0]->shapes[1].tags.add(u"zpjSource", u"Translate me");
+  writePresentation(*p, saved);
+
+  auto after = readZip(saved);
+  EXPECT_EQ(after.size(), readZip(original).size() + 3);  // three tags parts
+  EXPECT_NE(after.at("/[Content_Types].xml").find("presentationml.tags+xml"), std::string::npos);
+  EXPECT_NE(after.at("/ppt/slides/slide1.xml").find("<p:custDataLst><p:tags"), std::string::npos);
+  EXPECT_NE(after.at("/ppt/presentation.xml").find("<p:custDataLst>"), std::string::npos);
+  // The presentation's custom data goes before its default text style, as the schema orders it.
+  EXPECT_LT(after.at("/ppt/presentation.xml").find("custDataLst"), after.at("/ppt/presentation.xml").find("defaultTextStyle"));
+  EXPECT_EQ(after.at("/ppt/media/image1.png"), readZip(original).at("/ppt/media/image1.png"));
+
+  auto reread = open(saved);
+  EXPECT_EQ(reread->tags.value(u"ZPJSTOPPED"), u"slide 1 shape 2");
+  EXPECT_EQ(reread->slides[0]->tags.value(u"zpjstate"), u"working");
+  EXPECT_EQ(reread->slides[0]->shapes[1].tags.value(u"zpjSource"), u"Translate me");
+  EXPECT_EQ(reread->slides[0]->shapes[0].tags.count(), 0u);
+
+  // Changing a tag later rewrites only its tags part.
+  reread->slides[0]->tags.remove(u"zpjState");
+  writePresentation(*reread, scratch / "again.pptx");
+  auto again = readZip(scratch / "again.pptx");
+  std::size_t differing = 0;
+  for (const auto& [name, bytes] : after) differing += again.at(name) != bytes ? 1 : 0;
+  EXPECT_EQ(differing, 1u);
+  EXPECT_EQ(open(scratch / "again.pptx")->slides[0]->tags.count(), 0u);
+}
+
+TEST_F(PptxRoundTripTest, AFailedSaveLeavesTheOldFileAndNoTemporaryBehind) {
+  auto p = open(original);
+  p->slides[0]->shapes[1].text->setText(u"new");
+  const std::filesystem::path folderAsTarget = scratch / "folder.pptx";
+  std::filesystem::create_directories(folderAsTarget / "inside");
+  EXPECT_THROW(writePresentation(*p, folderAsTarget), PackageError);
+  EXPECT_TRUE(std::filesystem::is_directory(folderAsTarget / "inside"));
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".saving"), std::string::npos) << entry.path();
+  // The model still holds the change to write.
+  EXPECT_TRUE(p->slides[0]->shapes[1].text->changedSinceFile());
+}
+
+}  // namespace
+}  // namespace zeltapj::peers::powerpoint::pptx

@@ -1,0 +1,145 @@
+// standin-host: serves the PowerPoint and Lexaro stand-ins as running COM servers, registered
+// in the running-object table under PowerPoint.Application and Lexaro.Application.5, so that
+// ZeltaPj.dll in another process finds them exactly as it finds the real programs.
+//   standin-host none|lexaro|memory|both   runs until "standin-host stop"; "memory" is Lexaro
+//                                          with an open memory, "both" adds PowerPoint
+// It prints READY once registered and, when stopped, what Lexaro saw of its clients.
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <memory>
+
+#include "automation/InProcessRuntime.h"
+#include "automation/com/ComPtr.h"
+#include "automation/com/ObjectIdentity.h"
+#include "lexaro/Lexaro.h"
+#include "platform/win32/Win32FileSystem.h"
+#include "powerpoint/PowerPoint.h"
+
+namespace {
+
+using namespace zeltapj;
+namespace com = automation::com;
+
+constexpr const wchar_t* kStopEvent = L"ZeltaPjStandInHostStop";
+// The real PowerPoint's class id; the Lexaro stand-in's own.
+constexpr CLSID kPowerPointClsid = {0x91493441, 0x5a91, 0x11cf, {0x87, 0x00, 0x00, 0xaa, 0x00, 0x60, 0x26, 0x3b}};
+constexpr CLSID kLexaroClsid = {0x3c1f6a52, 0x8d2e, 0x4b7a, {0x9e, 0x41, 0x62, 0x0d, 0x5b, 0x17, 0xc8, 0x93}};
+
+// CLSIDFromProgID needs the ProgID's key; Wine sees only machine-wide class keys.
+bool registerProgId(const wchar_t* progId, REFCLSID clsid) {
+  wchar_t text[64];
+  StringFromGUID2(clsid, text, 64);
+  const std::wstring path = std::wstring(L"Software\\Classes\\") + progId + L"\\CLSID";
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS)
+    return false;
+  const LSTATUS status = RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
+                                        static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t)));
+  RegCloseKey(key);
+  return status == ERROR_SUCCESS;
+}
+
+void unregisterProgId(const wchar_t* progId) {
+  RegDeleteTreeW(HKEY_LOCAL_MACHINE, (std::wstring(L"Software\\Classes\\") + progId).c_str());
+  RegDeleteKeyW(HKEY_LOCAL_MACHINE, (std::wstring(L"Software\\Classes\\") + progId).c_str());
+}
+
+// Puts a stand-in's application object into the system's running-object table.
+DWORD registerActive(const automation::ObjectPtr& application, REFCLSID clsid) {
+  const auto dispatch = com::ComPtr<IDispatch>::adopt(com::dispatchOf(application));
+  DWORD cookie = 0;
+  if (FAILED(RegisterActiveObject(dispatch.get(), clsid, ACTIVEOBJECT_STRONG, &cookie))) return 0;
+  return cookie;
+}
+
+// An apartment thread serves calls through its message queue while it waits.
+void serveUntilStopped(HANDLE stop) {
+  for (;;) {
+    const DWORD woke = MsgWaitForMultipleObjects(1, &stop, FALSE, INFINITE, QS_ALLINPUT);
+    if (woke == WAIT_OBJECT_0) return;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+}
+
+int serve(const std::wstring& situation) {
+  const bool lexaroRuns = situation != L"none";
+  const bool memoryOpen = situation == L"memory" || situation == L"both";
+  const bool powerPointRuns = situation == L"both";
+  if (!registerProgId(L"PowerPoint.Application", kPowerPointClsid) ||
+      !registerProgId(L"Lexaro.Application.5", kLexaroClsid)) {
+    std::printf("cannot register the stand-ins' ProgIDs\n");
+    return 1;
+  }
+  const HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, kStopEvent);
+
+  automation::InProcessRuntime runtime;
+  peers::lexaro::Lexaro lexaro;
+  peers::powerpoint::PowerPoint powerPoint(std::make_shared<platform::win32::Win32FileSystem>());
+  DWORD lexaroCookie = 0;
+  DWORD powerPointCookie = 0;
+  if (lexaroRuns) {
+    lexaro.start(runtime);
+    if (memoryOpen) lexaro.openMemory(u"stand-in.tm");
+    lexaroCookie = registerActive(lexaro.application(), kLexaroClsid);
+  }
+  if (powerPointRuns) {
+    powerPoint.start(runtime);
+    powerPointCookie = registerActive(runtime.getObject(peers::powerpoint::PowerPoint::kProgId), kPowerPointClsid);
+  }
+  if ((lexaroRuns && lexaroCookie == 0) || (powerPointRuns && powerPointCookie == 0)) {
+    std::printf("cannot register in the running-object table\n");
+    return 1;
+  }
+  std::printf("READY %ls\n", situation.c_str());
+  std::fflush(stdout);
+
+  serveUntilStopped(stop);
+
+  if (lexaroCookie != 0) RevokeActiveObject(lexaroCookie, nullptr);
+  if (powerPointCookie != 0) RevokeActiveObject(powerPointCookie, nullptr);
+  std::printf("Lexaro: %zu client registration(s), interaction %s\n", lexaro.registeredClients().size(),
+              lexaro.interactionEnabled() ? "on" : "off");
+  powerPoint.quit();
+  lexaro.quit();
+  unregisterProgId(L"PowerPoint.Application");
+  unregisterProgId(L"Lexaro.Application.5");
+  CloseHandle(stop);
+  return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 2) {
+    std::printf("usage: standin-host none|lexaro|memory|both|stop\n");
+    return 2;
+  }
+  const std::wstring command = argv[1];
+  if (command == L"stop") {
+    const HANDLE stop = OpenEventW(EVENT_MODIFY_STATE, FALSE, kStopEvent);
+    if (stop == nullptr) return 1;
+    SetEvent(stop);
+    CloseHandle(stop);
+    return 0;
+  }
+  if (command != L"none" && command != L"lexaro" && command != L"memory" && command != L"both") {
+    std::printf("unknown situation\n");
+    return 2;
+  }
+  CoInitialize(nullptr);
+  int result = 1;
+  try {
+    result = serve(command);
+  } catch (const std::exception& e) {
+    std::printf("standin-host: %s\n", e.what());
+  }
+  CoUninitialize();
+  return result;
+}
