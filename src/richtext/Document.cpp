@@ -42,7 +42,9 @@ void Document::checkRange(std::size_t position, std::size_t itemCount) const {
   if (position > length() || itemCount > length() - position) outOfRange();
 }
 
-void Document::checkFormatIndex(std::int32_t formatIndex) const { (void)table_.at(formatIndex); }
+void Document::checkFormatIndex(std::int32_t formatIndex) const {
+  if (!table_.holds(formatIndex)) outOfRange();
+}
 
 ItemFormat Document::itemFormat(std::size_t zeroBased) const {
   if (zeroBased < length()) return formats_.valueAt(zeroBased);

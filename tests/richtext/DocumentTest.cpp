@@ -189,6 +189,29 @@ TEST(FormatTableTest, FormatsShareOneCopyOfEachFontName) {
   EXPECT_EQ(table.find(other), -1);  // equal hashes or not, names compare by value
 }
 
+TEST(FormatTableTest, FormatsReadBackWithTheirFontsAcrossClears) {
+  // Formats keep their fonts by number in a list of the table's: a font met before clear()
+  // must not lend its number to the fonts that come after it.
+  FormatTable table;
+  Format arial;
+  arial.westernFont = {u"Arial", 0};
+  arial.asianFont = {u"MS Mincho", 128};
+  Format mincho = arial;
+  mincho.westernFont = arial.asianFont;
+  mincho.bold = true;
+  ASSERT_EQ(table.findOrAdd(arial), 1);
+  ASSERT_EQ(table.findOrAdd(mincho), 2);
+  table.clear();
+  Format greek;
+  greek.westernFont = {u"Arial", 161};  // the name again, another character set
+  greek.asianFont = {u"SimSun", 134};
+  const auto index = table.findOrAdd(greek);
+  EXPECT_EQ(table.at(index), greek);
+  EXPECT_EQ(table.findOrAdd(mincho), index + 1);
+  EXPECT_EQ(table.at(index + 1), mincho);
+  EXPECT_EQ(table.find(arial), -1);
+}
+
 TEST(GapBufferTest, BehavesLikeAVectorUnderRandomEdits) {
   GapBuffer<int> buffer;
   std::vector<int> expected;

@@ -35,12 +35,6 @@ class Writer {
     std::uint32_t codePage = 0;
     bool asianCharset = false;
   };
-  // What the body needs of one format.
-  struct FormatUse {
-    bool known = false;
-    FontUse western, asian;
-    std::int32_t colourIndex = 0;
-  };
   // What our own words carry: what no standard word says.
   struct Extension {
     bool exactOffset = false;
@@ -67,6 +61,13 @@ class Writer {
     bool doubleByte = false;
     Extension extension;
   };
+  // What the body needs of one format.
+  struct FormatUse {
+    bool known = false;
+    FontUse western, asian;
+    std::int32_t colourIndex = 0;
+    State state;  // the state its text is written in, but for the mode of the text's flag
+  };
   struct FontKeyHash {
     std::size_t operator()(const FontSpec& font) const noexcept {
       return font.name.hash() ^ (static_cast<std::size_t>(static_cast<std::uint16_t>(font.charset)) << 1);
@@ -78,6 +79,7 @@ class Writer {
   FontUse addFont(const FontSpec& font);
   void writeHeader();
   void writeFontName(automation::BStrView name, std::uint32_t codePage);
+  [[nodiscard]] static State stateOf(const Format& format, const FormatUse& use);
   [[nodiscard]] State stateOf(ItemFormat format) const;
   void writeFormat(ItemFormat format);
   void writeUnits(const char16_t* units, std::size_t count, std::uint32_t codePage);
