@@ -81,12 +81,11 @@ std::uint32_t FormatTable::fontNumber(const FontSpec& font) {
   return it->second;
 }
 
-std::size_t FormatTable::slotOf(const Record& record, std::uint32_t hash) const {
+std::size_t FormatTable::slotOf(const Record& record) const {
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+  for (std::size_t slot = hashOf(record) & mask;; slot = (slot + 1) & mask) {
     const std::uint32_t index = slots_[slot];
-    if (index == emptySlot) return slot;
-    if (hashes_[index] == hash && records_[index] == record) return slot;
+    if (index == emptySlot || records_[index] == record) return slot;
   }
 }
 
@@ -95,7 +94,7 @@ void FormatTable::grow() {
   slots_.assign(slots_.empty() ? 16 : slots_.size() * 2, emptySlot);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = 0; i < records_.size(); ++i) {
-    std::size_t slot = hashes_[i] & mask;
+    std::size_t slot = hashOf(records_[i]) & mask;
     while (slots_[slot] != emptySlot) slot = (slot + 1) & mask;
     slots_[slot] = static_cast<std::uint32_t>(i);
   }
@@ -103,22 +102,14 @@ void FormatTable::grow() {
 
 std::int32_t FormatTable::findOrAdd(const Format& format) {
   const Record record = recordOf(format, fontNumber(format.asianFont), fontNumber(format.westernFont));
-  const std::uint32_t hash = hashOf(record);
-  std::size_t slot = slotOf(record, hash);
+  std::size_t slot = slotOf(record);
   if (slots_[slot] != emptySlot) return static_cast<std::int32_t>(slots_[slot]);
   if ((records_.size() + 1) * 4 > slots_.size() * 3) {
-    hashes_.reserve(hashes_.size() + 1);  // may throw before anything changed
     grow();
-    slot = slotOf(record, hash);
+    slot = slotOf(record);
   }
   const auto index = static_cast<std::int32_t>(records_.size());
-  hashes_.push_back(hash);
-  try {
-    records_.push_back(record);
-  } catch (...) {
-    hashes_.pop_back();
-    throw;
-  }
+  records_.push_back(record);
   slots_[slot] = static_cast<std::uint32_t>(index);
   return index;
 }
@@ -128,7 +119,7 @@ std::int32_t FormatTable::find(const Format& format) const {
   const std::uint32_t westernFont = findFont(format.westernFont);
   if (asianFont == noFont || westernFont == noFont) return -1;  // a format naming it would be known
   const Record record = recordOf(format, asianFont, westernFont);
-  const std::uint32_t index = slots_[slotOf(record, hashOf(record))];
+  const std::uint32_t index = slots_[slotOf(record)];
   return index == emptySlot ? -1 : static_cast<std::int32_t>(index);
 }
 
@@ -153,7 +144,6 @@ Format FormatTable::at(std::int32_t index) const {
 
 void FormatTable::clear(const Format& defaultFormat) {
   records_.clear();
-  hashes_.clear();
   slots_.clear();
   fonts_.clear();
   fontNumbers_.clear();

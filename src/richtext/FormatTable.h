@@ -68,13 +68,13 @@ class FormatTable {
   // The number of the font in fonts_, adding it when the list holds none.
   [[nodiscard]] std::uint32_t fontNumber(const FontSpec& font);
   // The slot that holds the record's index, or the empty slot where it belongs.
-  [[nodiscard]] std::size_t slotOf(const Record& record, std::uint32_t hash) const;
+  [[nodiscard]] std::size_t slotOf(const Record& record) const;
   void grow();
 
-  // In pieces that never move, so that growing copies no record.
+  // In pieces that never move, so that growing copies no record. A record hashes from a few
+  // integers, so its hash is not kept.
   std::deque<Record> records_;
-  std::vector<std::uint32_t> hashes_;  // of each record: probes compare them first, growing reuses them
-  std::vector<std::uint32_t> slots_;   // open addressing: an index into records_, or emptySlot
+  std::vector<std::uint32_t> slots_;  // open addressing: an index into records_, or emptySlot
   std::vector<FontSpec> fonts_;
   std::unordered_map<FontSpec, std::uint32_t, FontHash> fontNumbers_;
   // The fonts looked up last with their numbers: formats added one after the other mostly name
