@@ -93,4 +93,11 @@ struct FontSpec {
   friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
+// For tables keyed by font: the name's hash, made once, with the character set.
+struct FontSpecHash {
+  std::size_t operator()(const FontSpec& font) const noexcept {
+    return font.name.hash() ^ (static_cast<std::size_t>(static_cast<std::uint16_t>(font.charset)) << 1);
+  }
+};
+
 }  // namespace zeltapj::richtext

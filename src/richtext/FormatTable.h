@@ -53,11 +53,6 @@ class FormatTable {
     // Floats compare as floats, as Format's do: -0 equals 0.
     friend bool operator==(const Record&, const Record&) = default;
   };
-  struct FontHash {
-    std::size_t operator()(const FontSpec& font) const noexcept {
-      return font.name.hash() ^ (static_cast<std::size_t>(static_cast<std::uint16_t>(font.charset)) << 1);
-    }
-  };
   static constexpr std::uint32_t noFont = 0xFFFFFFFF;
 
   [[nodiscard]] static std::uint32_t hashOf(const Record& record) noexcept;
@@ -76,7 +71,7 @@ class FormatTable {
   std::deque<Record> records_;
   std::vector<std::uint32_t> slots_;  // open addressing: an index into records_, or emptySlot
   std::vector<FontSpec> fonts_;
-  std::unordered_map<FontSpec, std::uint32_t, FontHash> fontNumbers_;
+  std::unordered_map<FontSpec, std::uint32_t, FontSpecHash> fontNumbers_;
   // The fonts looked up last with their numbers: formats added one after the other mostly name
   // the same fonts, and a copy of the list's name is known by its pointer.
   struct RecentFont {

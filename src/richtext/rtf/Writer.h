@@ -68,11 +68,6 @@ class Writer {
     std::int32_t colourIndex = 0;
     State state;  // the state its text is written in, but for the mode of the text's flag
   };
-  struct FontKeyHash {
-    std::size_t operator()(const FontSpec& font) const noexcept {
-      return font.name.hash() ^ (static_cast<std::size_t>(static_cast<std::uint16_t>(font.charset)) << 1);
-    }
-  };
 
   void collect();
   void use(std::int32_t formatIndex);
@@ -93,7 +88,7 @@ class Writer {
   const Document& doc_;
   const platform::CodePages& codePages_;
   std::vector<FormatUse> uses_;
-  std::unordered_map<FontSpec, FontUse, FontKeyHash> fontNumbers_;
+  std::unordered_map<FontSpec, FontUse, FontSpecHash> fontNumbers_;
   std::vector<FontSpec> fonts_;
   std::unordered_map<std::int32_t, std::int32_t> colourIndices_;
   std::vector<std::int32_t> colours_;
