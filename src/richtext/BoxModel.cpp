@@ -102,7 +102,7 @@ void BoxModel::erase(std::size_t position, std::size_t count, EditKind kind) {
   notifySelection();
 }
 
-const Format& BoxModel::format(const FormatTarget& target) const {
+Format BoxModel::format(const FormatTarget& target) const {
   if (!target.item) return doc_.formats().at(insertFormat_);
   return doc_.formats().at(doc_.item(*target.item).formatIndex);
 }

@@ -78,7 +78,7 @@ class BoxModel : public std::enable_shared_from_this<BoxModel> {
 
   // Formats.
   [[nodiscard]] std::int32_t insertionFormat() const { return insertFormat_; }
-  [[nodiscard]] const Format& format(const FormatTarget& target) const;
+  [[nodiscard]] Format format(const FormatTarget& target) const;
   void changeFormat(const FormatTarget& target, const std::function<void(Format&)>& change);
   // Gives the selected items the whole of a format (the format painter).
   void applyToSelection(const Format& format, EditKind kind);

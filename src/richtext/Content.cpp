@@ -13,10 +13,15 @@ bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 }  // namespace
 
 bool unitsAreItems(automation::BStrView text) {
-  for (const char16_t c : text) {
-    if (c == u'\r' || c == u'\n' || (c >= 0xD800 && c <= 0xDFFF)) return false;
+  // Without an early exit, so that the compiler checks many units at a time: readers ask
+  // this of every run they append, and nearly every run passes.
+  unsigned split = 0;
+  for (const char16_t unit : text) {
+    const unsigned c = unit;
+    split |= static_cast<unsigned>(c == u'\r') | static_cast<unsigned>(c == u'\n') |
+             static_cast<unsigned>((c & 0xF800u) == 0xD800u);
   }
-  return true;
+  return split == 0;
 }
 
 std::size_t appendItemUnits(automation::BStrView text, std::size_t firstItem, automation::BStr& units,

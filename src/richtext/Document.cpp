@@ -42,7 +42,9 @@ void Document::checkRange(std::size_t position, std::size_t itemCount) const {
   if (position > length() || itemCount > length() - position) outOfRange();
 }
 
-void Document::checkFormatIndex(std::int32_t formatIndex) const { (void)table_.at(formatIndex); }
+void Document::checkFormatIndex(std::int32_t formatIndex) const {
+  if (!table_.holds(formatIndex)) outOfRange();
+}
 
 ItemFormat Document::itemFormat(std::size_t zeroBased) const {
   if (zeroBased < length()) return formats_.valueAt(zeroBased);
@@ -97,6 +99,14 @@ void Document::append(automation::BStrView original, std::int32_t formatIndex, b
     return;
   }
   insert(position, Content(original, ItemFormat{formatIndex, asianText}));
+}
+
+void Document::appendUnits(automation::BStrView units, std::int32_t formatIndex, bool asianText) {
+  checkFormatIndex(formatIndex);
+  const std::size_t position = length();
+  units_.insert(unitOf(position), units.begin(), units.end());
+  pairs_.changeLength(pairs_.partitions() - 1, units.size());
+  formats_.append(units.size(), ItemFormat{formatIndex, asianText});
 }
 
 void Document::setEndMarkFormat(const Format& format) { endMark_.formatIndex = table_.findOrAdd(format); }

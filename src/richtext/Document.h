@@ -46,6 +46,9 @@ class Document {
   void append(automation::BStrView text, const Format& format, bool asianText);
   // The same with a format the table holds (Error 9 for one it does not).
   void append(automation::BStrView text, std::int32_t formatIndex, bool asianText);
+  // Appends items given as their units, for readers that split the text themselves: every
+  // unit one item, kParagraphUnit a paragraph break; the units hold no surrogate.
+  void appendUnits(automation::BStrView units, std::int32_t formatIndex, bool asianText);
   void setEndMarkFormat(const Format& format);
   // Removes every item and resets the format table to the default format alone, which the end
   // mark takes.

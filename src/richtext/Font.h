@@ -3,11 +3,11 @@
 
 #include "automation/BStr.h"
 
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <utility>
 
 namespace zeltapj::richtext {
@@ -22,6 +22,18 @@ class FontName {
   FontName(automation::BStrView text) : shared_(make(text)) {}  // NOLINT: converts like a BStr
   FontName(const automation::BStr& text) : shared_(make(text)) {}  // NOLINT
   FontName(const char16_t* text) : shared_(make(text)) {}  // NOLINT
+  FontName(const FontName& other) noexcept : shared_(other.shared_) { retain(shared_); }
+  FontName(FontName&& other) noexcept : shared_(std::exchange(other.shared_, nullptr)) {}
+  FontName& operator=(const FontName& other) noexcept {
+    retain(other.shared_);
+    release(std::exchange(shared_, other.shared_));
+    return *this;
+  }
+  FontName& operator=(FontName&& other) noexcept {
+    if (this != &other) release(std::exchange(shared_, std::exchange(other.shared_, nullptr)));
+    return *this;
+  }
+  ~FontName() { release(shared_); }
 
   [[nodiscard]] automation::BStrView view() const { return shared_ ? automation::BStrView(shared_->text) : automation::BStrView(); }
   [[nodiscard]] const automation::BStr& str() const { return shared_ ? shared_->text : noText(); }
@@ -44,13 +56,23 @@ class FontName {
   }
 
  private:
+  // Counted in place, so that a name is one pointer wide: a format holds two of them.
   struct Shared {
+    mutable std::atomic<std::size_t> references;
     std::size_t hash;
     automation::BStr text;
   };
-  static std::shared_ptr<const Shared> make(automation::BStrView text) {
+  static const Shared* make(automation::BStrView text) {
     if (text.empty()) return nullptr;
-    return std::make_shared<const Shared>(Shared{std::hash<automation::BStrView>{}(text), automation::BStr(text)});
+    return new Shared{1, std::hash<automation::BStrView>{}(text), automation::BStr(text)};
+  }
+  static void retain(const Shared* shared) {
+    if (shared != nullptr) shared->references.fetch_add(1, std::memory_order_relaxed);
+  }
+  static void release(const Shared* shared) {
+    if (shared != nullptr && shared->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      delete shared;
+    }
   }
   static const automation::BStr& noText() {
     static const automation::BStr none;
@@ -61,7 +83,7 @@ class FontName {
     return value;
   }
 
-  std::shared_ptr<const Shared> shared_;
+  const Shared* shared_ = nullptr;
 };
 
 struct FontSpec {
@@ -69,6 +91,13 @@ struct FontSpec {
   std::int16_t charset = 0;  // the RTF/GDI character set number (\fcharset)
 
   friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+// For tables keyed by font: the name's hash, made once, with the character set.
+struct FontSpecHash {
+  std::size_t operator()(const FontSpec& font) const noexcept {
+    return font.name.hash() ^ (static_cast<std::size_t>(static_cast<std::uint16_t>(font.charset)) << 1);
+  }
 };
 
 }  // namespace zeltapj::richtext

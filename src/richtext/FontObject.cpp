@@ -5,7 +5,7 @@
 
 namespace zeltapj::richtext {
 
-const FontSpec& FontObject::font() const {
+FontSpec FontObject::font() const {
   const Format& format = ref_.read();
   if (which_ == Which::Western) return format.westernFont;
   // The insertion format reports the font its text is drawn in.

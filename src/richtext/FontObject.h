@@ -30,7 +30,7 @@ class FontObject {
   void setCharset(std::int16_t charset) const;
 
  private:
-  [[nodiscard]] const FontSpec& font() const;
+  [[nodiscard]] FontSpec font() const;
 
   FormatRef ref_;
   Which which_;

@@ -15,7 +15,7 @@ struct FormatRef {
   std::shared_ptr<BoxModel> model;
   FormatTarget target;
 
-  [[nodiscard]] const Format& read() const { return model->format(target); }
+  [[nodiscard]] Format read() const { return model->format(target); }
   void change(const std::function<void(Format&)>& edit) const { model->changeFormat(target, edit); }
 };
 

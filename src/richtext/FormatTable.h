@@ -5,7 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
+#include <deque>
+#include <unordered_map>
 #include <vector>
 
 namespace zeltapj::richtext {
@@ -14,9 +15,11 @@ namespace zeltapj::richtext {
 // meaning the same format for as long as the table lives (undo records rely on that).
 // Index 0 always exists and holds the default format.
 //
-// Formats are compared by value. The table keeps one copy of each font name that its formats
-// use and gives every added format that copy, so that a name used by many formats is held once
-// and compared by pointer; a name's hash is computed once, when it is made.
+// Formats are compared by value. A document whose every character has a format of its own has
+// as many formats as characters, so a format is kept in a compact record of 32 bytes: its
+// fonts (face name and character set) stand in a list of their own and the record holds their
+// numbers there. The list keeps one copy of each font name, which every format read from the
+// table shares; a name's hash is computed once, when it is made.
 class FormatTable {
  public:
   FormatTable();
@@ -25,30 +28,57 @@ class FormatTable {
   std::int32_t findOrAdd(const Format& format);
   // The index of an equal format, or -1 when there is none.
   [[nodiscard]] std::int32_t find(const Format& format) const;
-  // Throws automation::Error 9 (subscript out of range) for an index the table does not hold.
-  [[nodiscard]] const Format& at(std::int32_t index) const;
-  [[nodiscard]] std::size_t size() const { return formats_.size(); }
+  // A copy of the format. Throws automation::Error 9 (subscript out of range) for an index the
+  // table does not hold.
+  [[nodiscard]] Format at(std::int32_t index) const;
+  // Whether the table holds the index.
+  [[nodiscard]] bool holds(std::int32_t index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < records_.size();
+  }
+  [[nodiscard]] std::size_t size() const { return records_.size(); }
   // Back to the default format alone, at index 0.
   void clear(const Format& defaultFormat = Format{});
 
  private:
-  struct NameHash {
-    std::size_t operator()(const FontName& name) const noexcept { return name.hash(); }
+  // A format with its fonts given by their number in fonts_.
+  struct Record {
+    std::uint8_t flags = 0;  // bold, italic, underline, emboss, shadow
+    std::int32_t attribute4 = 0;
+    std::int32_t attribute3 = 0;
+    float offset = 0;
+    std::int32_t fontColour = 0;
+    std::uint32_t asianFont = 0;
+    std::uint32_t westernFont = 0;
+    float size = 0;
+    // Floats compare as floats, as Format's do: -0 equals 0.
+    friend bool operator==(const Record&, const Record&) = default;
   };
-  [[nodiscard]] static std::uint64_t hashOf(const Format& format) noexcept;
-  // The slot that holds the format's index, or the empty slot where it belongs.
-  [[nodiscard]] std::size_t slotOf(const Format& format, std::uint64_t hash) const;
-  void grow();
-  [[nodiscard]] FontName intern(const FontName& name);
+  static constexpr std::uint32_t noFont = 0xFFFFFFFF;
 
-  std::vector<Format> formats_;
-  std::vector<std::uint64_t> hashes_;  // of each format, for growing the slots
-  struct Slot {
-    std::int32_t index;  // into formats_, or -1
-    std::uint32_t tag;   // the high bits of the format's hash
+  [[nodiscard]] static std::uint32_t hashOf(const Record& record) noexcept;
+  // The record of a format whose fonts have these numbers in fonts_.
+  [[nodiscard]] static Record recordOf(const Format& format, std::uint32_t asianFont, std::uint32_t westernFont);
+  // The number of the font in fonts_, or noFont when the list holds none.
+  [[nodiscard]] std::uint32_t findFont(const FontSpec& font) const;
+  // The number of the font in fonts_, adding it when the list holds none.
+  [[nodiscard]] std::uint32_t fontNumber(const FontSpec& font);
+  // The slot that holds the record's index, or the empty slot where it belongs.
+  [[nodiscard]] std::size_t slotOf(const Record& record) const;
+  void grow();
+
+  // In pieces that never move, so that growing copies no record. A record hashes from a few
+  // integers, so its hash is not kept.
+  std::deque<Record> records_;
+  std::vector<std::uint32_t> slots_;  // open addressing: an index into records_, or emptySlot
+  std::vector<FontSpec> fonts_;
+  std::unordered_map<FontSpec, std::uint32_t, FontSpecHash> fontNumbers_;
+  // The fonts looked up last with their numbers: formats added one after the other mostly name
+  // the same fonts, and a copy of the list's name is known by its pointer.
+  struct RecentFont {
+    FontSpec font;
+    std::uint32_t number = noFont;
   };
-  std::vector<Slot> slots_;  // open addressing
-  std::unordered_set<FontName, NameHash> names_;
+  RecentFont recentFonts_[2];
 };
 
 }  // namespace zeltapj::richtext

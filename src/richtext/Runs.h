@@ -50,6 +50,20 @@ class Runs {
     }
   }
 
+  // Adds `count` positions holding `value` at the end: insert() at length(), without the search.
+  void append(std::size_t count, Value value) {
+    if (count == 0) return;
+    const std::size_t last = runs() - 1;
+    if (length() == 0) values_[0] = value;
+    else if (!(values_[last] == value)) {
+      starts_.insertPartition(runs(), length());
+      values_.insert(runs() - 1, value);
+      starts_.changeLength(runs() - 1, count);
+      return;
+    }
+    starts_.changeLength(last, count);
+  }
+
   // Removes the positions in [position, position + count).
   void erase(std::size_t position, std::size_t count) {
     if (count == 0) return;

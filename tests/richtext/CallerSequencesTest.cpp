@@ -25,7 +25,7 @@ class CallerSequencesTest : public BoxFixture {
     target.CurrentFormat().setBold(false);
     target.Selection().setSelText(u"x");
   }
-  [[nodiscard]] static const Format& formatAt(const ctrlRTFBox& target, std::size_t zeroBased) {
+  [[nodiscard]] static Format formatAt(const ctrlRTFBox& target, std::size_t zeroBased) {
     const Document& doc = target.document();
     return doc.formats().at(doc.item(zeroBased).formatIndex);
   }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -79,6 +80,52 @@ TEST(DocumentTest, AppendKeepsTextOrderFormatsAndFlagsBeforeTheEndMark) {
   EXPECT_EQ(doc.item(0).formatIndex, 0);
 }
 
+TEST(DocumentTest, AppendedUnitsAreItemsThatEditLikeAnyOthers) {
+  Document doc;
+  Format bold;
+  bold.bold = true;
+  const std::int32_t b = doc.formats().findOrAdd(bold);
+  doc.appendUnits(u"ab", 0, false);
+  doc.appendUnits(u"c\r", 0, false);  // the paragraph unit is one item
+  doc.appendUnits(u"de", b, true);
+  doc.appendUnits(u"", b, false);      // nothing, and no empty run
+  EXPECT_THROW(doc.appendUnits(u"x", 7, false), automation::Error);
+  ASSERT_EQ(doc.length(), 6u);
+  EXPECT_EQ(doc.text(0, doc.length()), u"abc\r\nde");
+  EXPECT_EQ(doc.item(3).text, u"\r\n");
+  EXPECT_EQ(doc.formatRuns().runs(), 2u) << "equal neighbours join";
+  EXPECT_EQ(doc.itemFormat(4), (ItemFormat{b, true}));
+
+  doc.erase(2, 3);  // c, the break and d
+  doc.insert(1, CharItem{u"z", b, true});
+  EXPECT_EQ(doc.text(0, doc.length()), u"azbe");
+  EXPECT_EQ(doc.itemFormat(0), (ItemFormat{0, false}));
+  EXPECT_EQ(doc.itemFormat(1), (ItemFormat{b, true}));
+  EXPECT_EQ(doc.itemFormat(2), (ItemFormat{0, false}));
+  EXPECT_EQ(doc.itemFormat(3), (ItemFormat{b, true}));
+}
+
+TEST(FontNameTest, CopiesShareOneNameThatLivesAsLongAsTheLastOfThem) {
+  auto name = std::make_unique<FontName>(u"Arial");
+  FontName copy = *name;
+  FontName assigned;
+  assigned = copy;
+  const FontName& same = assigned;
+  assigned = same;  // assigning a name to itself keeps it
+  EXPECT_TRUE(copy.sharesWith(*name));
+  EXPECT_TRUE(assigned.sharesWith(*name));
+  name.reset();
+  EXPECT_EQ(copy, u"Arial");
+  FontName moved = std::move(copy);
+  EXPECT_EQ(moved, u"Arial");
+  EXPECT_TRUE(copy.empty());  // NOLINT: a moved-from name is empty
+  copy = FontName(u"Times");
+  moved = std::move(copy);
+  EXPECT_EQ(moved, u"Times");
+  EXPECT_EQ(assigned, u"Arial");
+  EXPECT_EQ(sizeof(FontName), sizeof(void*)) << "a format holds two names";
+}
+
 TEST(DocumentTest, EditingPrimitivesRefusePositionsBeyondTheText) {
   Document doc;
   doc.append(u"abc", Format{}, false);
@@ -140,6 +187,29 @@ TEST(FormatTableTest, FormatsShareOneCopyOfEachFontName) {
   Format other;
   other.westernFont.name = u"Arial";
   EXPECT_EQ(table.find(other), -1);  // equal hashes or not, names compare by value
+}
+
+TEST(FormatTableTest, FormatsReadBackWithTheirFontsAcrossClears) {
+  // Formats keep their fonts by number in a list of the table's: a font met before clear()
+  // must not lend its number to the fonts that come after it.
+  FormatTable table;
+  Format arial;
+  arial.westernFont = {u"Arial", 0};
+  arial.asianFont = {u"MS Mincho", 128};
+  Format mincho = arial;
+  mincho.westernFont = arial.asianFont;
+  mincho.bold = true;
+  ASSERT_EQ(table.findOrAdd(arial), 1);
+  ASSERT_EQ(table.findOrAdd(mincho), 2);
+  table.clear();
+  Format greek;
+  greek.westernFont = {u"Arial", 161};  // the name again, another character set
+  greek.asianFont = {u"SimSun", 134};
+  const auto index = table.findOrAdd(greek);
+  EXPECT_EQ(table.at(index), greek);
+  EXPECT_EQ(table.findOrAdd(mincho), index + 1);
+  EXPECT_EQ(table.at(index + 1), mincho);
+  EXPECT_EQ(table.find(arial), -1);
 }
 
 TEST(GapBufferTest, BehavesLikeAVectorUnderRandomEdits) {

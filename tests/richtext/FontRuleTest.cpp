@@ -22,7 +22,7 @@ constexpr char16_t kTwoFontRtf[] =
 class FontRuleTest : public BoxFixture {
  protected:
   void SetUp() override { box.setTextRTF(kTwoFontRtf); }
-  [[nodiscard]] const Format& formatOfItem(std::size_t zeroBased) const {
+  [[nodiscard]] Format formatOfItem(std::size_t zeroBased) const {
     const Document& doc = box.document();
     return doc.formats().at(doc.item(zeroBased).formatIndex);
   }

@@ -15,7 +15,7 @@ using zeltapj::testing::errorNumberOf;
 
 class FormatObjectTest : public BoxFixture {
  protected:
-  [[nodiscard]] const Format& formatOfItem(std::size_t zeroBased) const {
+  [[nodiscard]] Format formatOfItem(std::size_t zeroBased) const {
     const Document& doc = box.document();
     return doc.formats().at(doc.item(zeroBased).formatIndex);
   }

@@ -150,45 +150,41 @@ constexpr std::size_t longestName = 32;
 
 namespace {
 
-// A hash table over the sorted table, built once: the reader looks up every word it meets.
+// A hash table over the sorted table: the reader looks up every word it meets.
 constexpr std::size_t slotCount = 1024;  // a power of two, over four times the words
 
-constexpr std::size_t nameHash(std::string_view name) {
-  std::size_t hash = 2166136261u;
-  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  return hash;
+// From the length and the first two and last letters only: cheap for the reader, and the
+// words of the table spread well enough over the slots (a probe settles the rest).
+template <typename Name>
+constexpr std::size_t nameHash(const Name& name) {
+  const std::size_t n = name.size();
+  const auto at = [&name](std::size_t i) { return static_cast<std::size_t>(name[i]); };
+  return n * 0x9E3 ^ at(0) * 0x3C1 ^ at(n > 1 ? 1 : 0) * 0x65 ^ at(n - 1) * 0x1F;
 }
 
-struct WordSlots {
-  std::array<std::int16_t, slotCount> slots{};  // index into table + 1; 0 is empty
-  WordSlots() {
-    for (std::size_t i = 0; i < table.size(); ++i) {
-      std::size_t slot = nameHash(table[i].name) & (slotCount - 1);
-      while (slots[slot] != 0) slot = (slot + 1) & (slotCount - 1);
-      slots[slot] = static_cast<std::int16_t>(i + 1);
-    }
+// Built at compile time: index into table + 1; 0 is empty.
+constexpr auto slots = [] {
+  std::array<std::int16_t, slotCount> built{};
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    std::size_t slot = nameHash(table[i].name) & (slotCount - 1);
+    while (built[slot] != 0) slot = (slot + 1) & (slotCount - 1);
+    built[slot] = static_cast<std::int16_t>(i + 1);
   }
-};
-static_assert(table.size() * 4 < slotCount);
-
-const WordSlots& wordSlots() {
-  static const WordSlots built;
   return built;
-}
+}();
+static_assert(table.size() * 4 < slotCount);
 
 }  // namespace
 
 const ControlWordInfo* findControlWord(automation::BStrView name) {
-  if (name.empty() || name.size() > longestName) return nullptr;
-  std::size_t hash = 2166136261u;
-  for (const char16_t c : name) {
-    if (c > 0x7F) return nullptr;
-    hash = (hash ^ c) * 16777619u;
-  }
-  const auto& slots = wordSlots().slots;
-  for (std::size_t slot = hash & (slotCount - 1); slots[slot] != 0; slot = (slot + 1) & (slotCount - 1)) {
+  const std::size_t size = name.size();
+  if (size == 0 || size > longestName) return nullptr;
+  for (std::size_t slot = nameHash(name) & (slotCount - 1); slots[slot] != 0; slot = (slot + 1) & (slotCount - 1)) {
     const ControlWordInfo& info = table[static_cast<std::size_t>(slots[slot] - 1)];
-    if (info.name.size() == name.size() && std::equal(name.begin(), name.end(), info.name.begin())) return &info;
+    if (info.name.size() != size) continue;
+    std::size_t same = 0;
+    while (same < size && name[same] == static_cast<unsigned char>(info.name[same])) ++same;
+    if (same == size) return &info;
   }
   return nullptr;
 }

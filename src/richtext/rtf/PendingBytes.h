@@ -34,11 +34,18 @@ class PendingBytes {
     std::array<bool, 256> known{};
   };
   [[nodiscard]] char16_t characterOf(std::uint8_t byte, const platform::CodePages& codePages);
+  // Decodes a double-byte page's bytes character by character from the characters met
+  // before; false, with nothing appended, when one of them does not decode to one character
+  // on its own (the bytes then decode in one piece).
+  [[nodiscard]] bool decodeKnownCharacters(automation::BStr& out, const platform::CodePages& codePages);
 
   std::string bytes_;
   std::uint32_t codePage_ = 0;
   bool awaitsTrail_ = false;
   std::unordered_map<std::uint32_t, ByteCharacters> singleByte_;
+  // The character of each byte or byte pair of a double-byte page decoded so far, by page and
+  // bytes; 0 for one that does not decode to one character on its own.
+  std::unordered_map<std::uint64_t, char16_t> doubleByte_;
 };
 
 }  // namespace zeltapj::richtext::rtf

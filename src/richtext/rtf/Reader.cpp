@@ -1,6 +1,8 @@
 // Reader: turns RTF (our own and that of other programs) into a document of character items.
 #include "richtext/rtf/Reader.h"
 
+#include "richtext/rtf/UnitScan.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -98,9 +100,10 @@ Document Reader::read(automation::BStrView rtf) {
   decodePending();
   if (state().destination == Destination::FontTable) commitFont();
   releaseHeldSurrogate();
+  flushText();
   dropClosingParagraph();
   refreshFormat();
-  document_.setEndMarkFormat(current_->format);
+  document_.setEndMarkFormat(resolveFormat(state().characters));
   document_.setAsianText(document_.length(), currentAsian_);
   document_.shrinkToFit();
   return std::move(document_);
@@ -358,11 +361,19 @@ void Reader::text(automation::BStrView run) {
       commitFont();
       continue;
     }
-    std::size_t end = i + 1;
-    while (end < run.size() && !(run[end] >= 0x80 && run[end] <= 0xFF) && !(fontTable && run[end] == u';') &&
-           run[end] != 0) {
-      ++end;
+    if (!fontTable) {
+      bool surrogates = false;
+      const std::size_t end = i + 1 + characterLength(run.data() + i + 1, run.size() - i - 1, surrogates);
+      if (!surrogates && (run[i] & 0xF800) != 0xD800 && heldHighSurrogate_ == 0) {
+        bodyUnits(run.substr(i, end - i));
+      } else {
+        characters(run.substr(i, end - i));
+      }
+      i = end - 1;
+      continue;
     }
+    std::size_t end = i + 1;
+    while (end < run.size() && !(run[end] >= 0x80 && run[end] <= 0xFF) && run[end] != u';' && run[end] != 0) ++end;
     characters(run.substr(i, end - i));
     i = end - 1;
   }
@@ -389,7 +400,7 @@ void Reader::characters(automation::BStrView text) {
     case Destination::Body:
       lastIsParagraphWord_ = false;
       if (formatStale_) refreshFormat();
-      if (current_->index < 0) current_->index = document_.formats().findOrAdd(current_->format);
+      if (current_->index < 0) current_->index = document_.formats().findOrAdd(resolveFormat(state().characters));
       appendToBody(text);
       return;
     case Destination::FontTable:
@@ -399,11 +410,19 @@ void Reader::characters(automation::BStrView text) {
   }
 }
 
+void Reader::bodyUnits(automation::BStrView units) {
+  lastIsParagraphWord_ = false;
+  if (formatStale_) refreshFormat();
+  if (current_->index < 0) current_->index = document_.formats().findOrAdd(resolveFormat(state().characters));
+  queueUnits(units, ItemFormat{current_->index, currentAsian_});
+}
+
 void Reader::appendToBody(automation::BStrView text) {
   // A surrogate pair is one item even when its halves arrive apart (two \u words), as long
   // as the format does not change between them.
   const ItemFormat format{current_->index, currentAsian_};
   if (heldHighSurrogate_ != 0) {
+    flushText();
     const char16_t pair[2] = {heldHighSurrogate_, text.empty() ? u'\0' : text.front()};
     heldHighSurrogate_ = 0;
     if (format == heldFormat_ && isLowSurrogate(pair[1])) {
@@ -418,11 +437,47 @@ void Reader::appendToBody(automation::BStrView text) {
     heldFormat_ = format;
     text.remove_suffix(1);
   }
-  if (!text.empty()) document_.append(text, format.formatIndex, format.asianText);
+  if (!text.empty()) queueText(text, format);
+}
+
+void Reader::queueText(automation::BStrView text, ItemFormat format) {
+  if (format != pendingFormat_) flushText();
+  pendingFormat_ = format;
+  if (text == kParagraphText) {
+    pendingUnits_ += kParagraphUnit;
+    return;
+  }
+  if (unitsAreItems(text)) {
+    queueUnits(text, format);
+    return;
+  }
+  // Line breaks and surrogates within the text: the document splits it into items.
+  flushText();
+  document_.append(text, format.formatIndex, format.asianText);
+}
+
+void Reader::queueUnits(automation::BStrView units, ItemFormat format) {
+  if (format != pendingFormat_) flushText();
+  pendingFormat_ = format;
+  // Kept small, so that a long run costs no second copy of itself.
+  constexpr std::size_t collectUnits = 4096;
+  if (pendingUnits_.size() + units.size() <= collectUnits) {
+    pendingUnits_ += units;
+    return;
+  }
+  flushText();
+  document_.appendUnits(units, format.formatIndex, format.asianText);
+}
+
+void Reader::flushText() {
+  if (pendingUnits_.empty()) return;
+  document_.appendUnits(pendingUnits_, pendingFormat_.formatIndex, pendingFormat_.asianText);
+  pendingUnits_.clear();
 }
 
 void Reader::releaseHeldSurrogate() {
   if (heldHighSurrogate_ == 0) return;
+  flushText();
   document_.append(automation::BStrView(&heldHighSurrogate_, 1), heldFormat_.formatIndex, heldFormat_.asianText);
   heldHighSurrogate_ = 0;
 }
@@ -459,28 +514,32 @@ const FontEntry* Reader::font(std::int32_t number) const {
 }
 
 void Reader::tablesChanged() {
-  for (Resolved& entry : resolved_) entry.used = false;
+  resolved_.clear();
   current_ = nullptr;
   changed();
 }
 
 void Reader::refreshFormat() {
   const CharacterProperties& p = state().characters;
-  const Resolved* previous = current_;
-  current_ = nullptr;
-  for (Resolved& entry : resolved_) {
-    if (entry.used && entry.properties == p) current_ = &entry;
-  }
-  if (current_ == nullptr) {
-    current_ = &resolved_[nextResolved_];
-    nextResolved_ = (nextResolved_ + 1) % resolved_.size();
-    current_->properties = p;
-    current_->index = -1;
-    current_->used = true;
-    resolve(p, *current_);
-    // Properties that differ only in what the format does not hold (the mode) share its entry.
-    if (previous != nullptr && previous != current_ && previous->index >= 0 && previous->format == current_->format) {
-      current_->index = previous->index;
+  const std::optional<ResolvedFormats::Key> key = ResolvedFormats::keyOf(p);
+  if (!key) {
+    unkept_ = Resolved{};
+    current_ = &unkept_;
+    resolveMode(p, *current_);
+  } else if (current_ == nullptr || current_ == &unkept_ || !(current_->key == *key)) {
+    current_ = resolved_.find(*key);
+    if (current_ == nullptr) {
+      // Bounded by the text read so far, so that a document whose every character has a
+      // format of its own costs a resolution per change rather than an entry per character.
+      // Past the bound, entries already made stay and new ones are not kept.
+      const std::size_t bound = std::max<std::size_t>(256, document_.length() / 16);
+      if (resolved_.size() < bound) {
+        current_ = &resolved_.add(*key);
+      } else {
+        unkept_ = Resolved{*key};
+        current_ = &unkept_;
+      }
+      resolveMode(p, *current_);
     }
   }
   currentCodePage_ = current_->codePage;
@@ -488,9 +547,16 @@ void Reader::refreshFormat() {
   formatStale_ = false;
 }
 
-void Reader::resolve(const CharacterProperties& p, Resolved& out) const {
+void Reader::resolveMode(const CharacterProperties& p, Resolved& out) const {
+  const FontEntry* textFont = font(p.doubleByte ? p.asianFont : p.westernFont);
+  out.codePage = codePageOfFont(textFont, ansiCodePage_);
   const ExtensionProperties& e = p.extension;
-  Format& f = out.format;
+  out.asianText = e.asianText ? *e.asianText : p.doubleByte || (textFont != nullptr && marksAsianText(textFont->charset));
+}
+
+Format Reader::resolveFormat(const CharacterProperties& p) const {
+  const ExtensionProperties& e = p.extension;
+  Format f;
   f.bold = p.bold;
   f.italic = p.italic;
   f.underline = p.underline;
@@ -516,9 +582,7 @@ void Reader::resolve(const CharacterProperties& p, Resolved& out) const {
   const FontEntry* asian = font(p.asianFont);
   f.westernFont = western != nullptr ? fontSpec(*western) : asian != nullptr ? fontSpec(*asian) : unstatedFont_;
   f.asianFont = asian != nullptr ? fontSpec(*asian) : western != nullptr ? fontSpec(*western) : unstatedFont_;
-  const FontEntry* textFont = font(p.doubleByte ? p.asianFont : p.westernFont);
-  out.codePage = codePageOfFont(textFont, ansiCodePage_);
-  out.asianText = e.asianText ? *e.asianText : p.doubleByte || (textFont != nullptr && marksAsianText(textFont->charset));
+  return f;
 }
 
 void Reader::dropClosingParagraph() {

@@ -9,11 +9,11 @@
 #include "richtext/rtf/FontDirectory.h"
 #include "richtext/rtf/PendingBytes.h"
 #include "richtext/rtf/ReaderState.h"
+#include "richtext/rtf/ResolvedFormats.h"
 #include "richtext/rtf/Tokenizer.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -93,27 +93,31 @@ class Reader {
   PendingBytes bytes_;
   automation::BStr decoded_;
 
-  // What a set of character properties resolves to, kept for the few sets used last while
-  // the font and colour tables and the document's code page stay as they are: text that
-  // switches between a few formats (a word in another font, a group and back) resolves each once.
-  struct Resolved {
-    CharacterProperties properties;
-    Format format;
-    std::int32_t index = -1;  // in the document's table, entered when text first uses it; -1: none yet
-    bool asianText = false;
-    std::uint32_t codePage = 0;
-    bool used = false;
-  };
-  void resolve(const CharacterProperties& p, Resolved& out) const;
+  // What the character properties met since the font and colour tables and the document's
+  // code page last changed resolve to, so that text switching between formats it has used
+  // before resolves none of them again.
+  using Resolved = ResolvedFormats::Entry;
+  [[nodiscard]] Format resolveFormat(const CharacterProperties& p) const;
+  void resolveMode(const CharacterProperties& p, Resolved& out) const;
   // The font or colour table or the document's code page changed: formats resolve anew.
   void tablesChanged();
 
-  std::array<Resolved, 4> resolved_;
-  std::size_t nextResolved_ = 0;  // the entry to replace next
+  ResolvedFormats resolved_;
   bool formatStale_ = true;
   Resolved* current_ = nullptr;  // the resolution of the current group's properties
+  Resolved unkept_;              // it, when the table holds no more
   bool currentAsian_ = false;
   std::uint32_t currentCodePage_ = 1252;
+
+  // Body text of one format collected as item units (a paragraph break as kParagraphUnit)
+  // and appended in one piece when the format changes or something else needs the document.
+  automation::BStr pendingUnits_;
+  ItemFormat pendingFormat_;
+  void queueText(automation::BStrView text, ItemFormat format);
+  // Units that are items as they stand (no line break, no surrogate), in the current format.
+  void queueUnits(automation::BStrView units, ItemFormat format);
+  void bodyUnits(automation::BStrView units);
+  void flushText();
   // a high surrogate that ended the text appended last, held until its low half may follow
   char16_t heldHighSurrogate_ = 0;
   ItemFormat heldFormat_;

@@ -49,6 +49,7 @@ void Writer::use(std::int32_t formatIndex) {
   auto [it, added] = colourIndices_.try_emplace(rgb, static_cast<std::int32_t>(colours_.size()) + 1);
   if (added) colours_.push_back(rgb);
   use.colourIndex = it->second;
+  use.state = stateOf(format, use);
   use.known = true;
 }
 
@@ -159,8 +160,14 @@ automation::BStr Writer::document() {
 }
 
 Writer::State Writer::stateOf(ItemFormat item) const {
-  const Format& f = doc_.formats().at(item.formatIndex);
   const FormatUse& use = uses_[static_cast<std::size_t>(item.formatIndex)];
+  State s = use.state;
+  s.doubleByte = item.asianText;
+  s.extension.westernText = !item.asianText && use.western.asianCharset;
+  return s;
+}
+
+Writer::State Writer::stateOf(const Format& f, const FormatUse& use) {
   State s;
   s.bold = f.bold;
   s.italic = f.italic;
@@ -175,7 +182,6 @@ Writer::State Writer::stateOf(ItemFormat item) const {
   // in the mode of its flag, and so in the code page of the font that flag selects.
   s.western = use.western.number;
   s.asian = use.asian.number;
-  s.doubleByte = item.asianText;
   Extension& e = s.extension;
   e.exactOffset = !(f.offset == 0 || (f.offset > 0 && f.offset == superscriptOffset) ||
                     (f.offset < 0 && f.offset == subscriptOffset));
@@ -187,7 +193,6 @@ Writer::State Writer::stateOf(ItemFormat item) const {
   if (e.fullColour) e.colour = f.fontColour;
   e.attribute3 = f.attribute3;
   e.attribute4 = f.attribute4;
-  e.westernText = !item.asianText && use.western.asianCharset;
   return s;
 }
 

@@ -35,12 +35,6 @@ class Writer {
     std::uint32_t codePage = 0;
     bool asianCharset = false;
   };
-  // What the body needs of one format.
-  struct FormatUse {
-    bool known = false;
-    FontUse western, asian;
-    std::int32_t colourIndex = 0;
-  };
   // What our own words carry: what no standard word says.
   struct Extension {
     bool exactOffset = false;
@@ -67,10 +61,12 @@ class Writer {
     bool doubleByte = false;
     Extension extension;
   };
-  struct FontKeyHash {
-    std::size_t operator()(const FontSpec& font) const noexcept {
-      return font.name.hash() ^ (static_cast<std::size_t>(static_cast<std::uint16_t>(font.charset)) << 1);
-    }
+  // What the body needs of one format.
+  struct FormatUse {
+    bool known = false;
+    FontUse western, asian;
+    std::int32_t colourIndex = 0;
+    State state;  // the state its text is written in, but for the mode of the text's flag
   };
 
   void collect();
@@ -78,6 +74,7 @@ class Writer {
   FontUse addFont(const FontSpec& font);
   void writeHeader();
   void writeFontName(automation::BStrView name, std::uint32_t codePage);
+  [[nodiscard]] static State stateOf(const Format& format, const FormatUse& use);
   [[nodiscard]] State stateOf(ItemFormat format) const;
   void writeFormat(ItemFormat format);
   void writeUnits(const char16_t* units, std::size_t count, std::uint32_t codePage);
@@ -91,7 +88,7 @@ class Writer {
   const Document& doc_;
   const platform::CodePages& codePages_;
   std::vector<FormatUse> uses_;
-  std::unordered_map<FontSpec, FontUse, FontKeyHash> fontNumbers_;
+  std::unordered_map<FontSpec, FontUse, FontSpecHash> fontNumbers_;
   std::vector<FontSpec> fonts_;
   std::unordered_map<std::int32_t, std::int32_t> colourIndices_;
   std::vector<std::int32_t> colours_;

@@ -34,7 +34,7 @@ inline automation::BStr fixture(const std::string& name) {
 // The concatenated text of a document's items, end mark excluded.
 inline automation::BStr textOf(const Document& doc) { return doc.text(0, doc.length()); }
 
-inline const Format& formatOf(const Document& doc, std::size_t item) { return doc.formats().at(doc.item(item).formatIndex); }
+inline Format formatOf(const Document& doc, std::size_t item) { return doc.formats().at(doc.item(item).formatIndex); }
 
 // The item at which `text` first begins in the document's text.
 inline std::size_t itemAt(const Document& doc, automation::BStrView text) {
