@@ -13,6 +13,7 @@
 #include "typelib/ZLTError.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -187,6 +188,16 @@ TEST_F(SegmentRoad, TheTranslatorWorksThroughTheDeckToTheEndAndTheSavedFileHolds
                          [](const TextRun& r) { return r.text == u"Fermez le capot."; }),
             runsOf(0, 0).end());
 
+  // The placeable came in its source run's look, and what was typed after Restore Source in
+  // the source's: both leave to the slide what the source run left to it.
+  ASSERT_EQ(runsOf(1, 0).size(), 3u);
+  EXPECT_EQ(runsOf(1, 0)[1].text, u"500");
+  EXPECT_FALSE(runsOf(1, 0)[1].format.size.has_value());
+  EXPECT_FALSE(runsOf(1, 0)[1].format.westernFont.has_value());
+  EXPECT_EQ(runsOf(2, 0).back().text, u"Retirez le papier.");
+  EXPECT_FALSE(runsOf(2, 0).back().format.size.has_value());
+  EXPECT_FALSE(runsOf(2, 0).back().format.westernFont.has_value());
+
   // The memory: the stored pairs; the segment saved with Open/Get is not among them.
   EXPECT_EQ(storedTranslation(u"Close the cover."), BStr(u"Fermez le capot."));
   EXPECT_EQ(storedTranslation(u"Load 500 sheets into tray 3."), BStr(u"Chargez 500 feuilles dans le bac 3."));
@@ -202,6 +213,43 @@ TEST_F(SegmentRoad, TheTranslatorWorksThroughTheDeckToTheEndAndTheSavedFileHolds
   EXPECT_EQ(reread->slides[2]->shapes[0].text->text(), u"Ouvrez la porte avant. Retirez le papier.");
   EXPECT_EQ(reread->slideMasters[0]->shapes[0].text->text(), u"Titre du masque");
   EXPECT_EQ(reread->slides[0]->shapes[0].tags.value(u"ZELTAJ_SEGMENTS_1"), u"0,20,30;21,16,16");
+}
+
+// The add-in's macros run while the window does: Open/Get by key saves each fetched match, the
+// expand key joins the next sentence (the add-in hands the joined source back into the running
+// window) and searches it, and Ctrl+S has PowerPoint save the deck mid-session.
+TEST_F(SegmentRoad, TheAddinsMacrosRunReentrantlyFromTheKeysWhileTheWindowRuns) {
+  openRoadDeck();
+  BStr joined;
+  BStr searchedForJoined;
+  std::map<std::string, std::string> savedMidSession;
+  script.key("Home", ui::vbAltMask)
+      .key("Home", ui::vbAltMask)
+      .key("Home", ui::vbAltMask)  // to "Open the front door."
+      .key("PageDown", ui::vbAltMask | ui::vbCtrlMask)
+      .run([&] {
+        joined = boxText(w().SourceText());
+        searchedForJoined = lexaro.searches().back();
+      })
+      .click("frmPPWindow.TargetText")
+      .key("A", ui::vbCtrlMask)
+      .type(u"Ouvrez la porte et retirez le papier.")
+      .key("S", ui::vbCtrlMask)
+      .run([&] { savedMidSession = pt::readZip(deckFile); })
+      .click("frmPPWindow.ToolsLX:SetClose");
+  run(u"ZeltaJ!modMain.PPWinOpenGet");
+
+  EXPECT_EQ(joined, u"Open the front door. Remove the jammed paper.");
+  EXPECT_NE(searchedForJoined.find(u"Open the front door. Remove the jammed paper."), BStr::npos);
+  EXPECT_NE(savedMidSession.at("/ppt/slides/slide2.xml").find("Chargez 250 feuilles dans le bac 3."), std::string::npos)
+      << "saved with what the keys had saved into the slides";
+  EXPECT_EQ(savedMidSession.at("/ppt/slides/slide3.xml").find("Ouvrez"), std::string::npos);
+  EXPECT_EQ(slideText(0, 0), u"Bourrage papier dans le bac 2. Fermez le couvercle avant.");
+  EXPECT_EQ(slideText(2, 0), u"Ouvrez la porte et retirez le papier.");
+  EXPECT_EQ(storedTranslation(u"Open the front door. Remove the jammed paper."),
+            BStr(u"Ouvrez la porte et retirez le papier."));
+  EXPECT_EQ(lexaro.units().size(), unitsAtStart + 1) << "Open/Get stores nothing";
+  EXPECT_FALSE(w().isVisible());
 }
 
 // No memory open when the add-in starts: the bridge reports it, no window shows, the deck
