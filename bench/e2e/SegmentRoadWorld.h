@@ -20,6 +20,7 @@
 #include "ui/HeadlessUi.h"
 
 #include <memory>
+#include <utility>
 
 namespace zeltapj::bench {
 
