@@ -2,6 +2,7 @@
 // fuzzy, beside the former design (a full edit distance against every unit) measured in the
 // same run; a concordance over such memories; and the time and heap it takes to build a memory
 // with its index.
+#include "SentenceMaker.h"
 #include "lexaro/PlainText.h"
 #include "lexaro/TranslationStore.h"
 
@@ -51,6 +52,7 @@ namespace {
 
 using zeltapj::automation::BStr;
 using zeltapj::automation::BStrView;
+using zeltapj::bench::SentenceMaker;
 using zeltapj::peers::lexaro::TranslationStore;
 
 // ---- The former design, kept as the reference: normalised text, full table, new row each.
@@ -104,73 +106,6 @@ std::vector<FormerMatch> formerSearch(const std::vector<BStr>& unitTexts, BStrVi
                    [](const FormerMatch& a, const FormerMatch& b) { return a.score > b.score; });
   return matches;
 }
-
-// ---- Generated memories: sentences of about 90 characters over a Zipf-distributed vocabulary
-// of English function words and 20,000 made-up content words.
-
-class SentenceMaker {
- public:
-  SentenceMaker() {
-    static const char* const common[] = {
-        "the", "of", "and", "to", "a", "in", "is", "for", "that", "on", "with", "as", "it",
-        "be", "by", "this", "are", "or", "from", "at", "not", "you", "can", "your", "all",
-        "will", "an", "if", "has", "each", "when", "which", "new", "more", "one", "two"};
-    for (const char* word : common) words_.emplace_back(word, word + std::char_traits<char>::length(word));
-    static const char* const syllables[] = {"ka", "ro", "mi", "tel", "sa", "ver", "pon", "li",
-                                            "dra", "ne", "qui", "sto", "ma", "ren", "ti", "gal",
-                                            "pre", "on", "ex", "ul", "form", "ad", "in", "cor"};
-    std::mt19937 random(5);
-    while (words_.size() < 20000) {
-      std::string word;
-      const int parts = 1 + static_cast<int>(random() % 3);
-      for (int p = 0; p < parts; ++p) word += syllables[random() % std::size(syllables)];
-      words_.emplace_back(word.begin(), word.end());
-    }
-    // Zipf weights 1 / rank.
-    double total = 0;
-    for (std::size_t rank = 1; rank <= words_.size(); ++rank) {
-      total += 1.0 / static_cast<double>(rank);
-      cumulative_.push_back(total);
-    }
-  }
-
-  BStr word() {
-    const double x = uniform_(random_) * cumulative_.back();
-    return words_[static_cast<std::size_t>(
-        std::lower_bound(cumulative_.begin(), cumulative_.end(), x) - cumulative_.begin())];
-  }
-
-  BStr sentence() {
-    BStr text;
-    while (text.size() < 85) {
-      if (!text.empty()) text.push_back(u' ');
-      text += word();
-    }
-    text[0] = static_cast<char16_t>(text[0] - 32);
-    text.push_back(u'.');
-    return text;
-  }
-
-  // A sentence with two words replaced: a fuzzy match of about 85 to 90.
-  BStr edited(BStr text) {
-    for (int k = 0; k < 2; ++k) {
-      std::vector<std::size_t> starts{0};
-      for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == u' ') starts.push_back(i + 1);
-      const std::size_t start = starts[1 + random_() % (starts.size() - 1)];
-      std::size_t end = start;
-      while (end < text.size() && text[end] != u' ' && text[end] != u'.') ++end;
-      text.replace(start, end - start, word());
-    }
-    return text;
-  }
-
- private:
-  std::vector<BStr> words_;
-  std::vector<double> cumulative_;
-  std::mt19937 random_{9};
-  std::uniform_real_distribution<double> uniform_{0.0, 1.0};
-};
 
 // A segment as the component sends it: one run's RTF with the paragraph words removed.
 BStr asRtf(BStrView text) {

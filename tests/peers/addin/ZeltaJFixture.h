@@ -1,7 +1,8 @@
 // ZeltaJFixture: the add-in ZeltaJ loaded in the PowerPoint stand-in from Templates\ZeltaJ.ppa,
 // beside the component with its real editor window and bridge object, Lexaro with a memory and
-// a .pptx deck of two slides, a notes page and a master open in PowerPoint. The macros run
-// through PowerPoint's Run; the workflow steps run through the component's macro bridge.
+// a .pptx deck of two slides, a notes page and a master open in PowerPoint. The window's
+// commands are bound as the component binds them. The macros run through PowerPoint's Run; the
+// workflow steps run through the component's macro bridge or the window's buttons and keys.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "addin/zeltaj/ZeltaJAddin.h"
 #include "automation/InProcessRuntime.h"
 #include "automation/Object.h"
+#include "bridge/WindowCommandsOfBridge.h"
 #include "bridge/clsInCommunicate.h"
 #include "core/Component.h"
 #include "editor/EditorWindowSeat.h"
@@ -44,6 +46,7 @@ class ZeltaJFixture : public ::testing::Test {
     editor::WindowSetup setup;
     setup.createSegmentMatcher = [this] { return automation::ObjectPtr(matcher.createControl()); };
     setup.help = help;
+    bridge::fillWindowCommands(setup.commands, *component);
     seat = editor::installEditorWindow(ui.desktop, *component, std::move(setup));
     bridge::registerInCommunicate(runtime, component);
     host::registerApplication(runtime, component, ui.desktop);
