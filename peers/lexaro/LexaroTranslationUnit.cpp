@@ -4,6 +4,7 @@
 #include "automation/Conversions.h"
 #include "automation/Error.h"
 #include "lexaro/LexaroErrors.h"
+#include "lexaro/Placeables.h"
 
 namespace zeltapj::peers::lexaro {
 
@@ -79,7 +80,8 @@ const automation::DispatchTable<LexaroTranslationUnit>& LexaroTranslationUnit::d
                   self.enter(u"TranslationRTF");
                   const Match* match = self.state_->result.currentMatch();
                   if (match == nullptr) return Variant(BStr());
-                  return Variant(self.state_->store.units()[match->unit].translationRtf);
+                  return Variant(translationRtf(self.state_->store.units()[match->unit].translationRtf,
+                                                self.state_->result.sourceRtf()));
                 })
         .getter(u"PlaceableCount", 19,
                 [](Self& self, Arguments&) {

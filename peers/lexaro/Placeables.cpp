@@ -76,4 +76,11 @@ automation::BStr placeableRtf(automation::BStrView text, const Look* look) {
          written.substr(kDocumentStart.size());
 }
 
+automation::BStr translationRtf(automation::BStrView storedTranslation, automation::BStrView searchedSegment) {
+  if (storedTranslation.empty() || richtext::rtf::isRtf(storedTranslation)) return automation::BStr(storedTranslation);
+  const SegmentText searched = readSegment(searchedSegment);
+  if (searched.looks.empty()) return automation::BStr(storedTranslation);
+  return placeableRtf(storedTranslation, &searched.looks.front());
+}
+
 }  // namespace zeltapj::peers::lexaro

@@ -28,6 +28,14 @@ struct Placeable {
 // client's.
 [[nodiscard]] automation::BStr placeableRtf(automation::BStrView text, const Look* look);
 
+// A unit's translation as the memory hands it out: RTF as stored; plain text (a unit read
+// from a memory file without RTF codes) as an RTF document in the look of the searched
+// segment's first character, as a placeable takes its source run's, so that it arrives in the
+// target looking like the source instead of in RTF's defaults (12 points, the first font).
+// Plain text stays as it is when the search was plain text too.
+[[nodiscard]] automation::BStr translationRtf(automation::BStrView storedTranslation,
+                                              automation::BStrView searchedSegment);
+
 // Text as RTF body characters: "\", "{" and "}" escaped, anything beyond ASCII as "\uN?".
 [[nodiscard]] automation::BStr escapedRtfText(automation::BStrView text);
 

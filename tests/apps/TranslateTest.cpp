@@ -3,6 +3,7 @@
 // of a script that does not fit the session.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -196,6 +197,22 @@ TEST_F(Translate, ALibreOfficeDeckComesBackWithEverySegmentTranslatedAndTheRestO
     if (slide || tags) continue;
     ASSERT_TRUE(after.contains(name)) << name;
     EXPECT_EQ(after.at(name), bytes) << name << " changed";
+  }
+
+  // LibreOffice, which wrote the deck, reads the translated one and shows the translations.
+  if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "soffice or pdftotext is not installed (bash .ci/install-deps installs them)";
+  const std::string command = "cd '" + temp.str() + "' && soffice -env:UserInstallation=file://" +
+                              std::string(ZELTAPJ_SOFFICE_PROFILE) +
+                              " --headless --convert-to pdf --outdir . out.pptx >convert.log 2>&1 && "
+                              "pdftotext out.pdf out.txt";
+  ASSERT_EQ(std::system(command.c_str()), 0) << readAll(file("convert.log"));
+  std::string shown;
+  for (const char c : readAll(file("out.txt"))) shown += (c == '\n' || c == '\f') ? ' ' : c;
+  for (const std::string& s : segments) {
+    // pdftotext may break a line anywhere a space was: compare the first words.
+    const std::string start = ("FR " + s).substr(0, 12);
+    EXPECT_NE(shown.find(start), std::string::npos) << start << " in\n" << shown;
   }
 }
 

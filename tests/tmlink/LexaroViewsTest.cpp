@@ -5,6 +5,7 @@
 #include "automation/Object.h"
 #include "automation/InProcessRuntime.h"
 #include "lexaro/Lexaro.h"
+#include "lexaro/PlainText.h"
 #include "tmlink/LXApplication.h"
 #include "tmlink/LXMemory.h"
 #include "tmlink/LXTermList.h"
@@ -48,7 +49,7 @@ TEST_F(LexaroViewsTest, UnitAndTermListWorkByMemberNumber) {
   const LXTranslationUnit unit(memory.TranslationUnit());
   EXPECT_EQ(memory.HitCount(), 2);
   EXPECT_EQ(unit.MatchScore(), 100);
-  EXPECT_EQ(unit.TranslationRTF(), u"Papierstau in Fach 2");
+  EXPECT_EQ(peers::lexaro::readSegment(unit.TranslationRTF()).text, u"Papierstau in Fach 2");
   EXPECT_TRUE(unit.NextMatch());
   EXPECT_LT(unit.MatchScore(), 100);
   EXPECT_FALSE(unit.NextMatch());

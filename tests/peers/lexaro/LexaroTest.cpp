@@ -37,6 +37,9 @@ class LexaroTest : public ::testing::Test {
   std::int32_t score() { return automation::cLng(get(unit, u"MatchScore")); }
   std::int32_t hits() { return automation::cLng(get(memory, u"HitCount")); }
 
+  // The current match's translation as text, whether the memory hands it out as RTF or not.
+  [[nodiscard]] BStr translationText() { return readSegment(get(unit, u"TranslationRTF").string()).text; }
+
   automation::InProcessRuntime runtime;
   Lexaro lexaro;
   ObjectPtr app, memory, unit;
@@ -53,14 +56,14 @@ TEST_F(LexaroTest, SearchRanksMatchesBestFirstAndTheCursorStopsAtBothEnds) {
   // scores 100; the bold one costs a point; the far unit is below the minimum and no hit.
   EXPECT_EQ(hits(), 3);
   EXPECT_EQ(score(), 100);
-  EXPECT_EQ(get(unit, u"TranslationRTF"), Variant(u"T-close"));
+  EXPECT_EQ(translationText(), u"T-close");
   EXPECT_EQ(call(unit, u"PreviousMatch"), Variant(false));
   EXPECT_EQ(call(unit, u"NextMatch"), Variant(true));
   EXPECT_EQ(score(), 99);
-  EXPECT_EQ(get(unit, u"TranslationRTF"), Variant(u"T-same"));
+  EXPECT_EQ(translationText(), u"T-same");
   EXPECT_EQ(call(unit, u"NextMatch"), Variant(true));
   EXPECT_EQ(score(), 94);  // one insertion in 18
-  EXPECT_EQ(get(unit, u"TranslationRTF"), Variant(u"T-near"));
+  EXPECT_EQ(translationText(), u"T-near");
   EXPECT_EQ(call(unit, u"NextMatch"), Variant(false));
   EXPECT_EQ(score(), 94);  // a failed move keeps the position
   EXPECT_EQ(call(unit, u"PreviousMatch"), Variant(true));
@@ -115,6 +118,28 @@ TEST_F(LexaroTest, TermsAndPlaceablesOfTheSearchedSegmentWithTheirCursors) {
   EXPECT_EQ(hits(), 0);
 }
 
+// A translation kept as plain text (read from a memory file without RTF codes) is handed out
+// in the look of the searched segment's first character, not in RTF's defaults.
+TEST_F(LexaroTest, APlainTranslationTakesTheLookOfTheSearchedSegment) {
+  lexaro.addUnit(u"Hello world", u"Hallo Welt");
+  call(memory, u"Search", {Variant(u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs48\\b Hello\\b0  world\\par}")});
+  const SegmentText translation = readSegment(get(unit, u"TranslationRTF").string());
+  EXPECT_EQ(translation.text, u"Hallo Welt");
+  ASSERT_FALSE(translation.looks.empty()) << "handed out as RTF";
+  for (const Look& look : translation.looks) {
+    EXPECT_TRUE(look.format.bold);
+    EXPECT_EQ(look.format.size, 24.0F);
+    EXPECT_EQ(look.format.westernFont.name.str(), u"Arial");
+  }
+
+  // Searched as plain text, it stays plain text; stored as RTF, it is handed out as stored.
+  call(memory, u"Search", {Variant(u"Hello world")});
+  EXPECT_EQ(get(unit, u"TranslationRTF"), Variant(u"Hallo Welt"));
+  lexaro.addUnit(u"Good night", u"{\\rtf1\\ansi Gute Nacht}");
+  call(memory, u"Search", {Variant(u"{\\rtf1\\ansi\\b Good night}")});
+  EXPECT_EQ(get(unit, u"TranslationRTF"), Variant(u"{\\rtf1\\ansi Gute Nacht}"));
+}
+
 TEST_F(LexaroTest, PutReplacesTheSegmentsTranslationAndAddKeepsEarlierOnes) {
   EXPECT_EQ(get(unit, u"CanAddTranslation"), Variant(false));  // nothing searched yet
   EXPECT_EQ(errorNumberOf([&] { call(unit, u"PutTranslation", {Variant(u"x")}); }),
@@ -126,7 +151,7 @@ TEST_F(LexaroTest, PutReplacesTheSegmentsTranslationAndAddKeepsEarlierOnes) {
   call(unit, u"PutTranslation", {Variant(u"Servus Welt")});
   ASSERT_EQ(lexaro.units().size(), 1u);
   EXPECT_EQ(lexaro.units()[0].translationRtf, u"Servus Welt");
-  EXPECT_EQ(get(unit, u"TranslationRTF"), Variant(u"Servus Welt"));
+  EXPECT_EQ(translationText(), u"Servus Welt");
 
   call(unit, u"AddTranslation", {Variant(u"Grüß Gott, Welt")});
   ASSERT_EQ(lexaro.units().size(), 2u);

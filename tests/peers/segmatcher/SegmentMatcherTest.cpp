@@ -8,6 +8,7 @@
 #include "automation/InProcessRuntime.h"
 #include "lexaro/Lexaro.h"
 #include "lexaro/LexaroErrors.h"
+#include "lexaro/PlainText.h"
 #include "segmatcher/SegmentMatcherErrors.h"
 #include "support/ErrorNumber.h"
 
@@ -87,7 +88,8 @@ TEST_F(SegmentMatcherTest, FindSegmentReportsTheBestMatchThroughItsArguments) {
     FindArguments args{Variant(c.segment), Variant(std::int32_t{-7}), Variant(c.minimum),
                        Variant(std::int32_t{-7})};
     EXPECT_EQ(args.find(control), Variant(c.found));
-    EXPECT_EQ(args.s, Variant(c.s));
+    // S is the translation, as RTF when the segment was RTF.
+    EXPECT_EQ(peers::lexaro::readSegment(args.s.string()).text, c.s);
     EXPECT_EQ(args.nc, Variant(c.nc));
     EXPECT_EQ(args.nf, Variant(c.nf));
     EXPECT_EQ(args.nt, Variant(c.nt));
