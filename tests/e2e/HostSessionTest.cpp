@@ -13,6 +13,7 @@
 #include "powerpoint/PresentationPackages.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -36,6 +37,16 @@ constexpr const char* kReportBody =
     "Notes\t1\t4\t15\t1\t4\t15\t0\t0\t0\r\n"
     "Masters\t1\t2\t11\t0\t0\t0\t1\t2\t11\r\n"
     "Total\t7\t13\t66\t5\t10\t51\t2\t3\t15\r\n"
+    "\r\n";
+
+// The report of a deck of one untranslated slide, its notes page and its master.
+constexpr const char* kOtherReportBody =
+    "Part\tSegments\tWords\tCharacters\tTranslated segments\tTranslated words\tTranslated characters\t"
+    "Untranslated segments\tUntranslated words\tUntranslated characters\r\n"
+    "Slides\t1\t2\t12\t0\t0\t0\t1\t2\t12\r\n"
+    "Notes\t1\t4\t15\t0\t0\t0\t1\t4\t15\r\n"
+    "Masters\t1\t2\t11\t0\t0\t0\t1\t2\t11\r\n"
+    "Total\t3\t8\t38\t0\t0\t0\t3\t8\t38\r\n"
     "\r\n";
 
 class HostSession : public ZeltaJFixture {
@@ -208,10 +219,14 @@ TEST_F(HostSession, StatisticsAndCleanUpThroughTheApplicationByNameAndByJobFile)
   EXPECT_EQ(file(reportName()), report());
   EXPECT_EQ(powerPoint.presentations().size(), 1u);
 
-  // A job file naming the deck in other letters and a report of its own, cleared first.
+  // A job file naming the open deck in other letters and a closed one, into one report of
+  // their own, cleared first: the report holds both decks.
+  const std::filesystem::path otherFile = scratch / "Other.pptx";
+  pt::writeZip(otherFile, pt::minimalDeck({pt::textShape(4, "Title 1", "<a:p><a:r><a:t>Good morning.</a:t></a:r></a:p>")}));
+  fakes.fileSystem->addFile(path(otherFile));
   const BStr job = u"/jobs/statistics.ini";
-  fakes.fileReader->setFile(job, "[PresentationStatistics]\nFileCount=1\nFile1=" +
-                                     automation::toUtf8(core::UCase(deckName())) +
+  fakes.fileReader->setFile(job, "[PresentationStatistics]\nFileCount=2\nFile1=" +
+                                     automation::toUtf8(core::UCase(deckName())) + "\nFile2=" + otherFile.string() +
                                      "\nReportFile=/reports/job.txt\nClearReportFiles= yes \n");
   fakes.fileSystem->addFile(job);
   const int old = fakes.textFiles->freeFile();
@@ -219,7 +234,9 @@ TEST_F(HostSession, StatisticsAndCleanUpThroughTheApplicationByNameAndByJobFile)
   fakes.textFiles->print(old, u"an old report");
   fakes.textFiles->close(old);
   (void)automation::call(app, u"BatchPresentationStatistics", {Variant(job)});
-  EXPECT_EQ(file(u"/reports/job.txt"), report());
+  EXPECT_EQ(file(u"/reports/job.txt"), report() + "Presentation statistics: " + otherFile.string() + "\r\n" +
+                                           kOtherReportBody);
+  EXPECT_EQ(powerPoint.presentations().size(), 1u) << "the deck the job opened is closed again";
 
   // Closed, then cleaned by name: the command opens the deck, removes the kept sources and
   // saves it.
