@@ -153,6 +153,13 @@ class HostSession : public ZeltaJFixture {
     EXPECT_EQ(reread->tags.count(), 0u);
   }
 
+  void writeOldReport(BStrView name) {
+    const int number = fakes.textFiles->freeFile();
+    fakes.textFiles->openForOutput(number, name);
+    fakes.textFiles->print(number, u"an old report");
+    fakes.textFiles->close(number);
+  }
+
   std::vector<BStr> sources;
 };
 
@@ -229,14 +236,21 @@ TEST_F(HostSession, StatisticsAndCleanUpThroughTheApplicationByNameAndByJobFile)
                                      automation::toUtf8(core::UCase(deckName())) + "\nFile2=" + otherFile.string() +
                                      "\nReportFile=/reports/job.txt\nClearReportFiles= yes \n");
   fakes.fileSystem->addFile(job);
-  const int old = fakes.textFiles->freeFile();
-  fakes.textFiles->openForOutput(old, u"/reports/job.txt");
-  fakes.textFiles->print(old, u"an old report");
-  fakes.textFiles->close(old);
+  writeOldReport(u"/reports/job.txt");
   (void)automation::call(app, u"BatchPresentationStatistics", {Variant(job)});
   EXPECT_EQ(file(u"/reports/job.txt"), report() + "Presentation statistics: " + otherFile.string() + "\r\n" +
                                            kOtherReportBody);
   EXPECT_EQ(powerPoint.presentations().size(), 1u) << "the deck the job opened is closed again";
+
+  // Without a report file each deck's own report beside it, each cleared first: the open
+  // deck's from the call above, the other's from an earlier job.
+  const BStr otherReport = path(scratch / "Other_Report.txt");
+  writeOldReport(otherReport);
+  fakes.fileReader->setFile(job, "[PresentationStatistics]\nFileCount=2\nFile1=" + deckFile.string() +
+                                     "\nFile2=" + otherFile.string() + "\nClearReportFiles=YES\n");
+  (void)automation::call(app, u"BatchPresentationStatistics", {Variant(job)});
+  EXPECT_EQ(file(reportName()), report());
+  EXPECT_EQ(file(otherReport), "Presentation statistics: " + otherFile.string() + "\r\n" + kOtherReportBody);
 
   // Closed, then cleaned by name: the command opens the deck, removes the kept sources and
   // saves it.
