@@ -103,10 +103,11 @@ class HostSession : public ZeltaJFixture {
     clickMenu({u"Korva&l", u"&Translation Sequence..."});
   }
 
-  // The tool opens the deck as PowerPoint's automation client; the user runs Open/Get from the
-  // menu and works through the sequence: matches taken with the toolbar and the keys, one
+  // The tool opens the deck as PowerPoint's automation client; the user clicks Open/Get (the
+  // menu item or the button) and works through the sequence: matches taken with the toolbar and the keys, one
   // segment typed, one without a match left as it is.
-  void translateThroughOpenGet() {
+  void translateThroughOpenGet(const std::shared_ptr<powerpoint::ControlNode>& openGet) {
+    ASSERT_NE(openGet, nullptr);
     (void)automation::call(automation::get(powerPointObject(), u"Presentations").object(), u"Open",
                            {Variant(deckName())});
     deck = powerPoint.activePresentation();
@@ -128,7 +129,7 @@ class HostSession : public ZeltaJFixture {
         .run(note)  // "Three."
         .key("Add", ui::vbAltMask)
         .answer(ui::MsgBoxResult::vbOK);
-    clickMenu({u"Korva&l", u"Op&en/Get"});
+    (void)powerPoint.click(openGet);
   }
 
   void expectTranslatedSlides() const {
@@ -165,6 +166,7 @@ class HostSession : public ZeltaJFixture {
 
 TEST_F(HostSession, InstallTranslateThroughTheMenuAnalyseCleanUpAndQuit) {
   ASSERT_FALSE(powerPoint.running());
+  fakes.clipboard->setText(u"the user's text");
   const automation::ObjectPtr app = runtime.createObject(u"ZeltaPj.Application");
 
   ASSERT_TRUE(powerPoint.running());
@@ -185,8 +187,10 @@ TEST_F(HostSession, InstallTranslateThroughTheMenuAnalyseCleanUpAndQuit) {
   EXPECT_EQ(option(u"Lang"), u"0");
   EXPECT_EQ(powerPoint.menuItem({u"Korva&l", u"Lan&guage", u"&English"})->state, -1);
 
+  EXPECT_EQ(fakes.clipboard->text(), BStr(u"the user's text")) << "the bars were rebuilt around the user's clipboard";
+
   setSequenceThroughTheMenu();
-  translateThroughOpenGet();
+  translateThroughOpenGet(powerPoint.menuItem({u"Korva&l", u"Op&en/Get"}));
   expectTranslatedSlides();
   EXPECT_EQ(prompts(), std::vector<BStr>{kEndOfSequence});
   EXPECT_FALSE(w().isVisible());
@@ -217,7 +221,7 @@ TEST_F(HostSession, InstallTranslateThroughTheMenuAnalyseCleanUpAndQuit) {
 TEST_F(HostSession, StatisticsAndCleanUpThroughTheApplicationByNameAndByJobFile) {
   const automation::ObjectPtr app = runtime.createObject(u"ZeltaPj.Application");
   setSequenceThroughTheMenu();
-  translateThroughOpenGet();
+  translateThroughOpenGet(powerPoint.control(u"Standard", {u"Zelta J Open/Get"}));
   expectTranslatedSlides();
   (void)automation::call(activePresentationObject(), u"Save");
 
