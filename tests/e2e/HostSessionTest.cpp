@@ -104,8 +104,8 @@ class HostSession : public ZeltaJFixture {
   }
 
   // The tool opens the deck as PowerPoint's automation client; the user clicks Open/Get (the
-  // menu item or the button) and works through the sequence: matches taken with the toolbar and the keys, one
-  // segment typed, one without a match left as it is.
+  // menu item or the button) and works through the sequence: matches taken with the toolbar
+  // and the keys, one segment typed, one without a match left as it is.
   void translateThroughOpenGet(const std::shared_ptr<powerpoint::ControlNode>& openGet) {
     ASSERT_NE(openGet, nullptr);
     (void)automation::call(automation::get(powerPointObject(), u"Presentations").object(), u"Open",
@@ -226,14 +226,16 @@ TEST_F(HostSession, StatisticsAndCleanUpThroughTheApplicationByNameAndByJobFile)
   (void)automation::call(activePresentationObject(), u"Save");
 
   // The open deck by its name, silent, into its own report beside it; the deck stays open.
-  (void)automation::call(app, u"PresentationStatistics", {Variant(deckName()), Variant(BStr()), Variant(true), Variant(true)});
+  (void)automation::call(app, u"PresentationStatistics",
+                         {Variant(deckName()), Variant(BStr()), Variant(true), Variant(true)});
   EXPECT_EQ(file(reportName()), report());
   EXPECT_EQ(powerPoint.presentations().size(), 1u);
 
   // A job file naming the open deck in other letters and a closed one, into one report of
   // their own, cleared first: the report holds both decks.
   const std::filesystem::path otherFile = scratch / "Other.pptx";
-  pt::writeZip(otherFile, pt::minimalDeck({pt::textShape(4, "Title 1", "<a:p><a:r><a:t>Good morning.</a:t></a:r></a:p>")}));
+  pt::writeZip(otherFile,
+               pt::minimalDeck({pt::textShape(4, "Title 1", "<a:p><a:r><a:t>Good morning.</a:t></a:r></a:p>")}));
   fakes.fileSystem->addFile(path(otherFile));
   const BStr job = u"/jobs/statistics.ini";
   fakes.fileReader->setFile(job, "[PresentationStatistics]\nFileCount=2\nFile1=" +
