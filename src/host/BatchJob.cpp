@@ -49,13 +49,15 @@ void runBatchJob(const platform::Services& services, const PowerPointApplication
   Variant reportFile = BStr();
   Variant clearReport = false;
   bool reportFileGiven = false;
+  bool clearReportFiles = false;
   if (command.takesReportArguments) {
     jobStep([&] {
       BStr given = job.value(section, kReportFileKey);
       reportFileGiven = !given.empty();
       reportFile = std::move(given);
     });
-    jobStep([&] { clearReport = core::UCase(core::Trim(job.value(section, kClearReportFilesKey))) == u"YES"; });
+    jobStep([&] { clearReportFiles = core::UCase(core::Trim(job.value(section, kClearReportFilesKey))) == u"YES"; });
+    clearReport = clearReportFiles;
   }
   const ReportArguments report{reportFile, clearReport};
 
@@ -72,8 +74,11 @@ void runBatchJob(const platform::Services& services, const PowerPointApplication
     if (!openAlready) jobStep([&] { presentation = app.Presentations().Open(entry, false, false, true); });
     if (presentation.empty()) continue;
 
-    if (command.takesReportArguments && !reportFileGiven)
+    if (command.takesReportArguments && !reportFileGiven) {
+      // A report of its own: cleared as the job says, whatever the last deck's macro wrote back.
+      clearReport = clearReportFiles;
       jobStep([&] { reportFile = reportFileOf(presentation.FullName()); });
+    }
     jobStep([&] { presentation.ActivateWindow(1); });
     jobStep([&] { runCommandMacro(app, command, true, command.takesReportArguments ? &report : nullptr); });
     if (!openAlready) jobStep([&] { finishOpenedPresentation(presentation, command); });

@@ -22,6 +22,7 @@ inline constexpr automation::BStrView kClearReportFilesKey = u"ClearReportFiles"
 // around it ignored) and true for suppressing messages. The report file and the flag are the
 // job's own variables, passed by reference: what the macro writes into them is what the next
 // presentation gets (a macro that clears a shared report can so make the later ones add to it).
+// A presentation with a report of its own gets its own report file and the job's flag again.
 //
 // Errors: a job file that is not there ends the job quietly. An error whose source is "Zelta"
 // (the add-in's own, say) is dropped and the job goes on with the next step, so a presentation

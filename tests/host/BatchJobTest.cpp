@@ -186,12 +186,13 @@ TEST_F(BatchJobTest, WhatTheStatisticsMacroWritesBackIsWhatTheNextDeckGets) {
   EXPECT_EQ(calls, (std::vector<MacroCall>{{u"PresentationStats", a, u"/reports/all.txt", true, true},
                                            {u"PresentationStats", b, u"/reports/renamed.txt", false, true}}));
 
-  // Without a report file each deck gets its own, beside it, whatever the macro wrote back.
+  // Without a report file each deck gets its own, beside it, and the job's flag, whatever the
+  // macro wrote back: every deck's own report is cleared.
   calls.clear();
   jobFile("[PresentationStatistics]\nClearReportFiles=yes" + list);
   runJob(u"BatchPresentationStatistics");
   EXPECT_EQ(calls, (std::vector<MacroCall>{{u"PresentationStats", a, reportOf(a), true, true},
-                                           {u"PresentationStats", b, reportOf(b), false, true}}));
+                                           {u"PresentationStats", b, reportOf(b), true, true}}));
   EXPECT_EQ(reportOf(b), BStr(folder.path().u16string()) + u"/b.ppt_Report.txt");
 }
 

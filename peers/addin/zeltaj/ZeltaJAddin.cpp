@@ -149,9 +149,14 @@ ZeltaJAddin::ZeltaJAddin(AddinServices services)
   });
 
   // The report file, the clear flag and the silence flag arrive by reference, as the component
-  // passes its own variables; none is changed.
+  // passes its own variables. Once the report has been cleared the clear flag is set to false,
+  // so that a caller passing the same variables for several presentations (a batch job over one
+  // report file) gets all of them in the report rather than only the last; the report file and
+  // the silence flag are not changed.
   project_->define(kStatisticsModule, u"PresentationStats", 3, [s](std::span<Variant> args) {
-    s->statistics(automation::cStr(args[0]), automation::cBool(args[1]), automation::cBool(args[2]));
+    const bool clear = automation::cBool(args[1]);
+    s->statistics(automation::cStr(args[0]), clear, automation::cBool(args[2]));
+    if (clear) args[1].assign(Variant(false));
     return Variant();
   });
 }

@@ -95,7 +95,15 @@ TEST_F(ZeltaJMenu, StatisticsCountEachPartTranslatedOrNotAndAppendUnlessCleared)
   run(u"ZeltaJ!modPresentationStatsMR.PresentationStats", {&reportFile, &clear, &silent});
   EXPECT_EQ(file(u"/reports/all.txt"), report) << "cleared first";
   ASSERT_EQ(ui.messageBoxes->shown().size(), 1u);
-  EXPECT_EQ(reportFile, Variant(BStr(u"/reports/all.txt"))) << "the caller's variables stay as they were";
+  EXPECT_EQ(reportFile, Variant(BStr(u"/reports/all.txt"))) << "the report file stays as it was";
+  EXPECT_EQ(silent, Variant(false));
+  // Cleared once: the caller's flag now says append, so the same variables passed again (as a
+  // batch job passes them for its next presentation) add to the report instead of emptying it.
+  EXPECT_EQ(clear, Variant(false));
+  silent = Variant(true);
+  run(u"ZeltaJ!modPresentationStatsMR.PresentationStats", {&reportFile, &clear, &silent});
+  EXPECT_EQ(file(u"/reports/all.txt"), report + report);
+  EXPECT_EQ(clear, Variant(false));
 
   // The menu's command reports beside the presentation.
   script.answer(ui::MsgBoxResult::vbOK);
