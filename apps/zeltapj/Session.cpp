@@ -7,11 +7,8 @@
 #include "UnattendedMessageBoxes.h"
 #include "automation/Conversions.h"
 #include "automation/Error.h"
-#include "bridge/WindowCommandsOfBridge.h"
-#include "bridge/clsInCommunicate.h"
+#include "bridge/InProcessServer.h"
 #include "host/AddinMacros.h"
-#include "host/Application.h"
-#include "host/OtherUtils.h"
 #include "host/StartUp.h"
 #include "platform/HelpService.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -93,12 +90,7 @@ Session::Session(SessionSetup setup)
   window.createSegmentMatcher = [this] { return automation::ObjectPtr(matcher_.createControl()); };
   window.help = help_;
   window.imageFolder = automation::toUtf8(services_.fileSystem->componentFolder()) + "/toolbar";
-  bridge::fillWindowCommands(window.commands, *component_);
-  seat_ = editor::installEditorWindow(ui_.desktop, *component_, std::move(window));
-
-  bridge::registerInCommunicate(runtime_, component_);
-  host::registerApplication(runtime_, component_, ui_.desktop);
-  host::registerOtherUtils(runtime_, component_, ui_.desktop);
+  seat_ = bridge::serveInProcess(runtime_, component_, ui_.desktop, std::move(window));
 }
 
 Session::~Session() {

@@ -6,12 +6,9 @@
 #include "TimeLedger.h"
 #include "addin/zeltaj/ZeltaJAddin.h"
 #include "automation/InProcessRuntime.h"
-#include "bridge/WindowCommandsOfBridge.h"
-#include "bridge/clsInCommunicate.h"
+#include "bridge/InProcessServer.h"
 #include "core/Component.h"
 #include "editor/EditorWindowSeat.h"
-#include "host/Application.h"
-#include "host/OtherUtils.h"
 #include "lexaro/Lexaro.h"
 #include "platform/fakes/FakeHelpService.h"
 #include "platform/fakes/FakeServices.h"
@@ -31,11 +28,7 @@ struct SegmentRoadWorld {
     editor::WindowSetup setup;
     setup.createSegmentMatcher = [this] { return automation::ObjectPtr(matcher.createControl()); };
     setup.help = help;
-    bridge::fillWindowCommands(setup.commands, *component);
-    seat = editor::installEditorWindow(ui.desktop, *component, std::move(setup));
-    bridge::registerInCommunicate(runtime, component);
-    host::registerApplication(runtime, component, ui.desktop);
-    host::registerOtherUtils(runtime, component, ui.desktop);
+    seat = bridge::serveInProcess(runtime, component, ui.desktop, std::move(setup));
     lexaro.start(runtime);
     lexaro.openMemory(u"C:\\TM\\bench.tm");
     powerPoint.start(runtime);

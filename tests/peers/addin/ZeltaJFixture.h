@@ -16,12 +16,9 @@
 #include "addin/zeltaj/ZeltaJAddin.h"
 #include "automation/InProcessRuntime.h"
 #include "automation/Object.h"
-#include "bridge/WindowCommandsOfBridge.h"
-#include "bridge/clsInCommunicate.h"
+#include "bridge/InProcessServer.h"
 #include "core/Component.h"
 #include "editor/EditorWindowSeat.h"
-#include "host/Application.h"
-#include "host/OtherUtils.h"
 #include "host/TranslationSequenceStore.h"
 #include "host/clsPPTCommunicate.h"
 #include "lexaro/Lexaro.h"
@@ -46,11 +43,7 @@ class ZeltaJFixture : public ::testing::Test {
     editor::WindowSetup setup;
     setup.createSegmentMatcher = [this] { return automation::ObjectPtr(matcher.createControl()); };
     setup.help = help;
-    bridge::fillWindowCommands(setup.commands, *component);
-    seat = editor::installEditorWindow(ui.desktop, *component, std::move(setup));
-    bridge::registerInCommunicate(runtime, component);
-    host::registerApplication(runtime, component, ui.desktop);
-    host::registerOtherUtils(runtime, component, ui.desktop);
+    seat = bridge::serveInProcess(runtime, component, ui.desktop, std::move(setup));
     lexaro.start(runtime);
     lexaro.openMemory(u"C:\\TM\\project.tm");
     powerPoint.start(runtime);
