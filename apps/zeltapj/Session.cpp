@@ -45,6 +45,7 @@ platform::Services Session::makeServices(const SessionSetup& setup,
                                          const std::shared_ptr<platform::InProcessKeyboard>& keyboard) {
   platform::Services services = platform::posix::makeServices();
   services.keyboard = keyboard;
+  services.help = std::make_shared<PrintedHelp>(setup.messages);
   if (setup.componentFolder) {
     services.fileSystem = std::make_shared<platform::posix::PosixFileSystem>(setup.componentFolder->string());
   }
@@ -67,7 +68,7 @@ peers::addin::zeltaj::AddinServices Session::addinServices() {
           services_.textFiles,
           services_.codePages,
           messageBoxes_,
-          help_,
+          services_.help,
           services_.fileSystem};
 }
 
@@ -78,7 +79,6 @@ Session::Session(SessionSetup setup)
       messageBoxes_(makeMessageBoxes(setup)),
       component_(std::make_shared<core::Component>(runtime_, services_, messageBoxes_)),
       powerPoint_(services_.fileSystem, services_.clipboard),
-      help_(std::make_shared<PrintedHelp>(setup.messages)),
       addin_(std::make_unique<peers::addin::zeltaj::ZeltaJAddin>(addinServices())) {
   const BStr addinFile = host::addinFilePath(*component_);
   if (!services_.fileSystem->isNormalFile(addinFile)) {
@@ -88,7 +88,6 @@ Session::Session(SessionSetup setup)
 
   editor::WindowSetup window;
   window.createSegmentMatcher = [this] { return automation::ObjectPtr(matcher_.createControl()); };
-  window.help = help_;
   window.imageFolder = automation::toUtf8(services_.fileSystem->componentFolder()) + "/toolbar";
   seat_ = bridge::serveInProcess(runtime_, component_, ui_.desktop, std::move(window));
 }

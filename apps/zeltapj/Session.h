@@ -88,7 +88,6 @@ class Session {
   peers::lexaro::Lexaro lexaro_;
   peers::powerpoint::PowerPoint powerPoint_;
   peers::segmatcher::SegmentMatcher matcher_;
-  std::shared_ptr<platform::HelpService> help_;
   std::unique_ptr<peers::addin::zeltaj::ZeltaJAddin> addin_;
   std::shared_ptr<editor::EditorWindowSeat> seat_;
 };

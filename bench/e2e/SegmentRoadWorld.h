@@ -27,7 +27,6 @@ struct SegmentRoadWorld {
   SegmentRoadWorld() {
     editor::WindowSetup setup;
     setup.createSegmentMatcher = [this] { return automation::ObjectPtr(matcher.createControl()); };
-    setup.help = help;
     seat = bridge::serveInProcess(runtime, component, ui.desktop, std::move(setup));
     lexaro.start(runtime);
     lexaro.openMemory(u"C:\\TM\\bench.tm");
@@ -64,7 +63,8 @@ struct SegmentRoadWorld {
   ui::Script& script = *ui.script;
   std::shared_ptr<core::Component> component =
       std::make_shared<core::Component>(runtime, fakes.services(), ui.messageBoxes);
-  std::shared_ptr<platform::fakes::FakeHelpService> help = std::make_shared<platform::fakes::FakeHelpService>();
+  // The help service the component was given, which the window and the add-in call.
+  std::shared_ptr<platform::fakes::FakeHelpService> help = fakes.help;
   peers::lexaro::Lexaro lexaro;
   peers::powerpoint::PowerPoint powerPoint{fakes.fileSystem, fakes.clipboard};
   peers::segmatcher::SegmentMatcher matcher;

@@ -44,8 +44,9 @@ void frmPPWindow::onToolsPPClick(ui::ToolbarButton& button) {
   } else if (key == u"ShowAll") {
     toggleShowMarks();
   } else if (key == u"Help") {
-    if (!setup_.help) throw automation::Error(automation::errc::ActionNotSupported, u"Help is not available.");
-    setup_.help->showHelp(component_.catalogue().helpFile());
+    const auto& help = component_.services().help;
+    if (!help) throw automation::Error(automation::errc::ActionNotSupported, u"Help is not available.");
+    help->showHelp(component_.catalogue().helpFile());
   } else {
     HidePalettes(u"All", u"");
   }

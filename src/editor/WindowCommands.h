@@ -80,7 +80,6 @@ inline constexpr WindowCommandEntry kWindowCommands[] = {
 struct WindowSetup {
   // Makes the segment matcher control the window hosts while it is loaded.
   std::function<automation::ObjectPtr()> createSegmentMatcher;
-  std::shared_ptr<platform::HelpService> help;
   // The folder holding ImgPPIcons/ and imgLXIcons/, one PNG per image key.
   std::string imageFolder;
   WindowCommands commands;

@@ -15,7 +15,6 @@
 #include "core/Component.h"
 #include "editor/EditorWindowSeat.h"
 #include "lexaro/Lexaro.h"
-#include "platform/fakes/FakeHelpService.h"
 #include "platform/fakes/FakeServices.h"
 #include "powerpoint/PowerPoint.h"
 #include "segmatcher/SegmentMatcher.h"
@@ -29,7 +28,6 @@ class SegmentTest : public ::testing::Test {
   SegmentTest() {
     editor::WindowSetup setup;
     setup.createSegmentMatcher = [this] { return automation::ObjectPtr(matcher.createControl()); };
-    setup.help = std::make_shared<platform::fakes::FakeHelpService>();
     seat = editor::installEditorWindow(ui.desktop, *component, std::move(setup));
     registerInCommunicate(runtime, component);
     lexaro.start(runtime);

@@ -20,7 +20,6 @@
 #include "core/Component.h"
 #include "editor/EditorWindowSeat.h"
 #include "lexaro/Lexaro.h"
-#include "platform/fakes/FakeHelpService.h"
 #include "platform/fakes/FakeServices.h"
 #include "powerpoint/PowerPoint.h"
 #include "segmatcher/SegmentMatcher.h"
@@ -44,7 +43,6 @@ class WorkflowTest : public ::testing::Test {
   WorkflowTest() {
     editor::WindowSetup setup;
     setup.createSegmentMatcher = [this] { return automation::ObjectPtr(matcher.createControl()); };
-    setup.help = std::make_shared<platform::fakes::FakeHelpService>();
     fillWindowCommands(setup.commands, *component);
     seat = editor::installEditorWindow(ui.desktop, *component, std::move(setup));
     registerInCommunicate(runtime, component);

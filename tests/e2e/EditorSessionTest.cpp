@@ -13,7 +13,6 @@
 #include "core/Component.h"
 #include "editor/EditorWindowSeat.h"
 #include "lexaro/Lexaro.h"
-#include "platform/fakes/FakeHelpService.h"
 #include "platform/fakes/FakeServices.h"
 #include "powerpoint/PowerPoint.h"
 #include "segmatcher/SegmentMatcher.h"
@@ -32,7 +31,6 @@ class EditorSession : public ::testing::Test {
   EditorSession() {
     WindowSetup setup;
     setup.createSegmentMatcher = [this] { return automation::ObjectPtr(matcher.createControl()); };
-    setup.help = std::make_shared<platform::fakes::FakeHelpService>();
     setup.commands.NavigateLeft = [this] { commands.push_back("NavigateLeft"); };
     setup.commands.NavigateRight = [this] { commands.push_back("NavigateRight"); };
     setup.commands.UpdateLXRPlaceButtons = [this] { ++placeButtonRefreshes; };

@@ -14,7 +14,6 @@
 #include "core/Component.h"
 #include "editor/EditorWindowSeat.h"
 #include "lexaro/Lexaro.h"
-#include "platform/fakes/FakeHelpService.h"
 #include "platform/fakes/FakeServices.h"
 #include "powerpoint/PowerPoint.h"
 #include "segmatcher/SegmentMatcher.h"
@@ -33,7 +32,6 @@ class TMSession : public ::testing::Test {
   TMSession() {
     WindowSetup setup;
     setup.createSegmentMatcher = [this] { return automation::ObjectPtr(matcher.createControl()); };
-    setup.help = std::make_shared<platform::fakes::FakeHelpService>();
     tmlink::fillLinkCommands(setup.commands, *component);
     seat = installEditorWindow(ui.desktop, *component, std::move(setup));
     bridge::registerInCommunicate(runtime, component);

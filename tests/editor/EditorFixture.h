@@ -44,7 +44,6 @@ class EditorTest : public ::testing::Test {
   WindowSetup setup() {
     WindowSetup s;
     s.createSegmentMatcher = [this] { return automation::ObjectPtr(matcher.createControl()); };
-    s.help = help;
     s.imageFolder = "/opt/zeltapj/toolbar";
     auto record = [this](std::string what) { return [this, what] { commands.push_back(what); }; };
     for (const WindowCommandEntry& entry : kWindowCommands) s.commands.*entry.command = record(entry.name);
@@ -63,7 +62,8 @@ class EditorTest : public ::testing::Test {
   platform::fakes::FakeServices fakes;
   ui::HeadlessUi ui{fakes.clock, fakes.keyboard};
   ui::Script& script = *ui.script;
-  std::shared_ptr<platform::fakes::FakeHelpService> help = std::make_shared<platform::fakes::FakeHelpService>();
+  // The help service the component was given, which the window and the add-in call.
+  std::shared_ptr<platform::fakes::FakeHelpService> help = fakes.help;
   std::shared_ptr<core::Component> component =
       std::make_shared<core::Component>(runtime, fakes.services(), ui.messageBoxes);
   peers::lexaro::Lexaro lexaro;

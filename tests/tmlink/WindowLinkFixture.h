@@ -12,7 +12,6 @@
 #include "core/Component.h"
 #include "editor/EditorWindowSeat.h"
 #include "lexaro/Lexaro.h"
-#include "platform/fakes/FakeHelpService.h"
 #include "platform/fakes/FakeServices.h"
 #include "segmatcher/SegmentMatcher.h"
 #include "tmlink/WindowCommandsOfLink.h"
@@ -29,7 +28,6 @@ class WindowLinkTest : public ::testing::Test {
     lexaro.openMemory(u"C:\\TM\\project.tm");
     editor::WindowSetup setup;
     setup.createSegmentMatcher = [this] { return automation::ObjectPtr(matcher.createControl()); };
-    setup.help = std::make_shared<platform::fakes::FakeHelpService>();
     setup.imageFolder = "/opt/zeltapj/toolbar";
     fillLinkCommands(setup.commands, *component);
     seat = editor::installEditorWindow(ui.desktop, *component, std::move(setup));
