@@ -10,8 +10,8 @@
 namespace zeltapj::dll {
 
 Apartment::Apartment(automation::Runtime& runtime, const platform::Services& services)
-    : component_(runtime, services, std::make_shared<Win32MessageBoxes>()),
-      desktop_(services.clock, std::make_shared<WindowlessRealisation>()) {}
+    : desktop_(services.clock, std::make_shared<WindowlessRealisation>()),
+      component_(runtime, services, std::make_shared<Win32MessageBoxes>()) {}
 
 std::shared_ptr<Apartment> apartment() {
   // Stateless: every apartment may share it.

@@ -26,8 +26,9 @@ class Apartment {
   [[nodiscard]] ui::Desktop& desktop() { return desktop_; }
 
  private:
-  core::Component component_;
+  // The desktop goes last: windows the component holds stand on it.
   ui::Desktop desktop_;
+  core::Component component_;
 };
 
 // The calling apartment thread's state, made when the thread has none alive.
