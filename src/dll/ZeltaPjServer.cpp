@@ -6,6 +6,8 @@
 
 #include "bridge/clsInCommunicate.h"
 #include "dll/ApartmentComponent.h"
+#include "host/Application.h"
+#include "host/OtherUtils.h"
 #include "typelib/ZeltaPjLibrary.h"
 
 namespace zeltapj::automation::com {
@@ -14,6 +16,16 @@ std::span<const ServerClass> serverClasses() {
   static const std::vector<ServerClass> classes = {
       {&typelib::zeltaPjClass(u"clsInCommunicate"),
        [] { return bridge::clsInCommunicate::create(dll::apartmentComponent()); }},
+      {&host::Application::coClass(),
+       [] {
+         const std::shared_ptr<dll::Apartment> apartment = dll::apartment();
+         return host::Application::create(dll::Apartment::component(apartment), apartment->desktop());
+       }},
+      {&host::OtherUtils::coClass(),
+       [] {
+         const std::shared_ptr<dll::Apartment> apartment = dll::apartment();
+         return std::make_shared<host::OtherUtils>(dll::Apartment::component(apartment), apartment->desktop());
+       }},
   };
   return classes;
 }

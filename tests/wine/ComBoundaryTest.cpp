@@ -313,6 +313,12 @@ void foreignObjects() {
     number = e.number();
   }
   checkEqual("an unknown foreign name", number, 438);
+  // A class the type library does not describe (as a stand-in's) still tells its name through
+  // its type information, as a typed variable's check and TypeName read it.
+  checkTrue("the class name of an object outside the type library", foreign->typeName() == u"Probe");
+  UINT typeInfos = 0;
+  dispatch->GetTypeInfoCount(&typeInfos);
+  checkEqual("... one type information", static_cast<long>(typeInfos), 1L);
 
   // A real foreign server: Wine's Scripting.Dictionary, created by ProgID.
   const com::ComRuntime runtime;

@@ -3,17 +3,20 @@
 // ZeltaPj.dll in another process finds them exactly as it finds the real programs.
 //   standin-host none|lexaro|memory|both   runs until "standin-host stop"; "memory" is Lexaro
 //                                          with an open memory, "both" adds PowerPoint
-// It prints READY once registered and, when stopped, what Lexaro saw of its clients.
+// It prints READY once registered and, when stopped, what Lexaro saw of its clients and, when
+// PowerPoint ran, its add-in list and whether the component's menu is on its menu bar.
 #include <windows.h>
 
 #include <cstdio>
 #include <cwchar>
 #include <memory>
+#include <string>
 
 #include "automation/InProcessRuntime.h"
 #include "automation/com/ComPtr.h"
 #include "automation/com/ObjectIdentity.h"
 #include "lexaro/Lexaro.h"
+#include "platform/win32/Win32Clipboard.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "powerpoint/PowerPoint.h"
 
@@ -68,6 +71,15 @@ void serveUntilStopped(HANDLE stop) {
   }
 }
 
+// "PowerPoint: add-ins ZeltaJ (loaded); menu Korval" or "PowerPoint: add-ins none; menu none".
+void reportPowerPoint(const peers::powerpoint::PowerPoint& powerPoint) {
+  std::string addIns;
+  for (const auto& addIn : powerPoint.addIns())
+    addIns += (addIns.empty() ? "" : ", ") + automation::toUtf8(addIn.name) + (addIn.loaded ? " (loaded)" : "");
+  std::printf("PowerPoint: add-ins %s; menu %s\n", addIns.empty() ? "none" : addIns.c_str(),
+              powerPoint.menuItem({u"Korva&l"}) != nullptr ? "Korval" : "none");
+}
+
 int serve(const std::wstring& situation) {
   const bool lexaroRuns = situation != L"none";
   const bool memoryOpen = situation == L"memory" || situation == L"both";
@@ -81,7 +93,9 @@ int serve(const std::wstring& situation) {
 
   automation::InProcessRuntime runtime;
   peers::lexaro::Lexaro lexaro;
-  peers::powerpoint::PowerPoint powerPoint(std::make_shared<platform::win32::Win32FileSystem>());
+  // The system clipboard, as the real PowerPoint pastes the button faces the component puts there.
+  peers::powerpoint::PowerPoint powerPoint(std::make_shared<platform::win32::Win32FileSystem>(),
+                                           std::make_shared<platform::win32::Win32Clipboard>());
   DWORD lexaroCookie = 0;
   DWORD powerPointCookie = 0;
   if (lexaroRuns) {
@@ -106,6 +120,7 @@ int serve(const std::wstring& situation) {
   if (powerPointCookie != 0) RevokeActiveObject(powerPointCookie, nullptr);
   std::printf("Lexaro: %zu client registration(s), interaction %s\n", lexaro.registeredClients().size(),
               lexaro.interactionEnabled() ? "on" : "off");
+  if (powerPointRuns) reportPowerPoint(powerPoint);
   powerPoint.quit();
   lexaro.quit();
   unregisterProgId(L"PowerPoint.Application");

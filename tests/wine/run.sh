@@ -87,56 +87,104 @@ run_script() {  # name, arguments...
   [ "$(echo "$output" | tail -n 1)" = "ZELTAPJ-WINE-OK $name" ] || fail "VBScript suite $name $*"
 }
 
-clsid='{B6A7921E-7661-11D3-9590-000000000000}'
+bridge_clsid='{B6A7921E-7661-11D3-9590-000000000000}'
+application_clsid='{B6A7922A-7661-11D3-9590-000000000000}'
+otherutils_clsid='{B6A7922F-7661-11D3-9590-000000000000}'
 libid='{B6A7921C-7661-11D3-9590-000000000000}'
+
+expect_class() {  # registry root, class name, its CLSID
+  local clsid_key="$1\\CLSID\\$3" progid="ZeltaPj.$2"
+  expect_key "$clsid_key" '' "$2"
+  expect_key "$clsid_key\\InprocServer32" '' "$dll_win"
+  expect_key "$clsid_key\\InprocServer32" ThreadingModel Apartment
+  expect_key "$clsid_key\\ProgID" '' "$progid.1"
+  expect_key "$clsid_key\\VersionIndependentProgID" '' "$progid"
+  expect_key "$clsid_key\\TypeLib" '' "$libid"
+  expect_key "$1\\$progid\\CLSID" '' "$3"
+  expect_key "$1\\$progid\\CurVer" '' "$progid.1"
+  expect_key "$1\\$progid.1\\CLSID" '' "$3"
+}
 
 echo "--- machine-wide registration"
 wine regsvr32 /s "$dll_win" || fail "regsvr32 exited with $?"
 classes='HKLM\Software\Classes'
-expect_key "$classes\\CLSID\\$clsid\\InprocServer32" '' "$dll_win"
-expect_key "$classes\\CLSID\\$clsid\\InprocServer32" ThreadingModel Apartment
-expect_key "$classes\\CLSID\\$clsid\\ProgID" '' ZeltaPj.clsInCommunicate.1
-expect_key "$classes\\CLSID\\$clsid\\VersionIndependentProgID" '' ZeltaPj.clsInCommunicate
-expect_key "$classes\\CLSID\\$clsid\\TypeLib" '' "$libid"
-expect_key "$classes\\ZeltaPj.clsInCommunicate\\CLSID" '' "$clsid"
-expect_key "$classes\\ZeltaPj.clsInCommunicate\\CurVer" '' ZeltaPj.clsInCommunicate.1
-expect_key "$classes\\ZeltaPj.clsInCommunicate.1\\CLSID" '' "$clsid"
+expect_class "$classes" clsInCommunicate "$bridge_clsid"
+expect_class "$classes" Application "$application_clsid"
+expect_class "$classes" OtherUtils "$otherutils_clsid"
 expect_key "$classes\\TypeLib\\$libid\\1.0\\0\\$arch" '' "$dll_win"
 
 echo "--- VBScript (late binding)"
 run_script bridge
 run_script log "$work_win"
 
-# The bridge's creation against stand-ins served from another process: neither running, Lexaro
-# without a memory, Lexaro with one but no PowerPoint, both.
+# Stand-ins served from another process, as the component meets the real programs.
 host="$build/tests/wine/standin-host.exe"
-scenario() {  # situation, expected error value, expected line of the host's report ('' for none)
-  local log="$work/host-$1.log" waited=0
-  wine "$host" "$1" > "$log" 2>&1 &
+with_standins() {  # situation, script, expected line of the host's report ('' for none), script arguments...
+  local situation="$1" script="$2" expected="$3" log="$work/host-$1-$2.log" waited=0
+  shift 3
+  wine "$host" "$situation" > "$log" 2>&1 &
   local pid=$!
-  until grep -q "READY $1" "$log" 2>/dev/null; do
+  until grep -q "READY $situation" "$log" 2>/dev/null; do
     sleep 1
     waited=$((waited + 1))
     if ((waited > 60)) || ! kill -0 "$pid" 2>/dev/null; then
-      fail "stand-in host ($1) did not start: $(tr -d '\r' < "$log")"
+      fail "stand-in host ($situation) did not start: $(tr -d '\r' < "$log")"
       kill "$pid" 2>/dev/null || true
       return
     fi
   done
-  run_script scenario "$2"
-  wine "$host" stop || fail "stopping the stand-in host ($1)"
-  wait "$pid" || fail "stand-in host ($1) exited with $?"
+  run_script "$script" "$@"
+  wine "$host" stop || fail "stopping the stand-in host ($situation)"
+  wait "$pid" || fail "stand-in host ($situation) exited with $?"
   local report
-  report="$(tr -d '\r' < "$log" | grep '^Lexaro:' || true)"
-  echo "  host: $report"
-  [ -z "$3" ] || [ "$report" = "$3" ] || fail "stand-in host ($1): got '$report', expected '$3'"
+  report="$(tr -d '\r' < "$log" | grep -E '^(Lexaro|PowerPoint):' || true)"
+  echo "$report" | sed 's/^/  host: /'
+  # The expected line names the program it is about.
+  [ -z "$expected" ] || echo "$report" | grep -q -x -F "$expected" || fail "stand-in host ($situation): expected '$expected'"
 }
-echo "--- stand-ins served across processes"
-scenario none 1 ''
-scenario lexaro 2 ''
-scenario memory 4 ''
+# The bridge's creation: neither running, Lexaro without a memory, Lexaro with one but no
+# PowerPoint, both.
+echo "--- the bridge with stand-ins served across processes"
+with_standins none scenario '' 1
+with_standins lexaro scenario '' 2
+with_standins memory scenario '' 4
 # Two bridge objects registered twice as a client; the last release switched interaction on again.
-scenario both 0 'Lexaro: 2 client registration(s), interaction on'
+with_standins both scenario 'Lexaro: 2 client registration(s), interaction on' 0
+
+# A user in front of the screen while a script runs: the answerer presses OK on every message
+# box the component shows and reports it; the boxes seen must be those expected.
+answerer="$build/tests/wine/message-box-answerer.exe"
+answering() {  # expected "BOX title | prompt" lines ('' for none), then the command to run
+  local expected="$1" log="$work/boxes.log" waited=0
+  shift
+  wine "$answerer" run > "$log" 2>&1 &
+  local pid=$!
+  until grep -q "READY answerer" "$log" 2>/dev/null; do
+    sleep 1
+    waited=$((waited + 1))
+    ((waited <= 60)) || { fail "the message box answerer did not start"; break; }
+  done
+  "$@"
+  wine "$answerer" stop || fail "stopping the message box answerer"
+  wait "$pid" || true
+  local seen
+  seen="$(tr -d '\r' < "$log" | grep '^BOX ' || true)"
+  [ -z "$seen" ] || echo "$seen" | sed 's/^/  answered: /'
+  [ "$seen" = "$expected" ] || fail "message boxes: expected '$expected'"
+}
+
+# The Application's start-up installs the component into the running PowerPoint from the add-in
+# file in Templates beside the DLL; without PowerPoint or without the file it tells the user.
+echo "--- Application and OtherUtils"
+no_powerpoint='BOX Error | KORVAL Zelta J encountered an error finding PowerPoint! Unable to Continue
+BOX Fatal Error | Unable to Continue'
+answering "$no_powerpoint" run_script startup nopowerpoint
+answering 'BOX Fatal Error | Unable to Continue' \
+  with_standins both startup 'PowerPoint: add-ins none; menu none' noaddin
+# The stand-in's AddIns.Add takes any file that is there; Quit takes the add-in and the menu out.
+mkdir -p "$work/Templates" && : > "$work/Templates/ZeltaJ.ppa"
+answering '' with_standins both application 'PowerPoint: add-ins ZeltaJ (loaded); menu Korval' stay "$work_win"
+answering '' with_standins both application 'PowerPoint: add-ins none; menu none' quit "$work_win"
 
 run_client() {  # program, locale ('' for the caller's)
   local label
@@ -165,9 +213,10 @@ $left"
 
 echo "--- per-user registration"
 wine regsvr32 /s /n /i:user "$dll_win" || fail "regsvr32 /n /i:user exited with $?"
-expect_key "HKCU\\Software\\Classes\\CLSID\\$clsid\\InprocServer32" ThreadingModel Apartment
-expect_key "HKCU\\Software\\Classes\\ZeltaPj.clsInCommunicate\\CLSID" '' "$clsid"
-if wine reg query "HKLM\\Software\\Classes\\CLSID\\$clsid" >/dev/null 2>&1; then
+expect_class 'HKCU\Software\Classes' clsInCommunicate "$bridge_clsid"
+expect_class 'HKCU\Software\Classes' Application "$application_clsid"
+expect_class 'HKCU\Software\Classes' OtherUtils "$otherutils_clsid"
+if wine reg query "HKLM\\Software\\Classes\\CLSID\\$bridge_clsid" >/dev/null 2>&1; then
   fail "the per-user registration wrote the machine-wide class key"
 fi
 wine regsvr32 /s /u /n /i:user "$dll_win" || fail "regsvr32 /u /n /i:user exited with $?"

@@ -12,6 +12,7 @@
 #include "automation/Error.h"
 #include "automation/com/BstrConversion.h"
 #include "automation/com/ComErrors.h"
+#include "automation/com/NamedTypeInfo.h"
 #include "automation/com/ServerModule.h"
 #include "automation/com/VariantConversion.h"
 #include "typelib/Interface.h"
@@ -131,16 +132,18 @@ ULONG DispatchObject::Release() {
 HRESULT DispatchObject::GetTypeInfoCount(UINT* count) {
   if (count == nullptr) return E_POINTER;
   ITypeInfo* info = nullptr;
-  *count = interface_ != nullptr && SUCCEEDED(server::typeInfoOf(interfaceId(), &info)) ? 1 : 0;
+  *count = SUCCEEDED(GetTypeInfo(0, LOCALE_NEUTRAL, &info)) ? 1 : 0;
   if (info != nullptr) info->Release();
   return S_OK;
 }
 
+// ZeltaPj's classes from the embedded type library; any other class (a stand-in's) by its name.
 HRESULT DispatchObject::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
   if (info == nullptr) return E_POINTER;
   *info = nullptr;
-  if (index != 0 || interface_ == nullptr) return DISP_E_BADINDEX;
-  return server::typeInfoOf(interfaceId(), info);
+  if (index != 0) return DISP_E_BADINDEX;
+  if (interface_ != nullptr) return server::typeInfoOf(interfaceId(), info);
+  return guardEntry(IID_IDispatch, [&] { return namedTypeInfo(object_->typeName(), info); });
 }
 
 HRESULT DispatchObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
