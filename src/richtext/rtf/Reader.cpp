@@ -497,9 +497,11 @@ std::size_t Reader::expectedTotal(std::size_t needed, std::size_t capacity) cons
     const double perInputUnit = static_cast<double>(needed) / static_cast<double>(consumed - bodyStart_);
     expected = static_cast<std::size_t>(std::min(1.0, perInputUnit) * static_cast<double>(remaining));
   }
-  // A little over the estimate, and at least half as much again as now so that growth stays
-  // amortised constant; never more than the rest of the input can hold.
-  const std::size_t target = std::max(needed + expected + expected / 16 + 256, capacity + capacity / 2);
+  // A little over the estimate, and at least an eighth more than now (half as much again
+  // without an estimate) so that growth stays amortised constant; never more than the rest of
+  // the input can hold.
+  const std::size_t least = capacity + (expected > 0 ? capacity / 8 : capacity / 2);
+  const std::size_t target = std::max(needed + expected + expected / 16 + 256, least);
   return std::min(target, needed + remaining);
 }
 
@@ -527,7 +529,7 @@ void Reader::decodePending() {
 void Reader::commitFont() {
   if (!fontOpen_) return;
   decodePending();
-  fontEntry_.name = FontName(fontName_);
+  fontEntry_.name = FontName(std::move(fontName_));
   fonts_.define(fontNumber_, std::move(fontEntry_));
   fontEntry_ = FontEntry{};
   fontName_.clear();
