@@ -3,6 +3,7 @@
 
 #include "automation/BStr.h"
 #include "richtext/CharItem.h"
+#include "richtext/Runs.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,19 @@ struct ItemFormat {
   std::int32_t formatIndex = 0;
   bool asianText = false;
   friend bool operator==(const ItemFormat&, const ItemFormat&) = default;
+};
+
+// In a document's runs an ItemFormat takes four bytes: the format index (never negative, as
+// the format table hands out) shifted over the flag.
+template <>
+struct RunPacking<ItemFormat> {
+  using Stored = std::uint32_t;
+  static Stored pack(ItemFormat f) {
+    return static_cast<std::uint32_t>(f.formatIndex) << 1 | static_cast<std::uint32_t>(f.asianText);
+  }
+  static ItemFormat unpack(Stored stored) {
+    return ItemFormat{static_cast<std::int32_t>(stored >> 1), (stored & 1) != 0};
+  }
 };
 
 // Consecutive items that share one ItemFormat.

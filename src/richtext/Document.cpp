@@ -12,6 +12,11 @@ namespace {
 
 [[noreturn]] void outOfRange() { throw automation::Error(automation::errc::SubscriptOutOfRange); }
 
+// Positions are kept in 32 bits.
+void checkRoom(std::size_t length, std::size_t items) {
+  if (items > Partitioning::maxLength - length) throw automation::Error(automation::errc::OutOfMemory);
+}
+
 }  // namespace
 
 std::vector<automation::BStr> splitItems(automation::BStrView text) {
@@ -74,6 +79,7 @@ CharItem Document::item(std::size_t zeroBased) const {
 
 void Document::insertUnits(std::size_t position, automation::BStrView units, const std::vector<std::size_t>& pairs,
                            std::size_t items) {
+  checkRoom(length(), items);
   units_.insert(unitOf(position), units.begin(), units.end());
   pairs_.changeLength(pairs_.partitionOf(position), items);
   for (const std::size_t pair : pairs) {
@@ -104,6 +110,7 @@ void Document::append(automation::BStrView original, std::int32_t formatIndex, b
 void Document::appendUnits(automation::BStrView units, std::int32_t formatIndex, bool asianText) {
   checkFormatIndex(formatIndex);
   const std::size_t position = length();
+  checkRoom(position, units.size());
   units_.insert(unitOf(position), units.begin(), units.end());
   pairs_.changeLength(pairs_.partitions() - 1, units.size());
   formats_.append(units.size(), ItemFormat{formatIndex, asianText});

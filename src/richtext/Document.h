@@ -54,9 +54,15 @@ class Document {
   // mark takes.
   void clear(const Format& defaultFormat = Format{});
   // Room for this many units of text in all, so that appending them grows nothing; and the
-  // free room given back. For readers that know how much text can come at most.
+  // free room given back. For readers that can tell how much text is coming.
   void reserveUnits(std::size_t units) { units_.reserve(units); }
   void shrinkToFit() { units_.shrinkToFit(); }
+  // The units of text held, and how many there is room for without growing.
+  [[nodiscard]] std::size_t unitCount() const { return units_.size(); }
+  [[nodiscard]] std::size_t unitCapacity() const { return units_.capacity(); }
+  // The same for the runs of equal ItemFormat.
+  void reserveFormatRuns(std::size_t runs) { formats_.reserve(runs); }
+  [[nodiscard]] std::size_t formatRunCapacity() const { return formats_.capacity(); }
 
   // Editing primitives of the box, by position. Positions beyond length() throw Error 9, as
   // do format indices the table does not hold.

@@ -22,6 +22,8 @@ class FontName {
   FontName(automation::BStrView text) : shared_(make(text)) {}  // NOLINT: converts like a BStr
   FontName(const automation::BStr& text) : shared_(make(text)) {}  // NOLINT
   FontName(const char16_t* text) : shared_(make(text)) {}  // NOLINT
+  // Takes the text over (leaving it empty), so that a long name is not copied.
+  FontName(automation::BStr&& text) : shared_(take(std::move(text))) {}  // NOLINT
   FontName(const FontName& other) noexcept : shared_(other.shared_) { retain(shared_); }
   FontName(FontName&& other) noexcept : shared_(std::exchange(other.shared_, nullptr)) {}
   FontName& operator=(const FontName& other) noexcept {
@@ -65,6 +67,12 @@ class FontName {
   static const Shared* make(automation::BStrView text) {
     if (text.empty()) return nullptr;
     return new Shared{1, std::hash<automation::BStrView>{}(text), automation::BStr(text)};
+  }
+  static const Shared* take(automation::BStr&& text) {
+    if (text.empty()) return nullptr;
+    text.shrink_to_fit();
+    const std::size_t hash = std::hash<automation::BStrView>{}(text);
+    return new Shared{1, hash, std::exchange(text, automation::BStr())};
   }
   static void retain(const Shared* shared) {
     if (shared != nullptr) shared->references.fetch_add(1, std::memory_order_relaxed);

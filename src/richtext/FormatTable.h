@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -16,10 +17,16 @@ namespace zeltapj::richtext {
 // Index 0 always exists and holds the default format.
 //
 // Formats are compared by value. A document whose every character has a format of its own has
-// as many formats as characters, so a format is kept in a compact record of 32 bytes: its
-// fonts (face name and character set) stand in a list of their own and the record holds their
-// numbers there. The list keeps one copy of each font name, which every format read from the
-// table shares; a name's hash is computed once, when it is made.
+// as many formats as characters, so a format is kept in eight bytes when its attributes allow
+// (as those read from RTF do): the five toggles, the size in half points, a colour of the
+// 0x00BBGGRR kind, no offset or the usual superscript or subscript one, no carried attributes,
+// and fonts among the first 256 of the table's list of fonts. Any other format is kept in full
+// (32 bytes) besides, and its eight bytes give its number there. Each format has exactly one
+// of the two forms, so that comparing forms compares formats.
+//
+// Fonts (face name and character set) stand in a list of their own; the list keeps one copy
+// of each font name, which every format read from the table shares; a name's hash is computed
+// once, when it is made.
 class FormatTable {
  public:
   FormatTable();
@@ -53,9 +60,16 @@ class FormatTable {
     // Floats compare as floats, as Format's do: -0 equals 0.
     friend bool operator==(const Record&, const Record&) = default;
   };
+  // The eight-byte form of a record: the record packed, or kept in full with its number in
+  // full_ (see FormatTable.cpp).
+  using Packed = std::uint64_t;
   static constexpr std::uint32_t noFont = 0xFFFFFFFF;
 
+  // The packed form of the record, or nothing when it is kept in full.
+  [[nodiscard]] static std::optional<Packed> packed(const Record& record) noexcept;
+  [[nodiscard]] Record unpacked(Packed packed) const;
   [[nodiscard]] static std::uint32_t hashOf(const Record& record) noexcept;
+  [[nodiscard]] static std::uint32_t hashOf(Packed packed) noexcept;
   // The record of a format whose fonts have these numbers in fonts_.
   [[nodiscard]] static Record recordOf(const Format& format, std::uint32_t asianFont, std::uint32_t westernFont);
   // The number of the font in fonts_, or noFont when the list holds none.
@@ -63,12 +77,13 @@ class FormatTable {
   // The number of the font in fonts_, adding it when the list holds none.
   [[nodiscard]] std::uint32_t fontNumber(const FontSpec& font);
   // The slot that holds the record's index, or the empty slot where it belongs.
-  [[nodiscard]] std::size_t slotOf(const Record& record) const;
+  [[nodiscard]] std::size_t slotOf(const Record& record, const std::optional<Packed>& packed) const;
   void grow();
 
   // In pieces that never move, so that growing copies no record. A record hashes from a few
   // integers, so its hash is not kept.
-  std::deque<Record> records_;
+  std::deque<Packed> records_;
+  std::deque<Record> full_;           // the records that do not pack
   std::vector<std::uint32_t> slots_;  // open addressing: an index into records_, or emptySlot
   std::vector<FontSpec> fonts_;
   std::unordered_map<FontSpec, std::uint32_t, FontSpecHash> fontNumbers_;

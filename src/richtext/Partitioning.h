@@ -4,6 +4,8 @@
 #include "richtext/GapBuffer.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 
 namespace zeltapj::richtext {
 
@@ -12,8 +14,12 @@ namespace zeltapj::richtext {
 // partition moves that step instead of every later start, so that edits at or near one place
 // (typing, a reader appending) cost amortised constant time however many partitions follow.
 // There is always at least one partition; start(partitions()) is the length of the whole.
+// Starts are held in 32 bits, so that a document whose every character starts a run of its
+// own costs four bytes a start: the whole is at most maxLength long (callers check).
 class Partitioning {
  public:
+  static constexpr std::size_t maxLength = std::numeric_limits<std::uint32_t>::max();
+
   Partitioning() {
     starts_.insert(0, 0);
     starts_.insert(1, 0);
@@ -24,7 +30,7 @@ class Partitioning {
 
   // For partition in [0, partitions()].
   [[nodiscard]] std::size_t start(std::size_t partition) const {
-    std::size_t position = starts_[partition];
+    std::uint32_t position = starts_[partition];
     if (partition > stepPartition_) position += stepLength_;
     return position;
   }
@@ -48,7 +54,7 @@ class Partitioning {
   // the partition that now holds it.
   void insertPartition(std::size_t partition, std::size_t position) {
     if (stepPartition_ < partition) applyStep(partition - 1);
-    starts_.insert(partition, position);
+    starts_.insert(partition, static_cast<std::uint32_t>(position));
     ++stepPartition_;
   }
 
@@ -74,11 +80,14 @@ class Partitioning {
     } else {
       stepPartition_ = partition;
     }
-    stepLength_ += delta;
+    stepLength_ += static_cast<std::uint32_t>(delta);  // modulo 2^32, as the starts are
     if (stepPartition_ >= partitions()) stepLength_ = 0;
   }
 
   void clear() { *this = Partitioning(); }
+  // Room for this many partitions in all without growing, and how many there is room for.
+  void reserve(std::size_t partitions) { starts_.reserve(partitions + 1); }
+  [[nodiscard]] std::size_t capacity() const { return starts_.capacity() - 1; }
 
  private:
   // Adds the pending shift to the stored starts up to and including `partition`.
@@ -102,9 +111,9 @@ class Partitioning {
     stepPartition_ = partition;
   }
 
-  GapBuffer<std::size_t> starts_;
+  GapBuffer<std::uint32_t> starts_;
   std::size_t stepPartition_ = 0;
-  std::size_t stepLength_ = 0;
+  std::uint32_t stepLength_ = 0;
 };
 
 }  // namespace zeltapj::richtext

@@ -4,9 +4,19 @@
 #include "richtext/GapBuffer.h"
 #include "richtext/Partitioning.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace zeltapj::richtext {
+
+// How Runs stores a value: as it is, unless a specialisation packs it into fewer bytes
+// (`Stored pack(Value)` and `Value unpack(Stored)`).
+template <typename Value>
+struct RunPacking {
+  using Stored = Value;
+  static Stored pack(Value value) { return value; }
+  static Value unpack(Stored stored) { return stored; }
+};
 
 // Neighbouring runs never hold equal values, and no run is empty unless the sequence is (then
 // one empty run holds the value given last). Finding the run of a position costs a binary
@@ -14,20 +24,21 @@ namespace zeltapj::richtext {
 template <typename Value>
 class Runs {
  public:
-  Runs() { values_.insert(0, Value{}); }
+  Runs() { values_.insert(0, pack(Value{})); }
 
   [[nodiscard]] std::size_t length() const { return starts_.length(); }
   [[nodiscard]] std::size_t runs() const { return starts_.partitions(); }
   [[nodiscard]] std::size_t runOf(std::size_t position) const { return starts_.partitionOf(position); }
   [[nodiscard]] std::size_t runStart(std::size_t run) const { return starts_.start(run); }
   [[nodiscard]] std::size_t runEnd(std::size_t run) const { return starts_.start(run + 1); }
-  [[nodiscard]] Value runValue(std::size_t run) const { return values_[run]; }
+  [[nodiscard]] Value runValue(std::size_t run) const { return Packing::unpack(values_[run]); }
   // For position < length(); the last value at length().
-  [[nodiscard]] Value valueAt(std::size_t position) const { return values_[runOf(position)]; }
+  [[nodiscard]] Value valueAt(std::size_t position) const { return runValue(runOf(position)); }
 
   // Inserts `count` positions holding `value` before `position` (<= length()).
-  void insert(std::size_t position, std::size_t count, Value value) {
+  void insert(std::size_t position, std::size_t count, Value given) {
     if (count == 0) return;
+    const Stored value = pack(given);
     if (length() == 0) {
       values_[0] = value;
       starts_.changeLength(0, count);
@@ -51,8 +62,9 @@ class Runs {
   }
 
   // Adds `count` positions holding `value` at the end: insert() at length(), without the search.
-  void append(std::size_t count, Value value) {
+  void append(std::size_t count, Value given) {
     if (count == 0) return;
+    const Stored value = pack(given);
     const std::size_t last = runs() - 1;
     if (length() == 0) values_[0] = value;
     else if (!(values_[last] == value)) {
@@ -83,8 +95,9 @@ class Runs {
   }
 
   // Gives the positions in [position, position + count) the value.
-  void fill(std::size_t position, std::size_t count, Value value) {
+  void fill(std::size_t position, std::size_t count, Value given) {
     if (count == 0) return;
+    const Stored value = pack(given);
     const std::size_t first = splitAt(position);
     removeRuns(first, splitAt(position + count));
     values_[first] = value;
@@ -92,13 +105,24 @@ class Runs {
     joinAt(position);
   }
 
+  // Room for this many runs in all without growing, and how many there is room for.
+  void reserve(std::size_t runs) {
+    starts_.reserve(runs);
+    values_.reserve(runs);
+  }
+  [[nodiscard]] std::size_t capacity() const { return std::min(starts_.capacity(), values_.capacity()); }
+
   void clear() {
     starts_.clear();
     values_.clear();
-    values_.insert(0, Value{});
+    values_.insert(0, pack(Value{}));
   }
 
  private:
+  using Packing = RunPacking<Value>;
+  using Stored = typename Packing::Stored;
+  static Stored pack(Value value) { return Packing::pack(value); }
+
   // Makes a run start at position (< length()) and returns it; runs() for the length.
   std::size_t splitAt(std::size_t position) {
     if (position >= length()) return runs();
@@ -128,7 +152,7 @@ class Runs {
   }
 
   Partitioning starts_;
-  GapBuffer<Value> values_;
+  GapBuffer<Stored> values_;
 };
 
 }  // namespace zeltapj::richtext

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -210,6 +212,54 @@ TEST(FormatTableTest, FormatsReadBackWithTheirFontsAcrossClears) {
   EXPECT_EQ(table.findOrAdd(mincho), index + 1);
   EXPECT_EQ(table.at(index + 1), mincho);
   EXPECT_EQ(table.find(arial), -1);
+}
+
+TEST(FormatTableTest, FormatsReadBackExactlyAtTheEdgesOfTheCompactForm) {
+  // Most formats are kept in a few bits each; the rest in full. Either way a format must read
+  // back as it was given, be found again, and never meet a different format's entry.
+  FormatTable table;
+  std::vector<Format> formats;
+  const auto variant = [&](const std::function<void(Format&)>& edit) {
+    Format f;
+    f.westernFont = {u"Arial", 0};
+    f.asianFont = {u"MS Mincho", 128};
+    edit(f);
+    formats.push_back(f);
+  };
+  for (const float size : {12.0f, 12.5f, 12.25f, 0.5f, 0.0f, 32767.5f, 32768.0f, 1e9f, -1.0f}) {
+    variant([size](Format& f) { f.size = size; });
+  }
+  for (const float offset : {30.0f, -25.0f, 30.5f, -30.0f, 25.0f, 1e-3f}) {
+    variant([offset](Format& f) { f.offset = offset; });
+  }
+  for (const std::int32_t colour : {0x00FFFFFF, 0x01000000, -1, 0x00123456}) {
+    variant([colour](Format& f) { f.fontColour = colour; });
+  }
+  variant([](Format& f) { f.attribute3 = 1; });
+  variant([](Format& f) { f.attribute4 = -1; });
+  variant([](Format& f) { f.bold = f.italic = f.underline = f.emboss = f.shadow = true; });
+  // Fonts beyond the first few hundred of the table's list, as Western and as Asian font.
+  for (int n = 0; n < 300; ++n) {
+    const std::string number = std::to_string(n);
+    const BStr name = u"Face " + BStr(number.begin(), number.end());
+    variant([&](Format& f) { f.westernFont = {name, static_cast<std::int16_t>(n % 3)}; });
+    variant([&](Format& f) { f.asianFont = {name, 128}; f.size = 9.5f; });
+  }
+
+  std::vector<std::int32_t> indices;
+  for (const Format& f : formats) indices.push_back(table.findOrAdd(f));
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(table.at(indices[i]), formats[i]);
+    EXPECT_EQ(table.findOrAdd(formats[i]), indices[i]);
+    EXPECT_EQ(table.find(formats[i]), indices[i]);
+  }
+  EXPECT_EQ(table.size(), formats.size() + 1);  // all distinct, beside the default
+
+  Format negativeZeroSize;
+  negativeZeroSize.size = -0.0f;
+  const std::int32_t negativeZero = table.findOrAdd(negativeZeroSize);
+  EXPECT_EQ(table.find(Format{.size = 0.0f}), negativeZero);  // -0 equals 0
 }
 
 TEST(GapBufferTest, BehavesLikeAVectorUnderRandomEdits) {

@@ -45,10 +45,11 @@ std::optional<float> finiteFloat(std::int32_t bits) {
 
 Document Reader::read(automation::BStrView rtf) {
   groups_.assign(1, GroupState{});
-  // The text cannot be longer than the RTF it is written in; only the part used is touched.
-  document_.reserveUnits(rtf.size());
   Tokenizer tokenizer(rtf);
+  tokenizer_ = &tokenizer;
+  inputSize_ = rtf.size();
   for (;;) {
+    tokenStart_ = tokenizer.position();
     const Token token = tokenizer.next();
     if (token.kind == TokenKind::End) break;
     switch (token.kind) {
@@ -105,7 +106,9 @@ Document Reader::read(automation::BStrView rtf) {
   refreshFormat();
   document_.setEndMarkFormat(resolveFormat(state().characters));
   document_.setAsianText(document_.length(), currentAsian_);
-  document_.shrinkToFit();
+  tokenizer_ = nullptr;
+  // Giving back a little room would cost more at its peak (both copies) than it saves.
+  if (document_.unitCapacity() - document_.unitCount() > document_.unitCount() / 8 + 64) document_.shrinkToFit();
   return std::move(document_);
 }
 
@@ -398,6 +401,7 @@ void Reader::paragraph() {
 void Reader::characters(automation::BStrView text) {
   switch (state().destination) {
     case Destination::Body:
+      bodyTextBegins();
       lastIsParagraphWord_ = false;
       if (formatStale_) refreshFormat();
       if (current_->index < 0) current_->index = document_.formats().findOrAdd(resolveFormat(state().characters));
@@ -411,6 +415,7 @@ void Reader::characters(automation::BStrView text) {
 }
 
 void Reader::bodyUnits(automation::BStrView units) {
+  bodyTextBegins();
   lastIsParagraphWord_ = false;
   if (formatStale_) refreshFormat();
   if (current_->index < 0) current_->index = document_.formats().findOrAdd(resolveFormat(state().characters));
@@ -466,11 +471,43 @@ void Reader::queueUnits(automation::BStrView units, ItemFormat format) {
     return;
   }
   flushText();
+  makeRoomForText(units.size());
   document_.appendUnits(units, format.formatIndex, format.asianText);
+}
+
+void Reader::makeRoomForText(std::size_t units) {
+  if (tokenizer_ == nullptr) return;
+  const std::size_t held = document_.unitCount();
+  if (document_.unitCapacity() - held < units) {
+    document_.reserveUnits(expectedTotal(held + units, document_.unitCapacity()));
+  }
+  const std::size_t runs = document_.formatRuns().runs();
+  if (document_.formatRunCapacity() <= runs) {
+    document_.reserveFormatRuns(expectedTotal(runs + 1, document_.formatRunCapacity()));
+  }
+}
+
+std::size_t Reader::expectedTotal(std::size_t needed, std::size_t capacity) const {
+  const std::size_t consumed = tokenizer_->position();
+  const std::size_t remaining = inputSize_ - consumed;
+  // Too little of the body read to tell: grow as usual until there is.
+  constexpr std::size_t sample = 4096;
+  std::size_t expected = 0;
+  if (consumed - bodyStart_ >= sample) {
+    const double perInputUnit = static_cast<double>(needed) / static_cast<double>(consumed - bodyStart_);
+    expected = static_cast<std::size_t>(std::min(1.0, perInputUnit) * static_cast<double>(remaining));
+  }
+  // A little over the estimate, and at least an eighth more than now (half as much again
+  // without an estimate) so that growth stays amortised constant; never more than the rest of
+  // the input can hold.
+  const std::size_t least = capacity + (expected > 0 ? capacity / 8 : capacity / 2);
+  const std::size_t target = std::max(needed + expected + expected / 16 + 256, least);
+  return std::min(target, needed + remaining);
 }
 
 void Reader::flushText() {
   if (pendingUnits_.empty()) return;
+  makeRoomForText(pendingUnits_.size());
   document_.appendUnits(pendingUnits_, pendingFormat_.formatIndex, pendingFormat_.asianText);
   pendingUnits_.clear();
 }
@@ -492,7 +529,7 @@ void Reader::decodePending() {
 void Reader::commitFont() {
   if (!fontOpen_) return;
   decodePending();
-  fontEntry_.name = FontName(fontName_);
+  fontEntry_.name = FontName(std::move(fontName_));
   fonts_.define(fontNumber_, std::move(fontEntry_));
   fontEntry_ = FontEntry{};
   fontName_.clear();

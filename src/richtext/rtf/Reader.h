@@ -118,6 +118,23 @@ class Reader {
   void queueUnits(automation::BStrView units, ItemFormat format);
   void bodyUnits(automation::BStrView units);
   void flushText();
+  // Makes room in the document for `units` more and a run more, growing it to the text and
+  // runs that the rest of the input is likely to hold: as much per unit of input as the body
+  // so far has held.
+  void makeRoomForText(std::size_t units);
+  // What to grow to when `needed` are held or coming and there is room for `capacity`.
+  [[nodiscard]] std::size_t expectedTotal(std::size_t needed, std::size_t capacity) const;
+  // Notes where the body's text begins, for the estimate.
+  void bodyTextBegins() {
+    if (bodyStarted_) return;
+    bodyStarted_ = true;
+    bodyStart_ = tokenStart_;
+  }
+  const Tokenizer* tokenizer_ = nullptr;
+  std::size_t inputSize_ = 0;
+  std::size_t tokenStart_ = 0;  // where in the input the token being read began
+  std::size_t bodyStart_ = 0;   // where the token that began the body's text began
+  bool bodyStarted_ = false;
   // a high surrogate that ended the text appended last, held until its low half may follow
   char16_t heldHighSurrogate_ = 0;
   ItemFormat heldFormat_;

@@ -30,42 +30,45 @@ std::size_t ResolvedFormats::hashOf(const Key& key) noexcept {
   return seed ^ (seed >> 32);
 }
 
+namespace {
+
+constexpr std::uint32_t emptySlot = 0xFFFFFFFF;
+
+}  // namespace
+
+std::size_t ResolvedFormats::slotOf(const Key& key) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t slot = hashOf(key) & mask;
+  while (slots_[slot] != emptySlot && !(entries_[slots_[slot]].key == key)) slot = (slot + 1) & mask;
+  return slot;
+}
+
 ResolvedFormats::Entry* ResolvedFormats::find(const Key& key) {
   if (slots_.empty()) return nullptr;
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = hashOf(key) & mask; slots_[slot].used; slot = (slot + 1) & mask) {
-    if (slots_[slot].key == key) return &slots_[slot];
-  }
-  return nullptr;
+  const std::uint32_t number = slots_[slotOf(key)];
+  return number == emptySlot ? nullptr : &entries_[number];
 }
 
 ResolvedFormats::Entry& ResolvedFormats::add(const Key& key) {
-  if ((size_ + 1) * 2 > slots_.size()) grow();
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t slot = hashOf(key) & mask;
-  while (slots_[slot].used) slot = (slot + 1) & mask;
-  Entry& entry = slots_[slot];
+  if ((entries_.size() + 1) * 2 > slots_.size()) grow();
+  const std::size_t slot = slotOf(key);
+  Entry& entry = entries_.emplace_back();
   entry.key = key;
-  entry.used = true;
-  ++size_;
+  slots_[slot] = static_cast<std::uint32_t>(entries_.size() - 1);
   return entry;
 }
 
 void ResolvedFormats::grow() {
-  std::vector<Entry> old(slots_.empty() ? 64 : slots_.size() * 2);
-  old.swap(slots_);
-  const std::size_t mask = slots_.size() - 1;
-  for (const Entry& entry : old) {
-    if (!entry.used) continue;
-    std::size_t slot = hashOf(entry.key) & mask;
-    while (slots_[slot].used) slot = (slot + 1) & mask;
-    slots_[slot] = entry;
-  }
+  // The slots are made anew from the entries, so the old ones go first.
+  const std::size_t size = slots_.empty() ? 64 : slots_.size() * 2;
+  std::vector<std::uint32_t>().swap(slots_);
+  slots_.assign(size, emptySlot);
+  for (std::size_t i = 0; i < entries_.size(); ++i) slots_[slotOf(entries_[i].key)] = static_cast<std::uint32_t>(i);
 }
 
 void ResolvedFormats::clear() {
-  std::vector<Entry>().swap(slots_);
-  size_ = 0;
+  std::deque<Entry>().swap(entries_);
+  std::vector<std::uint32_t>().swap(slots_);
 }
 
 }  // namespace zeltapj::richtext::rtf
