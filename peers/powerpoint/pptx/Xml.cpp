@@ -17,6 +17,24 @@ void parsePart(pugi::xml_document& document, std::string_view bytes, std::string
     throw PackageError("the part \"" + std::string(partName) + "\" holds no XML element");
 }
 
+namespace {
+
+// A namespace prefix XML allows (an NCName; bytes beyond ASCII are taken as the letters of
+// UTF-8 names). A declaration with any other name binds nothing, and elements written with it
+// would not parse.
+bool isPrefixName(std::string_view name) {
+  if (name.empty()) return false;
+  const auto letter = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80; };
+  if (!letter(static_cast<unsigned char>(name.front()))) return false;
+  for (const char ch : name.substr(1)) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (!letter(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string Prefixes::qualify(const std::string& prefix, std::string_view local) {
   return prefix.empty() ? std::string(local) : prefix + ":" + std::string(local);
 }
@@ -28,7 +46,7 @@ Prefixes Prefixes::of(const pugi::xml_node& root) {
     std::string prefix;
     if (name == "xmlns")
       prefix = "";
-    else if (name.starts_with("xmlns:") && name.size() > 6 && name.find(':', 6) == std::string_view::npos)
+    else if (name.starts_with("xmlns:") && isPrefixName(name.substr(6)))
       prefix = std::string(name.substr(6));
     else
       continue;

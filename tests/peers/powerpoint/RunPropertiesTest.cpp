@@ -109,5 +109,32 @@ TEST(TextEscapesTest, ControlCharactersAndLiteralEscapesRoundTrip) {
   EXPECT_EQ(decodeTextEscapes(u"x_x000D_y"), u"x\ry");
 }
 
+// A namespace declaration whose prefix XML does not allow binds nothing: writing a text body
+// with it as the DrawingML prefix gave elements ("<2a:p>") that no XML reader parses.
+TEST(PrefixesTest, OnlyPrefixesXmlAllowsAreTakenFromTheRoot) {
+  const struct {
+    const char* declaration;
+    const char* drawingPrefix;
+  } cases[] = {{"xmlns:2a", "a"}, {"xmlns:-d", "a"}, {"xmlns:", "a"}, {"xmlns:d.m-1", "d.m-1"}, {"xmlns:_d", "_d"},
+               {"xmlns", ""}};
+  for (const auto& c : cases) {
+    const std::string xml = std::string("<p:sld xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\" ") +
+                            c.declaration + "=\"http://schemas.openxmlformats.org/drawingml/2006/main\"/>";
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(xml.c_str())) << xml;
+    EXPECT_EQ(Prefixes::of(document.document_element()).a, c.drawingPrefix) << c.declaration;
+  }
+
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(
+      "<p:sld xmlns:2a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><p:txBody><a:bodyPr/><a:p><a:r><a:t>A "
+      "b</a:t></a:r></a:p></p:txBody></p:sld>"));
+  const pugi::xml_node txBody = document.document_element().first_child();
+  const Prefixes prefixes = Prefixes::of(document.document_element());
+  const std::string written = writeTextBody(readTextBody(txBody, prefixes, nullptr), prefixes, txBody.name());
+  pugi::xml_document again;
+  EXPECT_TRUE(again.load_string(written.c_str())) << written;
+}
+
 }  // namespace
 }  // namespace zeltapj::peers::powerpoint::pptx
