@@ -68,6 +68,13 @@ void WorkflowCommands::endOfSequence() {
   hideWindow();
 }
 
+bool WorkflowCommands::saveAndMoveOn() {
+  (void)SaveSegment();
+  if (NextSegment()) return true;
+  endOfSequence();
+  return false;
+}
+
 void WorkflowCommands::hideWindow() {
   if (const std::shared_ptr<core::EditorWindow> seat = component_.editorWindow()) seat->hide();
 }
@@ -85,11 +92,7 @@ void WorkflowCommands::OpenNextSegment() {
 void WorkflowCommands::OpenGetNextSegment() {
   const std::int16_t zoom = readZoom();
   CommitEdit();
-  (void)SaveSegment();
-  if (!NextSegment()) {
-    endOfSequence();
-    return;
-  }
+  if (!saveAndMoveOn()) return;
   if (!link()->GetTranslation()) hideWindow();
   restoreZoom(zoom);
   UpdateLXRButtons();
@@ -99,11 +102,7 @@ void WorkflowCommands::SetCloseOpenGet() {
   const std::int16_t zoom = readZoom();
   CommitEdit();
   if (link()->SetTranslation()) {
-    (void)SaveSegment();
-    if (!NextSegment()) {
-      endOfSequence();
-      return;
-    }
+    if (!saveAndMoveOn()) return;
     (void)link()->GetTranslation();
   }
   restoreZoom(zoom);
@@ -162,22 +161,14 @@ void WorkflowCommands::TranslateToFuzzy() {
   const std::int16_t zoom = readZoom();
   CommitEdit();
   if (link()->SetTranslation()) {
-    (void)SaveSegment();
-    if (!NextSegment()) {
-      endOfSequence();
-      return;
-    }
+    if (!saveAndMoveOn()) return;
     if (!link()->GetTranslation()) return;
     platform::Keyboard& keyboard = *component_.services().keyboard;
     for (;;) {
       if (link()->CurrentScore() != kExactMatch) break;
       if (keyboard.downOrPressedSinceLastPoll(platform::vk::Escape)) break;
       // The exact match goes into the slide as it stands: it is in Lexaro already.
-      (void)SaveSegment();
-      if (!NextSegment()) {
-        endOfSequence();
-        return;
-      }
+      if (!saveAndMoveOn()) return;
       if (!link()->GetTranslation()) break;
     }
   }

@@ -62,6 +62,9 @@ class WorkflowCommands {
   [[nodiscard]] std::int16_t readZoom();
   void restoreZoom(std::int16_t zoom);
   void endOfSequence();
+  // The add-in writes the segment into the slide and hands over the next one; false (after
+  // endOfSequence) when there is none.
+  bool saveAndMoveOn();
   // The window's Hide, which ends its modal showing.
   void hideWindow();
   void UpdateLXRButtons();
