@@ -89,8 +89,9 @@ void BM_Write(benchmark::State& state) {
   state.counters["written_per_input"] = static_cast<double>(written) / static_cast<double>(rtf.size());
 }
 
+// range(0): size changes.
 void BM_ReadLongFontName(benchmark::State& state) {
-  const BStr rtf = zeltapj::bench::longFontNameRtf();
+  const BStr rtf = zeltapj::bench::longFontNameRtf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const Document doc = zeltapj::richtext::rtf::read(rtf, codePages());
     benchmark::DoNotOptimize(doc.count());
@@ -113,7 +114,7 @@ BENCHMARK(BM_ByteScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tokenize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadLongFontName)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadLongFontName)->Arg(10'000)->Arg(32'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadPlainRun)->Arg(10 * megabyte)->Arg(100 * megabyte)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -53,10 +53,11 @@ inline automation::BStr formattedRtf(std::size_t characters) {
   return automation::BStr(rtf.begin(), rtf.end());
 }
 
-// One font with a name of 10,000 characters used by 10,000 size changes, one character each.
-inline automation::BStr longFontNameRtf() {
+// One font with a name of 10,000 characters used by `sizeChanges` size changes (at most
+// 32,000), one character each.
+inline automation::BStr longFontNameRtf(int sizeChanges) {
   std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil " + std::string(10'000, 'N') + ";}}\\f0 ";
-  for (int i = 0; i < 10'000; ++i) rtf += "\\fs" + std::to_string(2 + i) + " x";
+  for (int i = 0; i < sizeChanges; ++i) rtf += "\\fs" + std::to_string(2 + i) + " x";
   rtf += "}";
   return automation::BStr(rtf.begin(), rtf.end());
 }
