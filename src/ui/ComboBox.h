@@ -2,9 +2,8 @@
 #pragma once
 
 #include "automation/BStr.h"
-#include "ui/Control.h"
 #include "ui/EditText.h"
-#include "ui/ItemList.h"
+#include "ui/ListControl.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,12 +15,9 @@ enum class ComboStyle : std::int16_t { DropdownCombo = 0, DropdownList = 2 };
 // Click is a choice from the list (by the user, or by setting ListIndex); Change is an edit
 // of the text (typing, or setting Text). Typing works as in a text box, and taking the focus
 // selects the whole text. A plain list (DropdownList) takes no typing.
-class ComboBox final : public Control {
+class ComboBox final : public ListControl {
  public:
-  using Control::Control;
-
-  [[nodiscard]] bool canHoldFocus() const override { return true; }
-  [[nodiscard]] bool hasFont() const override { return true; }
+  using ListControl::ListControl;
 
   [[nodiscard]] ComboStyle style() const { return style_; }
   void setStyle(ComboStyle style) { style_ = style; }
@@ -33,21 +29,8 @@ class ComboBox final : public Control {
   void setSelStart(std::int32_t start) { edit_.setSelStart(start); }
   void setSelLength(std::int32_t length) { edit_.setSelLength(length); }
 
-  // The lines (AddItem, RemoveItem, List, ListCount, ItemData, Sorted, Clear).
-  [[nodiscard]] bool sorted() const { return items_.sorted(); }
-  void setSorted(bool on) { items_.setSorted(on); }
-  void addItem(automation::BStrView item, std::int32_t index = -1);
-  void removeItem(std::int32_t index);
-  void clear();
-  [[nodiscard]] std::int32_t listCount() const { return items_.count(); }
-  [[nodiscard]] const automation::BStr& list(std::int32_t index) const { return items_.at(index).text; }
-  void setList(std::int32_t index, automation::BStrView text);
-  [[nodiscard]] std::int32_t itemData(std::int32_t index) const { return items_.at(index).data; }
-  void setItemData(std::int32_t index, std::int32_t data) { items_.at(index).data = data; }
-
   // -1 when the text is no line of the list. Setting it takes the line's text and raises
   // Click; 380 for an index outside -1 to ListCount - 1.
-  [[nodiscard]] std::int32_t listIndex() const { return listIndex_; }
   void setListIndex(std::int32_t index);
 
   std::function<void()> Change;
@@ -61,11 +44,10 @@ class ComboBox final : public Control {
   // A click into the box only takes the focus: Click stands for a choice from the list.
   void clickAction() override {}
   void textEdited();
+  void linesCleared() override { edit_.setText(u""); }
 
   ComboStyle style_ = ComboStyle::DropdownCombo;
   EditText edit_;
-  ItemList items_;
-  std::int32_t listIndex_ = -1;
 };
 
 }  // namespace zeltapj::ui

@@ -2,14 +2,41 @@
 #include "automation/Error.h"
 #include "ui/ComboBox.h"
 #include "ui/ListBox.h"
+#include "ui/ListControl.h"
 
 namespace zeltapj::ui {
 
-namespace {
+void ListControl::addItem(automation::BStrView item, std::int32_t index) {
+  const std::int32_t at = items_.add(item, index);
+  if (listIndex_ >= at) ++listIndex_;
+  changed();
+}
 
-[[noreturn]] void invalidValue() { throw automation::Error(380, u"Invalid property value"); }
+void ListControl::removeItem(std::int32_t index) {
+  items_.remove(index);
+  if (listIndex_ == index) {
+    listIndex_ = -1;
+  } else if (listIndex_ > index) {
+    --listIndex_;
+  }
+  changed();
+}
 
-}  // namespace
+void ListControl::clear() {
+  items_.clear();
+  listIndex_ = -1;
+  linesCleared();
+  changed();
+}
+
+void ListControl::setList(std::int32_t index, automation::BStrView text) {
+  items_.at(index).text = automation::BStr(text);
+  changed();
+}
+
+void ListControl::checkListIndex(std::int32_t index) const {
+  if (index < -1 || index >= items_.count()) throw automation::Error(380, u"Invalid property value");
+}
 
 void ComboBox::setText(automation::BStrView text) {
   if (text == edit_.text()) return;
@@ -23,36 +50,8 @@ void ComboBox::textEdited() {
   raise(Change);
 }
 
-void ComboBox::addItem(automation::BStrView item, std::int32_t index) {
-  const std::int32_t at = items_.add(item, index);
-  if (listIndex_ >= at) ++listIndex_;
-  changed();
-}
-
-void ComboBox::removeItem(std::int32_t index) {
-  items_.remove(index);
-  if (listIndex_ == index) {
-    listIndex_ = -1;
-  } else if (listIndex_ > index) {
-    --listIndex_;
-  }
-  changed();
-}
-
-void ComboBox::clear() {
-  items_.clear();
-  listIndex_ = -1;
-  edit_.setText(u"");
-  changed();
-}
-
-void ComboBox::setList(std::int32_t index, automation::BStrView text) {
-  items_.at(index).text = automation::BStr(text);
-  changed();
-}
-
 void ComboBox::setListIndex(std::int32_t index) {
-  if (index < -1 || index >= items_.count()) invalidValue();
+  checkListIndex(index);
   listIndex_ = index;
   if (index >= 0) edit_.setText(items_.at(index).text);
   changed();
@@ -67,35 +66,8 @@ void ComboBox::keyPressAction(std::int16_t keyAscii) {
   if (style_ == ComboStyle::DropdownCombo && edit_.type(static_cast<char16_t>(keyAscii), 0)) textEdited();
 }
 
-void ListBox::addItem(automation::BStrView item, std::int32_t index) {
-  const std::int32_t at = items_.add(item, index);
-  if (listIndex_ >= at) ++listIndex_;
-  changed();
-}
-
-void ListBox::removeItem(std::int32_t index) {
-  items_.remove(index);
-  if (listIndex_ == index) {
-    listIndex_ = -1;
-  } else if (listIndex_ > index) {
-    --listIndex_;
-  }
-  changed();
-}
-
-void ListBox::clear() {
-  items_.clear();
-  listIndex_ = -1;
-  changed();
-}
-
-void ListBox::setList(std::int32_t index, automation::BStrView text) {
-  items_.at(index).text = automation::BStr(text);
-  changed();
-}
-
 void ListBox::setListIndex(std::int32_t index) {
-  if (index < -1 || index >= items_.count()) invalidValue();
+  checkListIndex(index);
   if (index == listIndex_) return;
   listIndex_ = index;
   changed();

@@ -80,7 +80,9 @@ TEST_F(PPWindowKeys, EachKeyRunsTheFirstRowWhoseModifiersAreHeldAndConsumesItOrP
     EXPECT_EQ(commands, c.commands);
     const std::int16_t code = *ui::keyCodeOfName(c.key);
     EXPECT_EQ(fontBoxDowns, c.consumed ? std::vector<std::int16_t>{} : std::vector<std::int16_t>{code});
-    if (c.consumed) EXPECT_EQ(window().SwallowedKey(), code);
+    if (c.consumed) {
+      EXPECT_EQ(window().SwallowedKey(), code);
+    }
     script.keyUp(c.key, c.shift);
     deliver();
   }
