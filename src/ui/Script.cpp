@@ -123,6 +123,23 @@ Script Script::load(const std::filesystem::path& file) {
   return parse(text.str(), file.filename().string());
 }
 
+namespace {
+
+ScriptStep stepOf(ScriptStep::Kind kind) {
+  ScriptStep s;
+  s.kind = kind;
+  return s;
+}
+
+// A step of the kind aimed at the target, which must parse.
+ScriptStep stepOf(ScriptStep::Kind kind, std::string_view target) {
+  ScriptStep s = stepOf(kind);
+  s.target = ScriptTarget::parse(target);
+  return s;
+}
+
+}  // namespace
+
 Script& Script::add(ScriptStep step) {
   ++built_;
   if (step.origin.empty()) step.origin = "step " + std::to_string(built_);
@@ -130,49 +147,34 @@ Script& Script::add(ScriptStep step) {
   return *this;
 }
 
-Script& Script::click(std::string_view target) {
-  ScriptStep s;
-  s.kind = ScriptStep::Kind::Click;
-  s.target = ScriptTarget::parse(target);
-  return add(std::move(s));
-}
+Script& Script::click(std::string_view target) { return add(stepOf(ScriptStep::Kind::Click, target)); }
 
 Script& Script::choose(std::string_view target, automation::BStrView item) {
-  ScriptStep s;
-  s.kind = ScriptStep::Kind::Choose;
-  s.target = ScriptTarget::parse(target);
+  ScriptStep s = stepOf(ScriptStep::Kind::Choose, target);
   s.item = automation::BStr(item);
   return add(std::move(s));
 }
 
 Script& Script::choose(std::string_view target, std::int32_t itemIndex) {
-  ScriptStep s;
-  s.kind = ScriptStep::Kind::Choose;
-  s.target = ScriptTarget::parse(target);
+  ScriptStep s = stepOf(ScriptStep::Kind::Choose, target);
   s.itemIndex = itemIndex;
   return add(std::move(s));
 }
 
 Script& Script::check(std::string_view target, automation::BStrView item) {
-  ScriptStep s;
-  s.kind = ScriptStep::Kind::Check;
-  s.target = ScriptTarget::parse(target);
+  ScriptStep s = stepOf(ScriptStep::Kind::Check, target);
   s.item = automation::BStr(item);
   return add(std::move(s));
 }
 
 Script& Script::check(std::string_view target, std::int32_t itemIndex) {
-  ScriptStep s;
-  s.kind = ScriptStep::Kind::Check;
-  s.target = ScriptTarget::parse(target);
+  ScriptStep s = stepOf(ScriptStep::Kind::Check, target);
   s.itemIndex = itemIndex;
   return add(std::move(s));
 }
 
 Script& Script::mouseDown(std::string_view target, float x, float y, std::int16_t button) {
-  ScriptStep s;
-  s.kind = ScriptStep::Kind::MouseDown;
-  s.target = ScriptTarget::parse(target);
+  ScriptStep s = stepOf(ScriptStep::Kind::MouseDown, target);
   s.x = x;
   s.y = y;
   s.mouseButton = button;
@@ -182,8 +184,7 @@ Script& Script::mouseDown(std::string_view target, float x, float y, std::int16_
 Script& Script::keyStep(ScriptStep::Kind kind, std::string_view key, std::int16_t shift) {
   const auto code = keyCodeOfName(key);
   if (!code) throw ScriptError("\"" + std::string(key) + "\" is no key name");
-  ScriptStep s;
-  s.kind = kind;
+  ScriptStep s = stepOf(kind);
   s.keyCode = *code;
   s.shift = shift;
   return add(std::move(s));
@@ -196,68 +197,53 @@ Script& Script::keyDown(std::string_view key, std::int16_t shift) {
 Script& Script::keyUp(std::string_view key, std::int16_t shift) { return keyStep(ScriptStep::Kind::KeyUp, key, shift); }
 
 Script& Script::type(automation::BStrView text) {
-  ScriptStep s;
-  s.kind = ScriptStep::Kind::Type;
+  ScriptStep s = stepOf(ScriptStep::Kind::Type);
   s.text = automation::BStr(text);
   return add(std::move(s));
 }
 
-Script& Script::close(std::string_view form) {
-  ScriptStep s;
-  s.kind = ScriptStep::Kind::Close;
-  s.target = ScriptTarget::parse(form);
-  return add(std::move(s));
-}
+Script& Script::close(std::string_view form) { return add(stepOf(ScriptStep::Kind::Close, form)); }
 
 Script& Script::resize(std::string_view form, float width, float height) {
-  ScriptStep s;
-  s.kind = ScriptStep::Kind::Resize;
-  s.target = ScriptTarget::parse(form);
+  ScriptStep s = stepOf(ScriptStep::Kind::Resize, form);
   s.x = width;
   s.y = height;
   return add(std::move(s));
 }
 
 Script& Script::move(std::string_view form, float left, float top) {
-  ScriptStep s;
-  s.kind = ScriptStep::Kind::Move;
-  s.target = ScriptTarget::parse(form);
+  ScriptStep s = stepOf(ScriptStep::Kind::Move, form);
   s.x = left;
   s.y = top;
   return add(std::move(s));
 }
 
 Script& Script::answer(MsgBoxResult result) {
-  ScriptStep s;
-  s.kind = ScriptStep::Kind::Answer;
+  ScriptStep s = stepOf(ScriptStep::Kind::Answer);
   s.answer = result;
   return add(std::move(s));
 }
 
 Script& Script::answerBy(std::function<MsgBoxResult()> step) {
-  ScriptStep s;
-  s.kind = ScriptStep::Kind::Answer;
+  ScriptStep s = stepOf(ScriptStep::Kind::Answer);
   s.answerBy = std::move(step);
   return add(std::move(s));
 }
 
 Script& Script::wait(std::uint32_t ms) {
-  ScriptStep s;
-  s.kind = ScriptStep::Kind::Wait;
+  ScriptStep s = stepOf(ScriptStep::Kind::Wait);
   s.ms = ms;
   return add(std::move(s));
 }
 
 Script& Script::numLock(bool on) {
-  ScriptStep s;
-  s.kind = ScriptStep::Kind::NumLock;
+  ScriptStep s = stepOf(ScriptStep::Kind::NumLock);
   s.on = on;
   return add(std::move(s));
 }
 
 Script& Script::run(std::function<void()> code) {
-  ScriptStep s;
-  s.kind = ScriptStep::Kind::Run;
+  ScriptStep s = stepOf(ScriptStep::Kind::Run);
   s.code = std::move(code);
   return add(std::move(s));
 }
