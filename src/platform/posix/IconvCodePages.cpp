@@ -60,6 +60,51 @@ void appendUtf16Le(automation::BStr& text, const char* bytes, std::size_t count)
   }
 }
 
+// One conversion through a converter, a buffer at a time: the input while there is some, then
+// what a stateful converter still holds back. The converter starts from its initial state.
+class IconvPass {
+ public:
+  IconvPass(iconv_t cd, char* input, std::size_t size) : cd_(cd), in_(input), inLeft_(size) {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+  }
+
+  struct Step {
+    std::size_t written;  // bytes put in the buffer
+    std::size_t result;   // iconv's
+    int error;            // its errno, 0 when it succeeded
+  };
+  [[nodiscard]] bool done() const { return flushed_; }
+  Step next() {
+    char* out = buffer_;
+    std::size_t outLeft = sizeof buffer_;
+    std::size_t result;
+    if (inLeft_ > 0) {
+      result = iconv(cd_, &in_, &inLeft_, &out, &outLeft);
+    } else {
+      result = iconv(cd_, nullptr, nullptr, &out, &outLeft);
+      flushed_ = result != failed;
+    }
+    return {static_cast<std::size_t>(out - buffer_), result, result == failed ? errno : 0};
+  }
+  [[nodiscard]] const char* buffer() const { return buffer_; }
+  // Passes over the next input byte.
+  void skipByte() {
+    ++in_;
+    --inLeft_;
+  }
+  // Leaves the rest of the input unconverted.
+  void dropInput() { inLeft_ = 0; }
+
+  static constexpr std::size_t failed = static_cast<std::size_t>(-1);
+
+ private:
+  iconv_t cd_;
+  char* in_;
+  std::size_t inLeft_;
+  bool flushed_ = false;
+  char buffer_[1024];
+};
+
 }  // namespace
 
 IconvCodePages::~IconvCodePages() {
@@ -101,35 +146,19 @@ automation::BStr IconvCodePages::decode(std::uint32_t codePage, std::string_view
 }
 
 void IconvCodePages::decodeRun(void* converter, std::string_view bytes, automation::BStr& text) {
-  auto* cd = static_cast<iconv_t>(converter);
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  char buffer[1024];
-  auto* in = const_cast<char*>(bytes.data());
-  std::size_t inLeft = bytes.size();
-  bool flushed = false;
-  while (!flushed) {
-    char* out = buffer;
-    std::size_t outLeft = sizeof buffer;
-    std::size_t result;
-    if (inLeft > 0) {
-      result = iconv(cd, &in, &inLeft, &out, &outLeft);
-    } else {
-      // A stateful converter may still hold a character back.
-      result = iconv(cd, nullptr, nullptr, &out, &outLeft);
-      flushed = result != static_cast<std::size_t>(-1);
-    }
-    const int error = result == static_cast<std::size_t>(-1) ? errno : 0;
-    appendUtf16Le(text, buffer, static_cast<std::size_t>(out - buffer));
-    if (error == EILSEQ) {
+  IconvPass pass(static_cast<iconv_t>(converter), const_cast<char*>(bytes.data()), bytes.size());
+  while (!pass.done()) {
+    const IconvPass::Step step = pass.next();
+    appendUtf16Le(text, pass.buffer(), step.written);
+    if (step.error == EILSEQ) {
       // Skip only the byte that failed: the next one may start a valid character.
       text.push_back(kReplacement);
-      ++in;
-      --inLeft;
-    } else if (error == EINVAL) {
+      pass.skipByte();
+    } else if (step.error == EINVAL) {
       // A multi-byte character cut off by the end of the input.
       text.push_back(kReplacement);
-      inLeft = 0;
-    } else if (error != 0 && error != E2BIG) {
+      pass.dropInput();
+    } else if (step.error != 0 && step.error != E2BIG) {
       break;
     }
   }
@@ -139,7 +168,6 @@ bool IconvCodePages::tryEncode(std::uint32_t codePage, automation::BStrView text
                                std::string& bytes) const {
   auto* cd = static_cast<iconv_t>(converter(codePage, false));
   if (cd == nullptr) unknownCodePage(codePage);
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
 
   std::string input;
   input.reserve(text.size() * 2);
@@ -148,27 +176,15 @@ bool IconvCodePages::tryEncode(std::uint32_t codePage, automation::BStrView text
     input.push_back(static_cast<char>(unit >> 8));
   }
   std::string encoded;
-  char buffer[1024];
-  char* in = input.data();
-  std::size_t inLeft = input.size();
-  bool flushed = false;
-  while (!flushed) {
-    char* out = buffer;
-    std::size_t outLeft = sizeof buffer;
-    std::size_t result;
-    if (inLeft > 0) {
-      result = iconv(cd, &in, &inLeft, &out, &outLeft);
-    } else {
-      result = iconv(cd, nullptr, nullptr, &out, &outLeft);
-      flushed = result != static_cast<std::size_t>(-1);
-    }
-    const int error = result == static_cast<std::size_t>(-1) ? errno : 0;
-    encoded.append(buffer, static_cast<std::size_t>(out - buffer));
-    if (error == E2BIG) continue;
+  IconvPass pass(cd, input.data(), input.size());
+  while (!pass.done()) {
+    const IconvPass::Step step = pass.next();
+    encoded.append(pass.buffer(), step.written);
+    if (step.error == E2BIG) continue;
     // EILSEQ: a character the page cannot hold; EINVAL: a surrogate without its partner.
-    if (error != 0) return false;
+    if (step.error != 0) return false;
     // glibc counts characters it could only approximate; a faithful encoding has none.
-    if (result != 0 && result != static_cast<std::size_t>(-1)) return false;
+    if (step.result != 0) return false;
   }
   bytes = std::move(encoded);
   return true;
