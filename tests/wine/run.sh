@@ -78,13 +78,26 @@ expect_key() {  # key, value name ('' for the default), expected data
   [ "$got" = "$3" ] || fail "registry $1 ${2:-(default)}: got '$got', expected '$3'"
 }
 
+# What a program wrote, shown when the run it served failed.
+show_log() {  # label, file
+  if [ -f "$2" ]; then
+    echo "  $1 wrote:"
+    tr -d '\r' < "$2" | tail -n 40 | sed 's/^/    /'
+  else
+    echo "  $1 wrote nothing ($2 is missing)"
+  fi
+}
+
 run_script() {  # name, arguments...
   local name="$1" script="$work/$1.vbs" output
   shift
   cat "$here/check.vbs" "$here/$name.vbs" > "$script"
   output="$(timeout 120 "$loader" cscript //nologo "$(wine winepath -w "$script" 2>/dev/null)" "$@" 2>&1 | tr -d '\r' | quiet)" || true
   echo "$output" | sed 's/^/  /'
-  [ "$(echo "$output" | tail -n 1)" = "ZELTAPJ-WINE-OK $name" ] || fail "VBScript suite $name $*"
+  if [ "$(echo "$output" | tail -n 1)" != "ZELTAPJ-WINE-OK $name" ]; then
+    fail "VBScript suite $name $*"
+    show_log "the component" "$work/LogFile.txt"
+  fi
 }
 
 bridge_clsid='{B6A7921E-7661-11D3-9590-000000000000}'
@@ -133,9 +146,11 @@ with_standins() {  # situation, script, expected line of the host's report ('' f
       return
     fi
   done
+  local before=$failures
   run_script "$script" "$@"
   wine "$host" stop || fail "stopping the stand-in host ($situation)"
   wait "$pid" || fail "stand-in host ($situation) exited with $?"
+  ((failures == before)) || show_log "the stand-in host ($situation)" "$log"
   local report
   report="$(tr -d '\r' < "$log" | grep -E '^(Lexaro|PowerPoint):' || true)"
   echo "$report" | sed 's/^/  host: /'
@@ -164,9 +179,11 @@ answering() {  # expected "BOX title | prompt" lines ('' for none), then the com
     waited=$((waited + 1))
     ((waited <= 60)) || { fail "the message box answerer did not start"; break; }
   done
+  local before=$failures
   "$@"
   wine "$answerer" stop || fail "stopping the message box answerer"
   wait "$pid" || true
+  ((failures == before)) || show_log "the message box answerer" "$log"
   local seen
   seen="$(tr -d '\r' < "$log" | grep '^BOX ' || true)"
   [ -z "$seen" ] || echo "$seen" | sed 's/^/  answered: /'
