@@ -100,6 +100,18 @@ run_script() {  # name, arguments...
   fi
 }
 
+# A C++ client: its exit code tells. Its argument is the DLL's Windows path unless others are given.
+run_client() {  # program, locale ('' for the caller's), arguments...
+  local program="$1" locale="$2" label
+  shift 2
+  label="$(basename "$program")${locale:+ ($locale)}"
+  echo "--- $label"
+  (($#)) || set -- "$dll_win"
+  if ! env ${locale:+LC_ALL=$locale} timeout 120 "$loader" "$program" "$@" 2>&1 | tr -d '\r' | quiet | sed 's/^/  /'; then
+    fail "$label"
+  fi
+}
+
 bridge_clsid='{B6A7921E-7661-11D3-9590-000000000000}'
 application_clsid='{B6A7922A-7661-11D3-9590-000000000000}'
 otherutils_clsid='{B6A7922F-7661-11D3-9590-000000000000}'
@@ -132,9 +144,9 @@ run_script log "$work_win"
 
 # Stand-ins served from another process, as the component meets the real programs.
 host="$build/tests/wine/standin-host.exe"
-with_standins() {  # situation, script, expected line of the host's report ('' for none), script arguments...
-  local situation="$1" script="$2" expected="$3" log="$work/host-$1-$2.log" waited=0
-  shift 3
+with_standins() {  # situation, expected line of the host's report ('' for none), then the command to run
+  local situation="$1" expected="$2" log="$work/host-$1-$(basename "$4" .exe).log" waited=0
+  shift 2
   wine "$host" "$situation" > "$log" 2>&1 &
   local pid=$!
   until grep -q "READY $situation" "$log" 2>/dev/null; do
@@ -147,7 +159,7 @@ with_standins() {  # situation, script, expected line of the host's report ('' f
     fi
   done
   local before=$failures
-  run_script "$script" "$@"
+  "$@"
   wine "$host" stop || fail "stopping the stand-in host ($situation)"
   wait "$pid" || fail "stand-in host ($situation) exited with $?"
   ((failures == before)) || show_log "the stand-in host ($situation)" "$log"
@@ -160,11 +172,11 @@ with_standins() {  # situation, script, expected line of the host's report ('' f
 # The bridge's creation: neither running, Lexaro without a memory, Lexaro with one but no
 # PowerPoint, both.
 echo "--- the bridge with stand-ins served across processes"
-with_standins none scenario '' 1
-with_standins lexaro scenario '' 2
-with_standins memory scenario '' 4
+with_standins none '' run_script scenario 1
+with_standins lexaro '' run_script scenario 2
+with_standins memory '' run_script scenario 4
 # Two bridge objects registered twice as a client; the last release switched interaction on again.
-with_standins both scenario 'Lexaro: 2 client registration(s), interaction on' 0
+with_standins both 'Lexaro: 2 client registration(s), interaction on' run_script scenario 0
 
 # A user in front of the screen while a script runs: the answerer presses OK on every message
 # box the component shows and reports it; the boxes seen must be those expected.
@@ -197,20 +209,14 @@ no_powerpoint='BOX Error | KORVAL Zelta J encountered an error finding PowerPoin
 BOX Fatal Error | Unable to Continue'
 answering "$no_powerpoint" run_script startup nopowerpoint
 answering 'BOX Fatal Error | Unable to Continue' \
-  with_standins both startup 'PowerPoint: add-ins none; menu none' noaddin
+  with_standins both 'PowerPoint: add-ins none; menu none' run_script startup noaddin
 # The stand-in's AddIns.Add takes any file that is there; Quit takes the add-in and the menu out.
 mkdir -p "$work/Templates" && : > "$work/Templates/ZeltaJ.ppa"
-answering '' with_standins both application 'PowerPoint: add-ins ZeltaJ (loaded); menu Korval' stay "$work_win"
-answering '' with_standins both application 'PowerPoint: add-ins none; menu none' quit "$work_win"
+answering '' with_standins both 'PowerPoint: add-ins ZeltaJ (loaded); menu Korval' run_script application stay "$work_win"
+answering '' with_standins both 'PowerPoint: add-ins none; menu none' run_script application quit "$work_win"
+# The same through the dual interfaces' vtables, from C++.
+answering '' with_standins both 'PowerPoint: add-ins none; menu none' run_client "$build/tests/wine/application-client.exe" '' "$work_win"
 
-run_client() {  # program, locale ('' for the caller's)
-  local label
-  label="$(basename "$1")${2:+ ($2)}"
-  echo "--- $label"
-  if ! env ${2:+LC_ALL=$2} timeout 120 "$loader" "$1" "$dll_win" 2>&1 | tr -d '\r' | quiet | sed 's/^/  /'; then
-    fail "$label"
-  fi
-}
 for client in "$build"/tests/wine/*-test.exe; do
   [ -f "$client" ] || continue
   case "$(basename "$client")" in
