@@ -12,40 +12,26 @@ cmake --build build/fuzz --target zeltapj_rtf_fuzzer zeltapj_settings_fuzzer zel
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p build/fuzz/artifacts "$work/settings" "$work/numbers" "$work/ini" "$work/pptx" "$work/tmx" "$work/watext"
-# New inputs go to the scratch directory (the first one), so the committed corpus stays as it is.
-if ! build/fuzz/fuzz/richtext/zeltapj_rtf_fuzzer -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
-    -max_len=16384 -dict=fuzz/richtext/rtf.dict -artifact_prefix=build/fuzz/artifacts/ "$work" fuzz/richtext/corpus; then
-  echo "FUZZING FAILED: the failing input is in build/fuzz/artifacts/" >&2
-  exit 1
-fi
-if ! build/fuzz/fuzz/platform/zeltapj_settings_fuzzer -max_total_time=20 -timeout=10 -rss_limit_mb=2048 \
-    -max_len=4096 -artifact_prefix=build/fuzz/artifacts/ "$work/settings" fuzz/platform/corpus; then
-  echo "FUZZING FAILED (settings file): the failing input is in build/fuzz/artifacts/" >&2
-  exit 1
-fi
-if ! build/fuzz/fuzz/automation/zeltapj_numbers_fuzzer -max_total_time=20 -timeout=10 -rss_limit_mb=2048 \
-    -max_len=1024 -artifact_prefix=build/fuzz/artifacts/ "$work/numbers" fuzz/automation/corpus; then
-  echo "FUZZING FAILED (numbers): the failing input is in build/fuzz/artifacts/" >&2
-  exit 1
-fi
-if ! build/fuzz/fuzz/platform/zeltapj_ini_fuzzer -max_total_time=20 -timeout=10 -rss_limit_mb=2048 \
-    -max_len=4096 -artifact_prefix=build/fuzz/artifacts/ "$work/ini" fuzz/platform/ini-corpus; then
-  echo "FUZZING FAILED (INI profile): the failing input is in build/fuzz/artifacts/" >&2
-  exit 1
-fi
-if ! build/fuzz/fuzz/powerpoint/zeltapj_pptx_fuzzer -max_total_time=20 -timeout=10 -rss_limit_mb=2048 \
-    -max_len=65536 -artifact_prefix=build/fuzz/artifacts/ "$work/pptx" fuzz/powerpoint/corpus; then
-  echo "FUZZING FAILED (.pptx text bodies): the failing input is in build/fuzz/artifacts/" >&2
-  exit 1
-fi
-if ! build/fuzz/fuzz/lexaro/zeltapj_tmx_fuzzer -max_total_time=20 -timeout=10 -rss_limit_mb=2048 \
-    -max_len=8192 -dict=fuzz/lexaro/tmx.dict -artifact_prefix=build/fuzz/artifacts/ "$work/tmx" fuzz/lexaro/corpus; then
-  echo "FUZZING FAILED (TMX reader): the failing input is in build/fuzz/artifacts/" >&2
-  exit 1
-fi
-if ! build/fuzz/fuzz/bridge/zeltapj_watext_fuzzer -max_total_time=20 -timeout=10 -rss_limit_mb=2048 \
-    -max_len=4096 -artifact_prefix=build/fuzz/artifacts/ "$work/watext" fuzz/bridge/corpus; then
-  echo "FUZZING FAILED (WA text): the failing input is in build/fuzz/artifacts/" >&2
-  exit 1
-fi
+mkdir -p build/fuzz/artifacts
+
+# New inputs go to a scratch directory of the fuzzer's own (the first one), so that the
+# committed corpus stays as it is.
+fuzz() {  # what it reads (for the message), fuzzer, seconds, longest input, corpus, libFuzzer options...
+  local what="$1" fuzzer="$2" seconds="$3" longest="$4" corpus="$5" scratch
+  shift 5
+  scratch="$work/$(basename "$fuzzer")"
+  mkdir -p "$scratch"
+  if ! "build/fuzz/fuzz/$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$longest" \
+      -artifact_prefix=build/fuzz/artifacts/ "$@" "$scratch" "$corpus"; then
+    echo "FUZZING FAILED ($what): the failing input is in build/fuzz/artifacts/" >&2
+    exit 1
+  fi
+}
+
+fuzz "RTF reader" richtext/zeltapj_rtf_fuzzer 60 16384 fuzz/richtext/corpus -dict=fuzz/richtext/rtf.dict
+fuzz "settings file" platform/zeltapj_settings_fuzzer 20 4096 fuzz/platform/corpus
+fuzz "numbers" automation/zeltapj_numbers_fuzzer 20 1024 fuzz/automation/corpus
+fuzz "INI profile" platform/zeltapj_ini_fuzzer 20 4096 fuzz/platform/ini-corpus
+fuzz ".pptx text bodies" powerpoint/zeltapj_pptx_fuzzer 20 65536 fuzz/powerpoint/corpus
+fuzz "TMX reader" lexaro/zeltapj_tmx_fuzzer 20 8192 fuzz/lexaro/corpus -dict=fuzz/lexaro/tmx.dict
+fuzz "WA text" bridge/zeltapj_watext_fuzzer 20 4096 fuzz/bridge/corpus
