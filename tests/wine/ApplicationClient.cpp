@@ -146,8 +146,9 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("usage: application-client FOLDER\n");
     return 2;
   }
+  const std::u16string folder = wide(argv[1]);
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  application(wide(argv[1]));
+  const int code = runChecks("application-client", {[&] { application(folder); }});
   CoUninitialize();
-  return finish("application-client");
+  return code;
 }

@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cstdio>
+#include <exception>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "automation/BStr.h"
+#include "automation/Error.h"
 
 namespace zeltapj::wine_tests {
 
@@ -44,6 +48,21 @@ inline int finish(const char* name) {
   if (failures() == 0) std::printf("ZELTAPJ-WINE-OK %s\n", name);
   else std::printf("%d failure(s) in %s\n", failures(), name);
   return failures() == 0 ? 0 : 1;
+}
+
+// Runs the groups of checks in their order, an exception that escapes one ending the run as a
+// failure, and finishes.
+inline int runChecks(const char* name, std::initializer_list<std::function<void()>> groups) {
+  try {
+    for (const auto& group : groups) group();
+  } catch (const automation::Error& e) {
+    std::printf("FAIL unexpected automation error %d: %s\n", e.number(), automation::toUtf8(e.description()).c_str());
+    ++failures();
+  } catch (const std::exception& e) {
+    std::printf("FAIL unexpected exception: %s\n", e.what());
+    ++failures();
+  }
+  return finish(name);
 }
 
 }  // namespace zeltapj::wine_tests

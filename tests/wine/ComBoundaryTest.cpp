@@ -358,15 +358,7 @@ void foreignObjects() {
 
 int main() {
   CoInitialize(nullptr);
-  try {
-    variantRoundTrips();
-    dispatchOverTable();
-    namedArguments();
-    foreignObjects();
-  } catch (const std::exception& e) {
-    std::printf("FAIL unexpected exception: %s\n", e.what());
-    ++failures();
-  }
+  const int code = runChecks("com-boundary", {variantRoundTrips, dispatchOverTable, namedArguments, foreignObjects});
   CoUninitialize();
-  return finish("com-boundary");
+  return code;
 }

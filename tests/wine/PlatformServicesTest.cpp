@@ -387,18 +387,5 @@ void topmost() {
 }  // namespace
 
 int main() {
-  try {
-    clipboardFormats();
-    fonts();
-    ansiTextFiles();
-    help();
-    topmost();
-  } catch (const automation::Error& e) {
-    std::printf("FAIL unexpected automation error %d: %s\n", e.number(), automation::toUtf8(e.description()).c_str());
-    ++failures();
-  } catch (const std::exception& e) {
-    std::printf("FAIL unexpected exception: %s\n", e.what());
-    ++failures();
-  }
-  return finish("platform-services");
+  return runChecks("platform-services", {clipboardFormats, fonts, ansiTextFiles, help, topmost});
 }

@@ -346,18 +346,5 @@ void messageBoxes() {
 }  // namespace
 
 int main() {
-  try {
-    settings();
-    profiles();
-    files();
-    clockAndKeys();
-    messageBoxes();
-  } catch (const automation::Error& e) {
-    std::printf("FAIL unexpected automation error %d: %s\n", e.number(), automation::toUtf8(e.description()).c_str());
-    ++failures();
-  } catch (const std::exception& e) {
-    std::printf("FAIL unexpected exception: %s\n", e.what());
-    ++failures();
-  }
-  return finish("system-services");
+  return runChecks("system-services", {settings, profiles, files, clockAndKeys, messageBoxes});
 }

@@ -363,16 +363,9 @@ void callingForeignObjects() {
 
 int main() {
   CoInitialize(nullptr);
-  try {
-    scalarsAsOleautHasThem();
-    arraysAsOleautLaysThemOut();
-    unknownReferencesPassThrough();
-    invokedByComCallers();
-    callingForeignObjects();
-  } catch (const std::exception& e) {
-    std::printf("FAIL unexpected exception: %s\n", e.what());
-    ++failures();
-  }
+  const int code = runChecks("variant-types", {scalarsAsOleautHasThem, arraysAsOleautLaysThemOut,
+                                               unknownReferencesPassThrough, invokedByComCallers,
+                                               callingForeignObjects});
   CoUninitialize();
-  return finish("variant-types");
+  return code;
 }
