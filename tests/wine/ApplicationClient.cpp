@@ -8,22 +8,10 @@
 
 #include <string>
 
-// The header widl writes from the generated IDL, its GUIDs defined here (initguid.h). Its
-// LangIDs constants share their names with <winnt.h> macros, set aside while it is read.
+// The GUIDs of the widl header are defined here.
 #include <initguid.h>
-#pragma push_macro("LANG_ENGLISH")
-#pragma push_macro("LANG_FRENCH")
-#pragma push_macro("LANG_GERMAN")
-#pragma push_macro("LANG_JAPANESE")
-#undef LANG_ENGLISH
-#undef LANG_FRENCH
-#undef LANG_GERMAN
-#undef LANG_JAPANESE
-#include "ZeltaPj_h.h"
-#pragma pop_macro("LANG_JAPANESE")
-#pragma pop_macro("LANG_GERMAN")
-#pragma pop_macro("LANG_FRENCH")
-#pragma pop_macro("LANG_ENGLISH")
+
+#include "ZeltaPjInterfaces.h"
 
 #include "Checks.h"
 #include "automation/com/BstrConversion.h"

@@ -6,23 +6,8 @@
 
 #include <string>
 
-// The header widl writes from the generated IDL, as an early-bound C++ client uses it. Its
-// LangIDs constants share their names with <winnt.h> macros, set aside while it is read.
-#pragma push_macro("LANG_ENGLISH")
-#pragma push_macro("LANG_FRENCH")
-#pragma push_macro("LANG_GERMAN")
-#pragma push_macro("LANG_JAPANESE")
-#undef LANG_ENGLISH
-#undef LANG_FRENCH
-#undef LANG_GERMAN
-#undef LANG_JAPANESE
-#include "ZeltaPj_h.h"
-#pragma pop_macro("LANG_JAPANESE")
-#pragma pop_macro("LANG_GERMAN")
-#pragma pop_macro("LANG_FRENCH")
-#pragma pop_macro("LANG_ENGLISH")
-
 #include "Checks.h"
+#include "ZeltaPjInterfaces.h"
 #include "automation/com/BstrConversion.h"
 #include "automation/com/ComPtr.h"
 #include "typelib/ZeltaPjLibrary.h"
