@@ -120,6 +120,8 @@ TEST(ForeignRtfTest, CodePageOfAFontComesFromCpgCharsetOrTheDocument) {
   };
   for (const Case& c : {
            Case{u"{\\rtf1\\pc{\\fonttbl{\\f0 A;}}\\f0 \\'82}", u"é"},                    // \\pc: 437
+           Case{u"{\\rtf1\\pca{\\fonttbl{\\f0 A;}}\\f0 \\'d5}", u"ı"},                   // \\pca: 850
+           Case{u"{\\rtf1\\mac{\\fonttbl{\\f0 A;}}\\f0 \\'8e}", u"é"},                   // \\mac: 10000
            Case{u"{\\rtf1{\\fonttbl{\\f0\\cpg1251\\fcharset0 A;}}\\f0 \\'cf}", u"П"},      // \\cpg wins
            Case{u"{\\rtf1\\ansicpg1250{\\fonttbl{\\f0\\fcharset1 A;}}\\f0 \\'b9}", u"ą"},  // DEFAULT_CHARSET
            Case{u"{\\rtf1{\\fonttbl{\\f0\\fcharset2 Symbol;}}\\f0 \\'b7}", u"\u00b7"},   // no page: Latin-1
@@ -161,6 +163,22 @@ TEST(ForeignRtfTest, PlainTextIsTakenAsItStands) {
   EXPECT_EQ(textOf(doc), u"not {\\rtf but text\r\nline");
   EXPECT_EQ(doc.length(), 23u);
   EXPECT_EQ(formatOf(doc, 0), Format{});
+}
+
+TEST(ForeignRtfTest, WordsOtherWritersUseBesidesTheOnesWeWrite) {
+  // \nosupersub ends \super and \up alike.
+  const Document scripts = read(u"{\\rtf1 \\super a\\nosupersub b\\up6 c\\nosupersub d}", codePages());
+  EXPECT_GT(formatOf(scripts, 0).offset, 0);
+  EXPECT_EQ(formatOf(scripts, 1).offset, 0);
+  EXPECT_GT(formatOf(scripts, 2).offset, 0);
+  EXPECT_EQ(formatOf(scripts, 3).offset, 0);
+  // A backslash before a line feed is a paragraph mark.
+  EXPECT_EQ(textOf(read(u"{\\rtf1 a\\\nb}", codePages())), u"a\r\nb");
+  // The colour table's last entry may lack its semicolon.
+  const Document colours = read(u"{\\rtf1{\\colortbl;\\red255\\green0\\blue0}\\cf1 x}", codePages());
+  EXPECT_EQ(formatOf(colours, 0).fontColour, 0x0000FF);
+  // A high surrogate with nothing after it is kept rather than lost with the end of the text.
+  EXPECT_EQ(textOf(read(u"{\\rtf1 a\\u-10179?}", codePages())), automation::BStr(u"a") + char16_t{0xD83D});
 }
 
 TEST(ForeignRtfTest, PlainResetsCharacterFormatting) {
