@@ -127,6 +127,12 @@ TEST_F(ControlsTest, DropDownListSortsChoosesAndEdits) {
   EXPECT_EQ(cmb.text(), u"MS Gothic");
   script.choose("frmC.cmboFont", u"Nope");
   EXPECT_THROW(ui.desktop.deliverPendingInput(), ScriptError);
+
+  cmb.setListIndex(0);
+  cmb.clear();  // the lines, the current one and the text go
+  EXPECT_EQ(cmb.listCount(), 0);
+  EXPECT_EQ(cmb.listIndex(), -1);
+  EXPECT_EQ(cmb.text(), u"");
 }
 
 TEST_F(ControlsTest, CheckListRaisesItemCheckThenClickAndMovesTheCurrentLine) {
@@ -150,8 +156,20 @@ TEST_F(ControlsTest, CheckListRaisesItemCheckThenClickAndMovesTheCurrentLine) {
   lst.setStyle(ListStyle::Standard);
   EXPECT_TRUE(lst.selected(0));
   EXPECT_FALSE(lst.selected(2));
+  // In the standard style selecting a line makes it the current one, and unselecting it leaves none.
+  lst.setSelected(2, true);
+  EXPECT_EQ(lst.listIndex(), 2);
+  lst.setSelected(0, false);
+  EXPECT_EQ(lst.listIndex(), 2);
+  lst.setSelected(2, false);
+  EXPECT_EQ(lst.listIndex(), -1);
   script.check("frmC.lstSorter", 0);
   EXPECT_THROW(ui.desktop.deliverPendingInput(), ScriptError);
+
+  lst.setListIndex(1);
+  lst.clear();
+  EXPECT_EQ(lst.listCount(), 0);
+  EXPECT_EQ(lst.listIndex(), -1);
 }
 
 TEST_F(ControlsTest, ToolbarLaysOutPressesAndReportsButtons) {
