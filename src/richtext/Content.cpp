@@ -74,11 +74,6 @@ void Content::append(const CharItem& item) {
   addRun(1, ItemFormat{item.formatIndex, item.asianText});
 }
 
-void Content::append(const Content& other) {
-  units_ += other.units_;
-  for (const std::size_t pair : other.pairs_) pairs_.push_back(items_ + pair);
-  for (const FormatRun& run : other.runs_) addRun(run.items, run.format);
-}
 
 void Content::assign(automation::BStr units, std::vector<std::size_t> pairs, std::vector<FormatRun> runs) {
   units_ = std::move(units);

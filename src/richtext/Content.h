@@ -55,7 +55,6 @@ class Content {
   void append(automation::BStrView text, ItemFormat format);
   // The item's text is taken as one item whatever it holds.
   void append(const CharItem& item);
-  void append(const Content& other);
 
   [[nodiscard]] const automation::BStr& units() const { return units_; }
   // The item offsets of the two-unit items, ascending.

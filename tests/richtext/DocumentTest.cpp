@@ -259,7 +259,9 @@ TEST(FormatTableTest, FormatsReadBackExactlyAtTheEdgesOfTheCompactForm) {
   Format negativeZeroSize;
   negativeZeroSize.size = -0.0f;
   const std::int32_t negativeZero = table.findOrAdd(negativeZeroSize);
-  EXPECT_EQ(table.find(Format{.size = 0.0f}), negativeZero);  // -0 equals 0
+  Format zeroSize;
+  zeroSize.size = 0.0f;
+  EXPECT_EQ(table.find(zeroSize), negativeZero);  // -0 equals 0
 }
 
 TEST(GapBufferTest, BehavesLikeAVectorUnderRandomEdits) {
