@@ -19,7 +19,8 @@ std::optional<ResolvedFormats::Key> ResolvedFormats::keyOf(const CharacterProper
 }
 
 std::size_t ResolvedFormats::hashOf(const Key& key) noexcept {
-  std::size_t seed = 0;
+  // In 64 bits on every build: the last step shifts by 32, which a 32-bit size_t cannot take.
+  std::uint64_t seed = 0;
   const auto mix = [&seed](std::uint32_t value) { seed = (seed ^ value) * 0x9e3779b97f4a7c15ULL; };
   mix(key.flags);
   mix(static_cast<std::uint32_t>(key.baselineHalfPoints));
@@ -27,7 +28,7 @@ std::size_t ResolvedFormats::hashOf(const Key& key) noexcept {
   mix(static_cast<std::uint32_t>(key.halfPoints));
   mix(static_cast<std::uint32_t>(key.westernFont));
   mix(static_cast<std::uint32_t>(key.asianFont));
-  return seed ^ (seed >> 32);
+  return static_cast<std::size_t>(seed ^ (seed >> 32));
 }
 
 namespace {
