@@ -119,6 +119,30 @@ TEST_F(MemoryFileTest, AnotherToolsFileKeepsUnitsLanguagesTranslationsElementsAn
     EXPECT_THAT(saved, HasSubstr(element));
 }
 
+TEST_F(MemoryFileTest, UnicodeFilesInEitherByteOrderReadAsTheirUtf8Equal) {
+  Lexaro utf8;
+  utf8.loadMemory(kData / "other-tool.tmx");
+  std::string xml = contentOf(kData / "other-tool.tmx");
+  xml.replace(xml.find("encoding=\"UTF-8\""), 16, "encoding=\"UTF-16\"");
+  const BStr units = automation::fromUtf8(xml);
+  for (const bool little : {true, false}) {
+    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t unit : units) {
+      const char low = static_cast<char>(unit & 0xFF);
+      const char high = static_cast<char>(unit >> 8);
+      bytes += little ? std::string{low, high} : std::string{high, low};
+    }
+    Lexaro utf16;
+    utf16.loadMemory(write(little ? "le.tmx" : "be.tmx", bytes));
+    EXPECT_EQ(utf16.store().header(), utf8.store().header()) << (little ? "UTF-16LE" : "UTF-16BE");
+    ASSERT_EQ(utf16.units().size(), utf8.units().size());
+    for (std::size_t i = 0; i < utf8.units().size(); ++i) {
+      EXPECT_EQ(utf16.units()[i].sourceRtf, utf8.units()[i].sourceRtf) << "unit " << i;
+      EXPECT_EQ(utf16.units()[i].translationRtf, utf8.units()[i].translationRtf) << "unit " << i;
+    }
+  }
+}
+
 TEST_F(MemoryFileTest, StoredTranslationsKeepTheirFormattingAndAreDated) {
   Lexaro lexaro;
   lexaro.loadMemory(kData / "other-tool.tmx");
