@@ -149,6 +149,13 @@ TEST_F(PresentationSurfaceTest, EditsClearSavedAndSaveWritesThemSoThatTheyReadBa
   automation::put(obj(range, u"Paragraphs", {2, 1}), u"Text", u"Zweite");
   automation::put(obj(obj(range, u"Runs", {2}), u"Font"), u"Italic", -1);
   automation::put(obj(obj(obj(range, u"Runs", {2}), u"Font"), u"Color"), u"RGB", 0x0000FF);
+  const ObjectPtr font = obj(obj(range, u"Runs", {2}), u"Font");
+  automation::put(font, u"Size", 18);
+  automation::put(font, u"Name", u"Georgia");
+  automation::put(font, u"NameFarEast", u"MS Mincho");
+  automation::put(font, u"BaselineOffset", 0.3);
+  EXPECT_EQ(errorOf([&] { automation::put(font, u"Size", 0); }).number(), 5);
+  EXPECT_EQ(errorOf([&] { automation::put(font, u"BaselineOffset", 2); }).number(), 5);
   automation::call(obj(obj(obj(p, u"Slides"), u"Item", {2}), u"Tags"), u"Add", {u"zpjDone", u"1"});
   EXPECT_EQ(automation::get(p, u"Saved"), Variant(0));
   automation::call(p, u"Save");
@@ -161,6 +168,12 @@ TEST_F(PresentationSurfaceTest, EditsClearSavedAndSaveWritesThemSoThatTheyReadBa
   EXPECT_EQ(automation::get(obj(obj(range, u"Runs", {2}), u"Font"), u"Italic"), Variant(-1));
   EXPECT_EQ(automation::cLng(automation::get(obj(obj(obj(range, u"Runs", {2}), u"Font"), u"Color"), u"RGB")), 0x0000FF);
   EXPECT_EQ(automation::get(obj(obj(range, u"Runs", {1}), u"Font"), u"Italic"), Variant(0));
+  const ObjectPtr reread = obj(obj(range, u"Runs", {2}), u"Font");
+  EXPECT_EQ(automation::cSng(automation::get(reread, u"Size")), 18.0F);
+  EXPECT_EQ(automation::cStr(automation::get(reread, u"Name")), u"Georgia");
+  EXPECT_EQ(automation::cStr(automation::get(reread, u"NameFarEast")), u"MS Mincho");
+  EXPECT_NEAR(automation::cSng(automation::get(reread, u"BaselineOffset")), 0.3F, 1e-6);
+  EXPECT_EQ(automation::cLng(automation::get(obj(range, u"Runs", {2}), u"Length")), 5);
   EXPECT_EQ(automation::cStr(automation::call(obj(obj(obj(p, u"Slides"), u"Item", {2}), u"Tags"), u"Item", {u"ZPJDONE"})), u"1");
 }
 
