@@ -15,6 +15,8 @@
 namespace zeltapj::bridge {
 
 bool clsInCommunicate::IsFontAvailable(const automation::BStr& fontName) {
+  // The fonts are those of the editor window's screen, so asking loads the window.
+  const SegmentWindow w(*component_);
   std::vector<automation::BStr> names;
   (void)editor::EnumerateFonts(*component_->services().fonts, names);
   return std::find(names.begin(), names.end(), fontName) != names.end();

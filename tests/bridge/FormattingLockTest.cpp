@@ -72,6 +72,10 @@ TEST_F(SegmentTest, IsFontAvailableComparesFaceNamesExactlyAndListsThemAnew) {
   EXPECT_TRUE(available(u"Meiryo"));
   fakes.fonts->faces.clear();
   EXPECT_FALSE(available(u"Arial"));
+
+  seat->unload();
+  (void)available(u"Arial");
+  EXPECT_TRUE(window().isLoaded()) << "the question goes to the editor window";
 }
 
 TEST_F(SegmentTest, FindSegmentHandsTheCallersVariablesToTheSegmentMatcher) {
