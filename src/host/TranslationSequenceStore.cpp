@@ -4,8 +4,6 @@
 #include "automation/Conversions.h"
 #include "automation/Variant.h"
 
-#include <algorithm>
-
 namespace zeltapj::host {
 
 using automation::BStr;
@@ -23,10 +21,9 @@ BStr decimal(std::int32_t value) { return automation::cStr(automation::Variant(v
 std::optional<std::vector<std::int16_t>> readStoredSequence(const core::ComponentSettings& settings) {
   using namespace core::setting;
   const std::int16_t highest = settings.readInteger(PPWindow, Options, TsItemCount, u"-1");
-  if (highest < 0) return std::nullopt;
+  if (highest == -1) return std::nullopt;
   std::vector<std::int16_t> items;
-  const std::int16_t last = std::min<std::int16_t>(highest, section::Count - 1);
-  for (std::int16_t k = 0; k <= last; ++k) items.push_back(settings.readInteger(PPWindow, Options, itemKey(k), u"0"));
+  for (std::int32_t k = 0; k <= highest; ++k) items.push_back(settings.readInteger(PPWindow, Options, itemKey(k), u"0"));
   return items;
 }
 

@@ -28,10 +28,11 @@ inline constexpr std::int16_t Count = 7;
 // The catalogue entry that names a section ("Slides" is message 11, "Slides/Notes" 17).
 [[nodiscard]] constexpr int sectionCaption(std::int16_t number) { return 11 + number; }
 
-// The stored sequence, first place first; nullopt when none is stored (a negative
-// "TS ItemCount", -1 being its default). At most seven items are read, as no writer stores
-// more; an item that is absent reads as section 0. The numbers are returned as stored, even
-// those that name no section. A number that does not fit 16 bits raises 6.
+// The stored sequence, first place first: items 0 to "TS ItemCount", an absent one reading as
+// section 0 (so a count above 6, which no writer stores, brings in section 0 for the items
+// beyond those there are); nullopt when the count is -1, its default: none stored; no items for
+// another negative count. The numbers are returned as stored, even those that name no
+// section. A number that does not fit 16 bits raises 6.
 [[nodiscard]] std::optional<std::vector<std::int16_t>> readStoredSequence(const core::ComponentSettings& settings);
 
 // Stores the sections as items 0, 1, ... in order, then their highest index as

@@ -124,13 +124,15 @@ const LoadCase kLoadCases[] = {
      {{u"TS ItemCount", u"1"}, {u"TS Item 0", u"9"}, {u"TS Item 1", u"3"}},
      {{BStr(kTitleMaster), true}, {BStr(kSlides), false}, {BStr(kNotes), false}, {BStr(kSlideMaster), false},
       {BStr(kNotesMaster), false}, {BStr(kHandOutMaster), false}, {BStr(kSlidesNotes), false}}},
-    {"ANegativeCountOtherThanMinusOneShowsTheDefaults",
+    // Only -1 keeps the defaults: any other count unchecks every line before placing its items.
+    {"ANegativeCountOtherThanMinusOneLeavesEveryLineUnchecked",
      {{u"TS ItemCount", u"-3"}, {u"TS Item 0", u"6"}},
-     {{BStr(kSlides), true}, {BStr(kNotes), true}, {BStr(kSlideMaster), true}, {BStr(kTitleMaster), true},
-      {BStr(kNotesMaster), true}, {BStr(kHandOutMaster), true}, {BStr(kSlidesNotes), false}}},
-    {"ACountAboveSixReadsTheSevenItemsThereAre",
-     {{u"TS ItemCount", u"12"}, {u"TS Item 0", u"1"}, {u"TS Item 1", u"2"}, {u"TS Item 2", u"3"},
-      {u"TS Item 3", u"4"}, {u"TS Item 4", u"5"}, {u"TS Item 5", u"6"}, {u"TS Item 6", u"0"}},
+     {{BStr(kSlides), false}, {BStr(kNotes), false}, {BStr(kSlideMaster), false}, {BStr(kTitleMaster), false},
+      {BStr(kNotesMaster), false}, {BStr(kHandOutMaster), false}, {BStr(kSlidesNotes), false}}},
+    // Items 7 and 8 are not there and read as section 0, which none of the seven stored names.
+    {"ACountAboveSixReadsTheMissingItemsAsSlides",
+     {{u"TS ItemCount", u"8"}, {u"TS Item 0", u"1"}, {u"TS Item 1", u"2"}, {u"TS Item 2", u"3"},
+      {u"TS Item 3", u"4"}, {u"TS Item 4", u"5"}, {u"TS Item 5", u"6"}, {u"TS Item 6", u"1"}},
      {{BStr(kNotes), true}, {BStr(kSlideMaster), true}, {BStr(kTitleMaster), true}, {BStr(kNotesMaster), true},
       {BStr(kHandOutMaster), true}, {BStr(kSlidesNotes), true}, {BStr(kSlides), true}}},
 };

@@ -78,7 +78,7 @@ void addSection(PartList& list, const Presentation& p, std::int16_t section) {
 }  // namespace
 
 std::vector<std::int16_t> translationSequence(const std::optional<std::vector<std::int16_t>>& stored) {
-  if (!stored) return {kSlides};
+  if (!stored || stored->empty()) return {kSlides};
   for (const std::int16_t section : *stored)
     if (section < kSlides || section > kSlidesNotes)
       throw automation::Error(5, u"The stored translation sequence names section " +

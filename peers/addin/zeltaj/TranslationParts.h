@@ -24,8 +24,9 @@ struct TranslationPart {
   automation::BStr label;
 };
 
-// The sequence as the settings store keeps it, or slides only when none is stored. A stored
-// number that names no section raises automation::Error 5, naming it.
+// The sequence as the settings store keeps it, or slides only when none is stored or the
+// stored count holds no item. A stored number that names no section raises
+// automation::Error 5, naming it.
 [[nodiscard]] std::vector<std::int16_t> translationSequence(const std::optional<std::vector<std::int16_t>>& stored);
 
 // The parts the sections name, in sequence order: slides (0), notes pages (1), slide masters
