@@ -40,10 +40,14 @@ clsLXRCommunicate::~clsLXRCommunicate() {
   // The bridge object makes a new link before it releases the earlier one; the connection
   // then belongs to the new link, and the earlier one's end must not take it down with it.
   if (connection.owner != nullptr && connection.owner != this) return;
-  core::Log& log = component_.log();
-  core::guardDestructionStep(log, u"Handing interaction back to Lexaro",
-                             [&] { LXApplication(connection.LXApp).setEnableInteraction(true); });
-  core::guardDestructionStep(log, u"Clearing Lexaro", [&] { LXApplication(connection.LXApp).Clear(); });
+  // Without Lexaro (it was not running when the link was made) there is nothing to hand back:
+  // both calls would fail on the empty reference, and the log would fill with that at every end.
+  if (connection.LXApp) {
+    core::Log& log = component_.log();
+    core::guardDestructionStep(log, u"Handing interaction back to Lexaro",
+                               [&] { LXApplication(connection.LXApp).setEnableInteraction(true); });
+    core::guardDestructionStep(log, u"Clearing Lexaro", [&] { LXApplication(connection.LXApp).Clear(); });
+  }
   connection.releaseAll();
 }
 

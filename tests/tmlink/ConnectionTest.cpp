@@ -259,8 +259,11 @@ TEST_F(ConnectionTest, DestructionSurvivesAnyExceptionFromLexaroAndLogsIt) {
 }
 
 TEST_F(ConnectionTest, DestructionOfAnUnconnectedLinkRaisesNothing) {
+  fakes.settings->preset(u"PPWindow", u"Log", u"Log", u"True");
+  component.log().open();
   auto link = clsLXRCommunicate::create(component);  // Lexaro absent: nothing to hand back
   EXPECT_NO_THROW(link.reset());
+  EXPECT_EQ(fakes.textFiles->contents(u"/opt/zeltapj/LogFile.txt"), "") << "no failure to note";
 }
 
 TEST_F(ConnectionTest, ConnectionObjectsAreSharedByEveryInstance) {
