@@ -2,6 +2,7 @@
 #include "automation/Conversions.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -260,6 +261,27 @@ std::optional<double> parseNumber(BStrView text) {
 double val(BStrView text) {
   std::size_t used = 0;
   return scanNumber(text, true, used);
+}
+
+double leadingDecimal(BStrView text) {
+  std::size_t i = text.find_first_not_of(u" \t");
+  if (i == BStrView::npos) return 0;
+  const bool negative = text[i] == u'-';
+  if (text[i] == u'+' || text[i] == u'-') ++i;
+  // Whole digits, then a point with its digits; plain ASCII, read without the locale.
+  std::string number;
+  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) number.push_back(static_cast<char>(text[i]));
+  std::string fraction;
+  if (i < text.size() && text[i] == u'.') {
+    for (++i; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) fraction.push_back(static_cast<char>(text[i]));
+  }
+  if (number.empty() && fraction.empty()) return 0;
+  const std::string plain = (number.empty() ? "0" : number) + (fraction.empty() ? "" : "." + fraction);
+  double value = 0;
+  if (std::from_chars(plain.data(), plain.data() + plain.size(), value).ec == std::errc::result_out_of_range) {
+    value = std::numeric_limits<double>::infinity();  // only digits beyond a double's range get here
+  }
+  return negative ? -value : value;
 }
 
 bool cBool(const Variant& v) {

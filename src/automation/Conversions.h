@@ -53,6 +53,12 @@ namespace zeltapj::automation {
 // feed) are skipped wherever they stand in the number; "&H"/"&O" read hexadecimal or octal.
 [[nodiscard]] double val(BStrView text);
 
+// The plain decimal number at the start of a text, as the windows' number boxes read it:
+// leading blanks skipped, then an optional sign, digits and one optional "." with digits, up
+// to the first other character; 0 when no digit stands there ("150%" gives 150, "1e2" 1,
+// "1 4" 1, "&H20" 0, "abc" 0). Never fails.
+[[nodiscard]] double leadingDecimal(BStrView text);
+
 // The number a whole string stands for, as CDbl reads it ("12", " -3.5 ", "1E3", "&HFF");
 // nothing for a string that is not entirely a number.
 [[nodiscard]] std::optional<double> parseNumber(BStrView text);

@@ -18,7 +18,7 @@ namespace {
 std::int16_t pressedWhen(bool on) { return on ? ui::tbrPressed : ui::tbrUnpressed; }
 
 // The nearest integer of the number at the start of the text, halves to even.
-double leadingInteger(BStrView text) { return automation::roundHalfEven(automation::val(text)); }
+double leadingInteger(BStrView text) { return automation::roundHalfEven(automation::leadingDecimal(text)); }
 
 BStr zoomText(std::int32_t zoom) { return automation::cStr(automation::Variant(zoom)) + u"%"; }
 
@@ -147,8 +147,8 @@ void frmPPWindow::onSizeChosen() {
 }
 
 void frmPPWindow::onSizeLeft() {
-  const double v = automation::val(cmboSize_->text());
-  if (v != automation::val(sizeEntry_) && v > 1) target_->CurrentFormat().setSize(static_cast<float>(v));
+  const double v = automation::leadingDecimal(cmboSize_->text());
+  if (v != automation::leadingDecimal(sizeEntry_) && v > 1) target_->CurrentFormat().setSize(static_cast<float>(v));
   cmboSize_->setText(automation::formatSingle(target_->CurrentFormat().Size()));
 }
 
@@ -163,7 +163,7 @@ void frmPPWindow::onZoomChosen() {
 
 void frmPPWindow::onZoomLeft() {
   const double n = leadingInteger(cmboZoom_->text());
-  if (n != automation::val(zoomEntry_) && zoomInRange(n)) {
+  if (n != automation::leadingDecimal(zoomEntry_) && zoomInRange(n)) {
     source_->setZoom(static_cast<std::int32_t>(n));
     target_->setZoom(static_cast<std::int32_t>(n));
   }

@@ -180,13 +180,17 @@ void frmPPWindow::designToolbars() {
     if (c == ui::key::Return) onFontChosen();
   };
   cmboFont_->LostFocus = [this] { onFontLeft(); };
-  cmboSize_->GotFocus = [this] { sizeEntry_ = automation::formatDouble(automation::val(cmboSize_->text())); };
+  cmboSize_->GotFocus = [this] {
+    sizeEntry_ = automation::formatDouble(automation::leadingDecimal(cmboSize_->text()));
+  };
   cmboSize_->Click = [this] { onSizeChosen(); };
   cmboSize_->KeyPress = [this](std::int16_t& c) {
     if (c == ui::key::Return) onSizeChosen();
   };
   cmboSize_->LostFocus = [this] { onSizeLeft(); };
-  cmboZoom_->GotFocus = [this] { zoomEntry_ = automation::formatDouble(automation::val(cmboZoom_->text())); };
+  cmboZoom_->GotFocus = [this] {
+    zoomEntry_ = automation::formatDouble(automation::leadingDecimal(cmboZoom_->text()));
+  };
   cmboZoom_->Click = [this] { onZoomChosen(); };
   cmboZoom_->KeyPress = [this](std::int16_t& c) {
     if (c == ui::key::Return) onZoomChosen();

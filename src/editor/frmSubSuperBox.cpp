@@ -27,9 +27,8 @@ constexpr char16_t kSuperscriptOffset[] = u"30";
 constexpr char16_t kSubscriptOffset[] = u"-25";
 constexpr std::size_t kMaxOffsetLength = 5;
 
-// The number at the start of the offset text; the text holds only digits and minus signs, on
-// which VB's Val reads as the editor's number reading does.
-double numberIn(automation::BStrView text) { return automation::val(text); }
+// The number at the start of the offset text, read as the editor window's number boxes read theirs.
+double numberIn(automation::BStrView text) { return automation::leadingDecimal(text); }
 
 // The whole number the field shows for an offset: nearest, a half to the even neighbour, and
 // within the field's range, so that no offset opens as a text the validation would replace.

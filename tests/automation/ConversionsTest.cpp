@@ -117,6 +117,16 @@ TEST(Conversions, Val) {
   EXPECT_TRUE(std::isinf(val(u"1e999999999999")));  // saturates, never fails
 }
 
+TEST(Conversions, LeadingDecimalReadsOnlyAPlainNumber) {
+  const std::pair<BStr, double> cases[] = {
+      {u"150%", 150}, {u"10.5", 10.5}, {u"  -7", -7}, {u"+4", 4},    {u"\t9pt", 9}, {u".5", 0.5},
+      {u"12.", 12},   {u"1 4", 1},     {u"1e2", 1},   {u"&H20", 0},  {u"abc", 0},    {u"", 0},
+      {u"-", 0},      {u".", 0},       {u"1.2.3", 1.2}, {u"--5", 0},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_DOUBLE_EQ(leadingDecimal(text), expected) << toUtf8(text);
+  EXPECT_TRUE(std::isinf(leadingDecimal(BStr(400, u'9'))));  // never fails
+}
+
 // Mantissas far longer than a Double holds: the value is what the whole text says, rounded
 // once to the nearest Double, however many digits the mantissa and the exponent have.
 TEST(Conversions, LongMantissasMeetTheirExponentWhole) {

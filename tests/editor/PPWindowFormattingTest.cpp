@@ -85,8 +85,10 @@ TEST_F(Formatting, TheSizeBoxAppliesWhatItAcceptsAndShowsTheActualSize) {
     const char16_t* shown;
   };
   // Enter applies the nearest integer (10.5 gives 10), leaving the box the number itself.
-  const Case cases[] = {{u"10.5", 10.5f, u"10.5"}, {u"14", 14, u"14"},   {u"1", 12, u"12"},
-                        {u"abc", 12, u"12"},       {u"9.5pt", 9.5f, u"9.5"}, {u"-20", 12, u"12"}};
+  // The number is the plain decimal at the start: "1 4" reads 1 and "&H20" 0, both refused.
+  const Case cases[] = {{u"10.5", 10.5f, u"10.5"}, {u"14", 14, u"14"},     {u"1", 12, u"12"},
+                        {u"abc", 12, u"12"},       {u"9.5pt", 9.5f, u"9.5"}, {u"-20", 12, u"12"},
+                        {u"1 4", 12, u"12"},       {u"&H20", 12, u"12"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(automation::toUtf8(c.typed));
     selectTarget(0, 5);
@@ -109,7 +111,8 @@ TEST_F(Formatting, TheZoomBoxTakesTenToFourHundredForBothBoxes) {
     std::int32_t zoom;
   };
   const Case cases[] = {{u"5%", true, 100},  {u"401", true, 100}, {u"400%", true, 400},
-                        {u"150", false, 150}, {u"10", true, 10},  {u"9.5", true, 10}};
+                        {u"150", false, 150}, {u"10", true, 10},  {u"9.5", true, 10},
+                        {u"2e2", true, 100},  {u"2 00", true, 100}};  // read as 2: refused
   for (const Case& c : cases) {
     SCOPED_TRACE(automation::toUtf8(c.typed));
     source->setZoom(100);
