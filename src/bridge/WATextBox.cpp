@@ -34,9 +34,9 @@ void writeWAText(richtext::ctrlRTFBox& box, BStrView waText) {
   if (fields.font) format.AsianFont().setName(*fields.font);
   if (fields.size) format.setSize(automation::cSng(automation::Variant(readWATextNumber(*fields.size))));
   if (fields.flags) {
-    const auto [bold, italic] = readWATextFlags(*fields.flags);
-    format.setBold(bold);
-    format.setItalic(italic);
+    // One after the other: a bad italic flag leaves the bold one set.
+    format.setBold(readWATextFlag(*fields.flags, 0));
+    format.setItalic(readWATextFlag(*fields.flags, 1));
   }
   std::vector<std::int16_t> charsets;
   if (fields.charsets) charsets = readWATextCharsets(*fields.charsets);

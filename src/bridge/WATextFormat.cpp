@@ -37,14 +37,10 @@ double readWATextNumber(BStrView field) {
   return automation::val(field);
 }
 
-std::pair<bool, bool> readWATextFlags(BStrView field) {
-  auto flag = [&](std::size_t i) {
-    if (i >= field.size() || field[i] < u'0' || field[i] > u'9')
-      throw automation::Error(automation::errc::TypeMismatch, u"A WA text flag is not a digit.");
-    return field[i] != u'0';
-  };
-  const bool bold = flag(0);
-  return {bold, flag(1)};
+bool readWATextFlag(BStrView field, std::size_t place) {
+  if (place >= field.size() || field[place] < u'0' || field[place] > u'9')
+    throw automation::Error(automation::errc::TypeMismatch, u"A WA text flag is not a digit.");
+  return field[place] != u'0';
 }
 
 std::vector<std::int16_t> readWATextCharsets(BStrView field) {

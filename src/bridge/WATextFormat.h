@@ -27,9 +27,9 @@ struct WATextFields {
 // separator whatever the locale, an exponent); a field without one reads as 0.
 [[nodiscard]] double readWATextNumber(automation::BStrView field);
 
-// The bold and italic flags: "0" off, "1" to "9" on. Anything else in the first two places,
-// a field shorter than two included, raises 13.
-[[nodiscard]] std::pair<bool, bool> readWATextFlags(automation::BStrView field);
+// One of the flags field's flags, bold at place 0 and italic at place 1: "0" off, "1" to "9"
+// on. Anything else at that place, or a field too short to have it, raises 13.
+[[nodiscard]] bool readWATextFlag(automation::BStrView field, std::size_t place);
 
 // The character-set values, each ending with ","; a last value without its "," is taken
 // too, so that the form the component reads out is accepted back. A value beyond the 16-bit

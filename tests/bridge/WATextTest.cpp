@@ -130,6 +130,9 @@ TEST_F(SegmentTest, WATextErrorsStopTheWriteWhereTheyArise) {
   (void)errorNumberOf([&] { put(u"SourceWAText", Variant(u"Courier New#22#?#0,#A")); });
   EXPECT_EQ(source().CurrentFormat().AsianFont().Name(), u"Courier New");
   EXPECT_EQ(source().CurrentFormat().Size(), 22.0f);
+  // The bold flag is set before a bad italic flag fails.
+  EXPECT_EQ(errorNumberOf([&] { put(u"SourceWAText", Variant(u"Arial#18#1x#0,#A")); }), 13);
+  EXPECT_TRUE(source().CurrentFormat().Bold());
 }
 
 TEST_F(SegmentTest, EmptyWATextsAndEmptyBoxes) {
