@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Checks.h"
+#include "MessageBoxWindows.h"
 #include "ZeltaPjInterfaces.h"
 #include "automation/com/BstrConversion.h"
 #include "automation/com/ComPtr.h"
@@ -68,29 +69,11 @@ struct MessageBoxSeen {
   bool answered = false;
 };
 
-BOOL CALLBACK collectText(HWND child, LPARAM param) {
-  wchar_t className[32] = {};
-  GetClassNameW(child, className, 32);
-  if (_wcsicmp(className, L"Static") != 0) return TRUE;
-  wchar_t text[256] = {};
-  GetWindowTextW(child, text, 256);
-  auto* seen = reinterpret_cast<MessageBoxSeen*>(param);
-  // The icon is a static too, without text; the prompt is the static that has some.
-  if (text[0] != 0) seen->prompt = text;
-  return TRUE;
-}
-
 BOOL CALLBACK answerIfMessageBox(HWND window, LPARAM param) {
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  wchar_t className[32] = {};
-  GetClassNameW(window, className, 32);
-  if (process != GetCurrentProcessId() || wcscmp(className, L"#32770") != 0) return TRUE;
+  if (!isMessageBox(window, true)) return TRUE;
   auto* seen = reinterpret_cast<MessageBoxSeen*>(param);
-  wchar_t title[128] = {};
-  GetWindowTextW(window, title, 128);
-  seen->title = title;
-  EnumChildWindows(window, collectText, param);
+  seen->title = messageBoxTitle(window);
+  seen->prompt = messageBoxPrompt(window);
   PostMessageW(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
   seen->answered = true;
   return FALSE;

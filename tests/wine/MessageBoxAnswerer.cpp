@@ -7,24 +7,11 @@
 #include <set>
 #include <string>
 
+#include "MessageBoxWindows.h"
+
 namespace {
 
 constexpr const wchar_t* kStopEvent = L"ZeltaPjMessageBoxAnswererStop";
-
-struct Sweep {
-  std::set<HWND>* answered;
-  std::wstring prompt;
-};
-
-BOOL CALLBACK promptText(HWND child, LPARAM param) {
-  wchar_t className[32] = {};
-  GetClassNameW(child, className, 32);
-  wchar_t text[512] = {};
-  GetWindowTextW(child, text, 512);
-  // The icon is a static too, without text.
-  if (_wcsicmp(className, L"Static") == 0 && text[0] != 0) reinterpret_cast<Sweep*>(param)->prompt = text;
-  return TRUE;
-}
 
 std::string utf8(const std::wstring& text) {
   std::string out(static_cast<std::size_t>(text.size() * 4 + 1), '\0');
@@ -34,28 +21,19 @@ std::string utf8(const std::wstring& text) {
   return out;
 }
 
+// Answers each box once: a box stays on the screen a moment after its button is pressed.
 BOOL CALLBACK answerIfBox(HWND window, LPARAM param) {
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  wchar_t className[32] = {};
-  GetClassNameW(window, className, 32);
-  auto* sweep = reinterpret_cast<Sweep*>(param);
-  if (process == GetCurrentProcessId() || wcscmp(className, L"#32770") != 0 || !IsWindowVisible(window) ||
-      sweep->answered->contains(window))
-    return TRUE;
+  auto* answered = reinterpret_cast<std::set<HWND>*>(param);
+  if (!zeltapj::wine_tests::isMessageBox(window, false) || answered->contains(window)) return TRUE;
   const HWND ok = GetDlgItem(window, IDOK);
   if (ok == nullptr) return TRUE;
-  wchar_t title[256] = {};
-  GetWindowTextW(window, title, 256);
-  sweep->prompt.clear();
-  EnumChildWindows(window, promptText, param);
   // A prompt's line breaks on one line of the report.
-  std::wstring prompt = sweep->prompt;
+  std::wstring prompt = zeltapj::wine_tests::messageBoxPrompt(window);
   for (wchar_t& c : prompt)
     if (c == L'\r' || c == L'\n') c = L' ';
-  std::printf("BOX %s | %s\n", utf8(title).c_str(), utf8(prompt).c_str());
+  std::printf("BOX %s | %s\n", utf8(zeltapj::wine_tests::messageBoxTitle(window)).c_str(), utf8(prompt).c_str());
   std::fflush(stdout);
-  sweep->answered->insert(window);
+  answered->insert(window);
   PostMessageW(ok, BM_CLICK, 0, 0);
   return TRUE;
 }
@@ -79,8 +57,7 @@ int wmain(int argc, wchar_t** argv) {
   std::fflush(stdout);
   std::set<HWND> answered;
   while (WaitForSingleObject(stop, 50) == WAIT_TIMEOUT) {
-    Sweep sweep{&answered, {}};
-    EnumWindows(answerIfBox, reinterpret_cast<LPARAM>(&sweep));
+    EnumWindows(answerIfBox, reinterpret_cast<LPARAM>(&answered));
   }
   CloseHandle(stop);
   return 0;

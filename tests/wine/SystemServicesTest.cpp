@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Checks.h"
+#include "MessageBoxWindows.h"
 #include "automation/Error.h"
 #include "platform/IniProfileReader.h"
 #include "platform/Keyboard.h"
@@ -272,27 +273,11 @@ struct BoxAnswer {
   bool answered = false;
 };
 
-BOOL CALLBACK promptText(HWND child, LPARAM param) {
-  wchar_t className[32] = {};
-  GetClassNameW(child, className, 32);
-  wchar_t text[256] = {};
-  GetWindowTextW(child, text, 256);
-  // The icon is a static too, without text.
-  if (_wcsicmp(className, L"Static") == 0 && text[0] != 0) reinterpret_cast<BoxAnswer*>(param)->prompt = text;
-  return TRUE;
-}
-
 BOOL CALLBACK answerIfBox(HWND window, LPARAM param) {
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  wchar_t className[32] = {};
-  GetClassNameW(window, className, 32);
-  if (process != GetCurrentProcessId() || wcscmp(className, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+  if (!isMessageBox(window, true)) return TRUE;
   auto* answer = reinterpret_cast<BoxAnswer*>(param);
-  wchar_t title[128] = {};
-  GetWindowTextW(window, title, 128);
-  answer->title = title;
-  EnumChildWindows(window, promptText, param);
+  answer->title = messageBoxTitle(window);
+  answer->prompt = messageBoxPrompt(window);
   for (const int id : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO}) {
     if (const HWND button = GetDlgItem(window, id); button != nullptr && IsWindowVisible(button))
       answer->buttons.push_back(id);
