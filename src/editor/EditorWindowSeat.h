@@ -10,13 +10,30 @@
 #include "ui/Desktop.h"
 
 #include <memory>
+#include <string>
 
 namespace zeltapj::editor {
 
+// While the seat stands, a failed event handler of any form on the desktop is shown with the
+// component's message boxes and written to the component's log.
 class EditorWindowSeat final : public core::EditorWindow {
  public:
   EditorWindowSeat(ui::Desktop& desktop, core::Component& component, WindowSetup setup)
-      : window_(desktop, component, std::move(setup)) {}
+      : desktop_(desktop), messageBoxes_(&component.messageBoxes()), window_(desktop, component, std::move(setup)) {
+    desktop.setEventFailureReport(
+        {&component.messageBoxes(), [&component](automation::BStrView event, const automation::Error& error) {
+           component.log().writeRecord(automation::BStr(event) + u" failed : ",
+                                       u"Run-time error " + automation::fromUtf8(std::to_string(error.number())) +
+                                           u": " + error.description());
+         }});
+  }
+  ~EditorWindowSeat() override {
+    if (desktop_.eventFailureReport().messageBoxes == messageBoxes_) {
+      desktop_.setEventFailureReport({});
+    }
+  }
+  EditorWindowSeat(const EditorWindowSeat&) = delete;
+  EditorWindowSeat& operator=(const EditorWindowSeat&) = delete;
 
   void load() override { window_.load(); }
   void showModal() override { window_.showModal(); }
@@ -30,6 +47,8 @@ class EditorWindowSeat final : public core::EditorWindow {
   [[nodiscard]] frmPPWindow& window() { return window_; }
 
  private:
+  ui::Desktop& desktop_;
+  ui::MessageBoxService* messageBoxes_;
   frmPPWindow window_;
 };
 

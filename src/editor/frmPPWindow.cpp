@@ -364,11 +364,13 @@ void frmPPWindow::onQueryUnload(std::int16_t& cancel, std::int16_t unloadMode) {
   if (answer == ui::MsgBoxResult::vbCancel) {
     keepOpen();
   } else if (answer == ui::MsgBoxResult::vbYes) {
-    // A save that fails must not close the window over the unsaved translation.
+    // A save that fails must not close the window over the unsaved translation; the failure
+    // goes on to whoever asked for the close (the desktop shows the user's close failing).
     try {
       run(setup_.commands.SetCloseSegment, u"SetCloseSegment");
     } catch (const automation::Error&) {
       keepOpen();
+      throw;
     }
   }
 }

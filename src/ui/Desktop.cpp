@@ -2,14 +2,19 @@
 #include "ui/Desktop.h"
 
 #include "automation/Error.h"
+#include "ui/ComboBox.h"
 #include "ui/CommandButton.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
 #include "ui/Keys.h"
+#include "ui/ListBox.h"
+#include "ui/MessageBoxService.h"
 #include "ui/Realisation.h"
 #include "ui/Timer.h"
+#include "ui/Toolbar.h"
 
 #include <algorithm>
+#include <string>
 
 namespace zeltapj::ui {
 
@@ -28,7 +33,16 @@ class InputScope {
   int& depth_;
 };
 
+std::string on(std::string_view event, const std::string& where) {
+  return std::string(event) + " on " + where;
+}
+
 }  // namespace
+
+automation::BStr unhandledErrorPrompt(const automation::Error& error) {
+  return u"Run-time error '" + automation::fromUtf8(std::to_string(error.number())) + u"':\r\n\r\n" +
+         error.description();
+}
 
 Desktop::Desktop(std::shared_ptr<platform::Clock> clock, std::shared_ptr<Realisation> realisation)
     : clock_(std::move(clock)), realisation_(std::move(realisation)) {}
@@ -65,62 +79,85 @@ bool Desktop::takesInput(const Form& form) const {
   return modal_.empty() || modal_.back() == &form;
 }
 
+void Desktop::handleEvent(std::string_view event, const std::function<void()>& handling) {
+  InputScope scope(inputDepth_);
+  try {
+    handling();
+  } catch (const automation::Error& error) {
+    if (failureReport_.messageBoxes == nullptr && !failureReport_.log) throw;
+    // Copies: the report may be replaced while the box is shown.
+    const EventFailureReport report = failureReport_;
+    const automation::BStr name = automation::fromUtf8(std::string(event));
+    if (report.log) report.log(name, error);
+    if (report.messageBoxes != nullptr) {
+      (void)report.messageBoxes->show(unhandledErrorPrompt(error),
+                                      MsgBoxStyle{MsgBoxButtons::vbOKOnly, MsgBoxIcon::vbCritical});
+    }
+  }
+}
+
 bool Desktop::keyDown(std::int16_t keyCode, std::int16_t shift) {
   InputScope scope(inputDepth_);
   Form* form = inputForm();
   if (form == nullptr) return true;
-  Control* target = focused_ != nullptr && &focused_->form() == form ? focused_ : nullptr;
-  if (keyCode == key::Tab && (shift & (vbCtrlMask | vbAltMask)) == 0) {
-    if (Control* next = form->nextTabStop(target, (shift & vbShiftMask) != 0)) {
-      setFocus(*next);
-      return false;
+  bool delivered = true;
+  handleEvent(on("KeyDown " + std::to_string(keyCode), form->name()), [&] {
+    Control* target = focused_ != nullptr && &focused_->form() == form ? focused_ : nullptr;
+    if (keyCode == key::Tab && (shift & (vbCtrlMask | vbAltMask)) == 0) {
+      if (Control* next = form->nextTabStop(target, (shift & vbShiftMask) != 0)) {
+        delivered = false;
+        setFocus(*next);
+        return;
+      }
     }
-  }
-  std::int16_t code = keyCode;
-  if ((form->props_.keyPreview || target == nullptr) && form->KeyDown) form->KeyDown(code, shift);
-  if (code != 0 && target != nullptr && focused_ == target) target->deliverKeyDown(code, shift);
-  return true;
+    std::int16_t code = keyCode;
+    if ((form->props_.keyPreview || target == nullptr) && form->KeyDown) form->KeyDown(code, shift);
+    if (code != 0 && target != nullptr && focused_ == target) target->deliverKeyDown(code, shift);
+  });
+  return delivered;
 }
 
 void Desktop::keyPress(char16_t character) {
   InputScope scope(inputDepth_);
   Form* form = inputForm();
   if (form == nullptr) return;
-  Control* target = focused_ != nullptr && &focused_->form() == form ? focused_ : nullptr;
-  auto ascii = static_cast<std::int16_t>(character);
-  if ((form->props_.keyPreview || target == nullptr) && form->KeyPress) form->KeyPress(ascii);
-  if (ascii == 0) return;
-  const bool onButton = dynamic_cast<CommandButton*>(target) != nullptr;
-  Control* button = nullptr;
-  if (ascii == key::Return && !onButton) button = form->defaultButton();
-  if (ascii == key::Escape) button = form->cancelButton();
-  if (target != nullptr && focused_ == target) {
-    if (button != nullptr) {
-      // The button takes the key: the control sees the character but does not act on it.
-      if (target->KeyPress) target->KeyPress(ascii);
-    } else {
-      target->deliverKeyPress(ascii);
+  handleEvent(on("KeyPress " + std::to_string(static_cast<int>(character)), form->name()), [&] {
+    Control* target = focused_ != nullptr && &focused_->form() == form ? focused_ : nullptr;
+    auto ascii = static_cast<std::int16_t>(character);
+    if ((form->props_.keyPreview || target == nullptr) && form->KeyPress) form->KeyPress(ascii);
+    if (ascii == 0) return;
+    const bool onButton = dynamic_cast<CommandButton*>(target) != nullptr;
+    Control* button = nullptr;
+    if (ascii == key::Return && !onButton) button = form->defaultButton();
+    if (ascii == key::Escape) button = form->cancelButton();
+    if (target != nullptr && focused_ == target) {
+      if (button != nullptr) {
+        // The button takes the key: the control sees the character but does not act on it.
+        if (target->KeyPress) target->KeyPress(ascii);
+      } else {
+        target->deliverKeyPress(ascii);
+      }
     }
-  }
-  if (button != nullptr && ascii != 0 && takesInput(*form) && button->isShown() && button->isUsable()) {
-    button->deliverClick();
-  }
+    if (button != nullptr && ascii != 0 && takesInput(*form) && button->isShown() && button->isUsable()) {
+      button->deliverClick();
+    }
+  });
 }
 
 void Desktop::keyUp(std::int16_t keyCode, std::int16_t shift) {
   InputScope scope(inputDepth_);
   Form* form = inputForm();
   if (form == nullptr) return;
-  Control* target = focused_ != nullptr && &focused_->form() == form ? focused_ : nullptr;
-  std::int16_t code = keyCode;
-  if ((form->props_.keyPreview || target == nullptr) && form->KeyUp) form->KeyUp(code, shift);
-  if (code != 0 && target != nullptr && focused_ == target) target->deliverKeyUp(code, shift);
+  handleEvent(on("KeyUp " + std::to_string(keyCode), form->name()), [&] {
+    Control* target = focused_ != nullptr && &focused_->form() == form ? focused_ : nullptr;
+    std::int16_t code = keyCode;
+    if ((form->props_.keyPreview || target == nullptr) && form->KeyUp) form->KeyUp(code, shift);
+    if (code != 0 && target != nullptr && focused_ == target) target->deliverKeyUp(code, shift);
+  });
 }
 
-void Desktop::click(Control& control) {
-  InputScope scope(inputDepth_);
-  Form& form = control.form();
-  if (!takesInput(form)) {
+void Desktop::checkReachable(const Control& control) const {
+  if (!takesInput(control.form())) {
     throw automation::Error(automation::errc::InvalidProcedureCall,
                             automation::fromUtf8(control.path() + ": its form does not take input now"));
   }
@@ -128,9 +165,16 @@ void Desktop::click(Control& control) {
     throw automation::Error(automation::errc::InvalidProcedureCall,
                             automation::fromUtf8(control.path() + " is hidden or disabled"));
   }
-  if (control.canHoldFocus() && focused_ != &control) setFocus(control);
-  // The focus handlers may have hidden or disabled it; a real click would then miss.
-  if (control.form().isLoaded() && control.isShown() && control.isUsable()) control.deliverClick();
+}
+
+void Desktop::click(Control& control) {
+  InputScope scope(inputDepth_);
+  checkReachable(control);
+  handleEvent(on("Click", control.path()), [&] {
+    if (control.canHoldFocus() && focused_ != &control) setFocus(control);
+    // The focus handlers may have hidden or disabled it; a real click would then miss.
+    if (control.form().isLoaded() && control.isShown() && control.isUsable()) control.deliverClick();
+  });
 }
 
 void Desktop::clickForm(Form& form) {
@@ -139,7 +183,85 @@ void Desktop::clickForm(Form& form) {
     throw automation::Error(automation::errc::InvalidProcedureCall,
                             automation::fromUtf8(form.name() + " does not take input now"));
   }
-  if (form.Click) form.Click();
+  handleEvent(on("Click", form.name()), [&] {
+    if (form.Click) form.Click();
+  });
+}
+
+void Desktop::clickButton(ToolbarButton& button) {
+  InputScope scope(inputDepth_);
+  Toolbar& toolbar = button.toolbar();
+  checkReachable(toolbar);
+  const std::string event = on("ButtonClick " + automation::toUtf8(button.key()), toolbar.path());
+  if (!button.enabled() || !button.visible() || button.style() == ButtonStyle::tbrSeparator ||
+      button.style() == ButtonStyle::tbrPlaceholder) {
+    throw automation::Error(automation::errc::InvalidProcedureCall,
+                            automation::fromUtf8(event + ": the button cannot be clicked now"));
+  }
+  handleEvent(event, [&] { toolbar.userClickButton(button); });
+}
+
+void Desktop::chooseLine(Control& list, std::int32_t line) {
+  InputScope scope(inputDepth_);
+  checkReachable(list);
+  auto* combo = dynamic_cast<ComboBox*>(&list);
+  auto* listBox = dynamic_cast<ListBox*>(&list);
+  if (combo == nullptr && listBox == nullptr) {
+    throw automation::Error(automation::errc::InvalidProcedureCall, automation::fromUtf8(list.path() + " is no list"));
+  }
+  const std::int32_t count = combo != nullptr ? combo->listCount() : listBox->listCount();
+  if (line < 0 || line >= count) {
+    throw automation::Error(automation::errc::InvalidProcedureCall,
+                            automation::fromUtf8(list.path() + " has no line " + std::to_string(line)));
+  }
+  handleEvent(on("Click", list.path()), [&] {
+    if (list.canHoldFocus() && focused_ != &list) setFocus(list);
+    if (!list.form().isLoaded() || !list.isShown() || !list.isUsable()) return;
+    if (combo != nullptr) {
+      combo->setListIndex(line);
+    } else {
+      listBox->setListIndex(line);
+    }
+  });
+}
+
+void Desktop::toggleCheck(ListBox& list, std::int32_t line) {
+  InputScope scope(inputDepth_);
+  checkReachable(list);
+  if (list.style() != ListStyle::Checkbox || line < 0 || line >= list.listCount()) {
+    throw automation::Error(automation::errc::InvalidProcedureCall,
+                            automation::fromUtf8(list.path() + " has no check box at line " + std::to_string(line)));
+  }
+  handleEvent(on("ItemCheck", list.path()), [&] {
+    if (list.canHoldFocus() && focused_ != &list) setFocus(list);
+    if (list.form().isLoaded() && list.isShown() && list.isUsable()) list.userToggleCheck(line);
+  });
+}
+
+void Desktop::mouseDown(Control& control, std::int16_t button, std::int16_t shift, float x, float y) {
+  InputScope scope(inputDepth_);
+  checkReachable(control);
+  handleEvent(on("MouseDown", control.path()), [&] { control.deliverMouseDown(button, shift, x, y); });
+}
+
+void Desktop::mouseDownForm(Form& form, std::int16_t button, std::int16_t shift, float x, float y) {
+  InputScope scope(inputDepth_);
+  if (!takesInput(form)) {
+    throw automation::Error(automation::errc::InvalidProcedureCall,
+                            automation::fromUtf8(form.name() + " does not take input now"));
+  }
+  handleEvent(on("MouseDown", form.name()), [&] {
+    if (form.MouseDown) form.MouseDown(button, shift, x, y);
+  });
+}
+
+void Desktop::moveForm(Form& form, const Rect& outer) {
+  InputScope scope(inputDepth_);
+  if (!takesInput(form)) {
+    throw automation::Error(automation::errc::InvalidProcedureCall,
+                            automation::fromUtf8(form.name() + " does not take input now"));
+  }
+  handleEvent(on("Resize", form.name()), [&] { form.move(outer); });
 }
 
 void Desktop::pressCloseBox(Form& form) {
@@ -148,7 +270,7 @@ void Desktop::pressCloseBox(Form& form) {
     throw automation::Error(automation::errc::InvalidProcedureCall,
                             automation::fromUtf8(form.name() + " has no close box the user can press now"));
   }
-  (void)form.unload(UnloadMode::vbFormControlMenu);
+  handleEvent(on("QueryUnload", form.name()), [&] { (void)form.unload(UnloadMode::vbFormControlMenu); });
 }
 
 void Desktop::wait(std::uint32_t ms) {
@@ -224,8 +346,7 @@ bool Desktop::fireDueTimers() {
     // A handler may have unloaded the timer's form: only timers still registered fire.
     if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;
     if (t->isDue(clock_->tickCount())) {
-      InputScope input(inputDepth_);
-      t->fire(clock_->tickCount());
+      handleEvent("Timer of " + t->path(), [&] { t->fire(clock_->tickCount()); });
       fired = true;
     }
   }

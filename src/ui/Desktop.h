@@ -1,12 +1,17 @@
 // Desktop: the toolkit's root — its forms, the active form and focus, key routing, timers, modal loops.
 #pragma once
 
+#include "automation/BStr.h"
+#include "automation/Error.h"
 #include "platform/Clock.h"
+#include "ui/Geometry.h"
 #include "ui/Screen.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,8 +19,21 @@ namespace zeltapj::ui {
 
 class Control;
 class Form;
+class ListBox;
+class MessageBoxService;
 class Realisation;
 class Timer;
+class ToolbarButton;
+
+// Where the desktop reports an event whose handling failed: the box VB shows for an unhandled
+// run-time error goes through `messageBoxes`, and `log` records the event and the error.
+struct EventFailureReport {
+  MessageBoxService* messageBoxes = nullptr;
+  std::function<void(automation::BStrView event, const automation::Error& error)> log;
+};
+
+// The prompt of that box: "Run-time error '5':", a blank line, the description.
+[[nodiscard]] automation::BStr unhandledErrorPrompt(const automation::Error& error);
 
 // One desktop per component (per apartment thread). It holds no window of its own: forms
 // register with it, the realisation feeds it input through the members under "Input", and
@@ -37,6 +55,18 @@ class Timer;
 // (GotFocus again), unless its Activate handler put the focus elsewhere. A form shown for the
 // first time gives the focus to its first tab stop in tab order (or the first control that
 // can hold it).
+//
+// Failures of event handlers. Each input member below is one event of the user's (a click, a
+// key going down, a tick, ...), and it runs whatever handlers that event raises through
+// handleEvent, the one place where a handler's failure is caught: an automation::Error out of
+// a handler ends the handling of that event only. The user is shown the box VB shows for an
+// unhandled error (unhandledErrorPrompt, OK, critical icon, the project's title), the report's
+// log records it, and the forms stay as the handler left them, loaded, shown and taking input,
+// so that a modal loop goes on. A failure that the input member itself finds (a control the
+// user cannot reach now) is no handler's and raises 5 to the realisation before anything runs.
+// Any exception other than automation::Error is a defect or the realisation's own signal (a
+// script with no step left) and travels on unchanged. Until a report is set (a toolkit with
+// no component over it) a handler's failure travels on as well.
 class Desktop {
  public:
   Desktop(std::shared_ptr<platform::Clock> clock, std::shared_ptr<Realisation> realisation);
@@ -61,15 +91,33 @@ class Desktop {
   [[nodiscard]] bool takesInput(const Form& form) const;
   [[nodiscard]] Control* focusedControl() const { return focused_; }
 
+  // Failures of event handling (see above).
+  void setEventFailureReport(EventFailureReport report) { failureReport_ = std::move(report); }
+  [[nodiscard]] const EventFailureReport& eventFailureReport() const { return failureReport_; }
+  // Runs the handling of one event named `event` ("Click on frmX.butOK"), reporting an
+  // automation::Error out of it instead of passing it on.
+  void handleEvent(std::string_view event, const std::function<void()>& handling);
+
   // Input, as a realisation delivers it. keyDown gives false when the key moved the focus
   // (a Tab), in which case no key press follows it.
   bool keyDown(std::int16_t keyCode, std::int16_t shift);
   void keyPress(char16_t character);
   void keyUp(std::int16_t keyCode, std::int16_t shift);
   // A user's click on the control: it takes the focus first when it can hold it. Raises 5
-  // when the control's form does not take input or the control is hidden or disabled.
+  // when the control's form does not take input or the control is hidden or disabled; the
+  // members below that act on a control raise 5 likewise.
   void click(Control& control);
   void clickForm(Form& form);
+  // A click on a toolbar button (see Toolbar::userClickButton).
+  void clickButton(ToolbarButton& button);
+  // A line chosen in a combo box's or list box's list, which takes the focus first.
+  void chooseLine(Control& list, std::int32_t line);
+  // A click on the check box of a line of a list with check boxes, which takes the focus first.
+  void toggleCheck(ListBox& list, std::int32_t line);
+  void mouseDown(Control& control, std::int16_t button, std::int16_t shift, float x, float y);
+  void mouseDownForm(Form& form, std::int16_t button, std::int16_t shift, float x, float y);
+  // The user moves or sizes the form's frame (Resize runs when the size changed).
+  void moveForm(Form& form, const Rect& outer);
   // The close box: unload with vbFormControlMenu (QueryUnload may cancel it).
   void pressCloseBox(Form& form);
   // Lets time pass on the clock, firing timers as they fall due on the way.
@@ -104,6 +152,7 @@ class Desktop {
   void activate(Form& form);
   void releaseRetired();
   void focusFirstIfNone(Form& form);
+  void checkReachable(const Control& control) const;
 
   std::shared_ptr<platform::Clock> clock_;
   std::shared_ptr<Realisation> realisation_;
@@ -115,6 +164,7 @@ class Desktop {
   std::vector<Timer*> timers_;
   std::vector<std::unique_ptr<Control>> retired_;
   int inputDepth_ = 0;
+  EventFailureReport failureReport_;
 };
 
 }  // namespace zeltapj::ui

@@ -49,10 +49,6 @@ std::int32_t lineOf(const ScriptStep& step, const List& list) {
   fail(step, "the list has no such line");
 }
 
-void focusFor(Desktop& desktop, Control& c) {
-  if (c.canHoldFocus() && !c.hasFocus()) desktop.setFocus(c);
-}
-
 }  // namespace
 
 ScriptedUser::ScriptedUser(std::shared_ptr<Script> script, std::shared_ptr<platform::InProcessKeyboard> keyboard)
@@ -102,19 +98,15 @@ void ScriptedUser::perform(const ScriptStep& step, Desktop& desktop) {
       if (button->style() == ButtonStyle::tbrSeparator || button->style() == ButtonStyle::tbrPlaceholder) {
         fail(step, "a separator or placeholder cannot be clicked");
       }
-      toolbar->userClickButton(*button);
+      desktop.clickButton(*button);
       return;
     }
     case K::Choose: {
       Control& c = controlOf(step, desktop);
       if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
-        const std::int32_t line = lineOf(step, *combo);
-        focusFor(desktop, c);
-        combo->setListIndex(line);
+        desktop.chooseLine(c, lineOf(step, *combo));
       } else if (auto* list = dynamic_cast<ListBox*>(&c)) {
-        const std::int32_t line = lineOf(step, *list);
-        focusFor(desktop, c);
-        list->setListIndex(line);
+        desktop.chooseLine(c, lineOf(step, *list));
       } else {
         fail(step, c.path() + " is no list");
       }
@@ -124,18 +116,15 @@ void ScriptedUser::perform(const ScriptStep& step, Desktop& desktop) {
       Control& c = controlOf(step, desktop);
       auto* list = dynamic_cast<ListBox*>(&c);
       if (list == nullptr || list->style() != ListStyle::Checkbox) fail(step, c.path() + " is no list with check boxes");
-      const std::int32_t line = lineOf(step, *list);
-      focusFor(desktop, c);
-      list->userToggleCheck(line);
+      desktop.toggleCheck(*list, lineOf(step, *list));
       return;
     }
     case K::MouseDown: {
       if (step.target.control.empty()) {
-        Form& form = formOf(step, desktop);
-        if (form.MouseDown) form.MouseDown(step.mouseButton, 0, step.x, step.y);
+        desktop.mouseDownForm(formOf(step, desktop), step.mouseButton, 0, step.x, step.y);
         return;
       }
-      controlOf(step, desktop).deliverMouseDown(step.mouseButton, 0, step.x, step.y);
+      desktop.mouseDown(controlOf(step, desktop), step.mouseButton, 0, step.x, step.y);
       return;
     }
     case K::KeyDown:
@@ -158,12 +147,12 @@ void ScriptedUser::perform(const ScriptStep& step, Desktop& desktop) {
     case K::Resize: {
       Form& form = formOf(step, desktop);
       if (!isSizable(form.borderStyle())) fail(step, form.name() + " has a fixed frame");
-      form.move(Rect{form.left(), form.top(), step.x, step.y});
+      desktop.moveForm(form, Rect{form.left(), form.top(), step.x, step.y});
       return;
     }
     case K::Move: {
       Form& form = formOf(step, desktop);
-      form.move(Rect{step.x, step.y, form.width(), form.height()});
+      desktop.moveForm(form, Rect{step.x, step.y, form.width(), form.height()});
       return;
     }
     case K::Answer: fail(step, "no message box is shown to answer");

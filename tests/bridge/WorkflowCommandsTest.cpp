@@ -300,6 +300,40 @@ TEST_F(Workflow, ClosingTheWindowWithYesToTheSaveQuestionStoresAndSavesTheSegmen
   EXPECT_FALSE(seat->isLoaded());
 }
 
+TEST_F(Workflow, AFailingClickOrKeyIsShownAndLoggedAndTheWindowGoesOnUnderShowForm) {
+  fakes.settings->preset(u"PPWindow", u"Log", u"Log", u"True");
+  beginTwoTrays();
+  window().hide();
+  // A size of 43 digits, which the box refuses; then a toolbar command whose TM call fails.
+  lexaro.knobs().failWith(u"HitCount", automation::errc::AutomationError);
+  ui.script->click("frmPPWindow.cmboSize")
+      .type(u"1234567890123456789012345678901234567890123\r")
+      .answer(ui::MsgBoxResult::vbOK)
+      .click("frmPPWindow.TargetText")  // leaving the box applies the size again
+      .answer(ui::MsgBoxResult::vbOK)
+      .click("frmPPWindow.ToolsLX:Get")
+      .answer(ui::MsgBoxResult::vbOK)
+      .run([&] { EXPECT_TRUE(window().isVisible()); })
+      .click("frmPPWindow.ToolsLX:Close");
+  EXPECT_EQ(automation::call(addinBridge, u"ShowForm"), Variant(0));
+  ASSERT_EQ(ui.messageBoxes->shown().size(), 3u);
+  const auto& shown = ui.messageBoxes->shown();
+  EXPECT_EQ(shown[0].box.prompt.substr(0, 15), u"Run-time error ");
+  EXPECT_EQ(shown[0].box.style.icon, ui::MsgBoxIcon::vbCritical);
+  EXPECT_EQ(shown.back().box.prompt, u"Run-time error '440':\r\n\r\nAutomation error");
+  const std::string log = fakes.textFiles->contents(u"/opt/zeltapj/LogFile.txt").value_or("");
+  EXPECT_NE(log.find("KeyPress 13 on frmPPWindow failed : "), std::string::npos) << log;
+  EXPECT_NE(log.find("Click on frmPPWindow.TargetText failed : "), std::string::npos) << log;
+  EXPECT_NE(log.find("ButtonClick Get on frmPPWindow.ToolsLX failed : \r\nRun-time error 440: Automation error"),
+            std::string::npos)
+      << log;
+  // Nothing was left standing: the window shows again for the next ShowForm.
+  lexaro.knobs().stopFailing(u"HitCount");
+  ui.script->click("frmPPWindow.ToolsLX:Close");
+  EXPECT_EQ(automation::call(addinBridge, u"ShowForm"), Variant(0));
+  EXPECT_TRUE(ui.script->empty());
+}
+
 TEST_F(Workflow, TheAddinsOtherMacrosRunFromTheirKeysExpandThenSearch) {
   beginTwoTrays();
   const std::size_t searchesBefore = lexaro.searches().size();

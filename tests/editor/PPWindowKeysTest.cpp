@@ -122,11 +122,14 @@ TEST_F(PPWindowKeys, AltEndRunsSetCloseOnceWhenAltIsReleasedWhateverIsReleasedBe
 TEST_F(PPWindowKeys, ASetCloseThatFailsOnTheReleaseOfAltIsNotRunAgainByTheNextAlt) {
   shown();
   setCloseFails = true;
-  script.keyDown("End", vbAltMask).keyUp("Alt");
-  EXPECT_THROW(deliver(), automation::Error);
+  // The failure ends the release's handling: the translator is told, the window stays.
+  script.keyDown("End", vbAltMask).keyUp("Alt").answer(ui::MsgBoxResult::vbOK);
+  deliver();
+  EXPECT_EQ(ui.messageBoxes->last().prompt, u"Run-time error '445':\r\n\r\nObject doesn't support this action");
   script.key("Alt", vbAltMask);
   deliver();
   EXPECT_EQ(commands, std::vector<std::string>{"SetCloseSegment"});
+  EXPECT_TRUE(window().isVisible());
 }
 
 TEST_F(PPWindowKeys, WithNumLockOffTheConsumedKeysCharacterAndKeyUpAreDropped) {

@@ -137,12 +137,18 @@ TEST_F(EditorTest, TheCloseBoxAsksOnlyWhenTheTargetHoldsText) {
     w.TargetText().Selection().setSelEnd(3);
     script.close("frmPPWindow");
     if (c.answer) script.answer(*c.answer);
+    // The failed save is shown as the failure of the close.
+    if (c.setCloseFails) script.answer(MsgBoxResult::vbOK);
     deliver();
+    EXPECT_TRUE(script.empty());
     EXPECT_EQ(w.isLoaded(), c.staysLoaded);
     EXPECT_EQ(commands, c.commands);
-    ASSERT_EQ(ui.messageBoxes->shown().size() - boxesBefore, c.answer ? 1u : 0u);
+    ASSERT_EQ(ui.messageBoxes->shown().size() - boxesBefore, (c.answer ? 1u : 0u) + (c.setCloseFails ? 1u : 0u));
+    if (c.setCloseFails) {
+      EXPECT_EQ(ui.messageBoxes->last().prompt, u"Run-time error '445':\r\n\r\nObject doesn't support this action");
+    }
     if (c.answer) {
-      const auto& box = ui.messageBoxes->shown().back().box;
+      const auto& box = ui.messageBoxes->shown()[boxesBefore].box;
       EXPECT_EQ(box.prompt, u"Would you like to save the current segment before exiting?");
       EXPECT_EQ(box.title, u"Save Segment");
       EXPECT_EQ(box.style.buttons, ui::MsgBoxButtons::vbYesNoCancel);
@@ -162,6 +168,22 @@ TEST_F(EditorTest, UnloadingByCodeNeverAsks) {
   seat->unload();
   EXPECT_FALSE(window().isLoaded());
   EXPECT_TRUE(ui.messageBoxes->shown().empty());
+}
+
+TEST_F(EditorTest, EveryUnloadThatIsNotTheComponentsOwnAsksFirst) {
+  using ui::UnloadMode;
+  for (const UnloadMode mode : {UnloadMode::vbFormControlMenu, UnloadMode::vbAppWindows, UnloadMode::vbAppTaskManager,
+                                UnloadMode::vbFormMDIForm, UnloadMode::vbFormOwner}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    frmPPWindow& w = shown();
+    w.TargetText().Selection().setSelText(u"Hola");
+    const std::size_t boxesBefore = ui.messageBoxes->shown().size();
+    script.answer(MsgBoxResult::vbCancel);
+    EXPECT_FALSE(w.unload(mode));
+    EXPECT_EQ(ui.messageBoxes->shown().size(), boxesBefore + 1);
+    EXPECT_EQ(ui.messageBoxes->last().title, u"Save Segment");
+    seat->unload();
+  }
 }
 
 TEST_F(EditorTest, BoxesTakeTheTabStopsAwayWhileTheyHaveTheFocus) {
