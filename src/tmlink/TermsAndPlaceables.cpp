@@ -37,6 +37,8 @@ void clsLXRCommunicate::GetTerm() {
   const richtext::FormatObject format = target.CurrentFormat();
   const automation::BStr asianName = format.AsianFont().Name();
   const std::int16_t asianCharset = format.AsianFont().Charset();
+  const automation::BStr westernName = format.WesternFont().Name();
+  const std::int16_t westernCharset = format.WesternFont().Charset();
   format.AsianFont().setName(format.WesternFont().Name());
   format.AsianFont().setCharset(format.WesternFont().Charset());
   const richtext::SelectionObject selection = target.Selection();
@@ -46,6 +48,9 @@ void clsLXRCommunicate::GetTerm() {
   selection.setAsianText(false);
   format.AsianFont().setName(asianName);
   format.AsianFont().setCharset(asianCharset);
+  // Restoring the Asian name gives it to the Western font too: put that one back as well.
+  format.WesternFont().setName(westernName);
+  format.WesternFont().setCharset(westernCharset);
   target.Refresh();
 }
 

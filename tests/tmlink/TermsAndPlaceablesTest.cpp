@@ -62,9 +62,15 @@ TEST_F(TermsAndPlaceablesTest, ATermGoesInWithTheWesternFontAndTheCaretBeforeItC
     EXPECT_EQ(inserted.Format().AsianFont().Charset(), 0) << item;
   }
   EXPECT_EQ(target().Characters().Item(7).Text(), BStr(kBoldTwo));
-  // The insertion format has its Asian font back.
+  // The insertion format has its Asian font back, and its Western font stays as it was: Latin
+  // text typed after the term comes out in Arial, not in the Asian face.
   EXPECT_EQ(format.AsianFont().Name(), u"MS Mincho");
   EXPECT_EQ(format.AsianFont().Charset(), 128);
+  EXPECT_EQ(format.WesternFont().Name(), u"Arial");
+  EXPECT_EQ(format.WesternFont().Charset(), 0);
+  target().Selection().setSelText(u"x");
+  EXPECT_EQ(target().Characters().Item(3).Text(), u"x");
+  EXPECT_EQ(target().Characters().Item(3).Format().WesternFont().Name(), u"Arial");
 }
 
 TEST_F(TermsAndPlaceablesTest, TermsReplaceTheSelectionAndWalkThroughTheList) {
