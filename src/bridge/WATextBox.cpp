@@ -39,7 +39,7 @@ void writeWAText(richtext::ctrlRTFBox& box, BStrView waText) {
     format.setItalic(readWATextFlag(*fields.flags, 1));
   }
   std::vector<std::int16_t> charsets;
-  if (fields.charsets) charsets = readWATextCharsets(*fields.charsets);
+  if (fields.charsets) charsets = readWATextCharsets(*fields.charsets, fields.text);
 
   const std::vector<std::size_t> characters = waTextCharacters(fields.text);
   // One value per UTF-16 unit unless the list counts the characters as the box does.
@@ -79,7 +79,8 @@ BStr readWAText(const richtext::ctrlRTFBox& box) {
     if (i > 1) s += u',';
     s += automation::cStr(automation::Variant(charset));
   }
-  s += u'#';
+  // The list's "#"; an empty box has no list, and its flags' "#" is the only one.
+  if (items.Count() > 1) s += u'#';
 
   const richtext::SelectionObject selection = box.Selection();
   const std::int32_t start = selection.SelStart();

@@ -19,6 +19,8 @@ WATextFields splitWAText(BStrView w) {
   for (std::optional<BStr>* slot : slots) {
     const std::size_t hash = w.find(u'#', start);
     if (hash == BStrView::npos) {
+      // An empty box reads out as its flags' "#" with nothing after it.
+      if (slot == &fields.charsets && start == w.size()) return fields;
       // Every later field is missing as well, and the text is the whole string.
       fields.text = BStr(w);
       return fields;
@@ -43,21 +45,26 @@ bool readWATextFlag(BStrView field, std::size_t place) {
   return field[place] != u'0';
 }
 
-std::vector<std::int16_t> readWATextCharsets(BStrView field) {
+std::vector<std::int16_t> readWATextCharsets(BStrView field, BStrView text) {
+  constexpr double kLowest = std::numeric_limits<std::int16_t>::min();
+  constexpr double kHighest = std::numeric_limits<std::int16_t>::max();
   std::vector<std::int16_t> values;
-  auto take = [&](BStrView token) {
-    const double rounded = automation::roundHalfEven(readWATextNumber(token));
-    if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max()))
-      throw automation::Error(automation::errc::Overflow, u"A WA text character set is beyond the 16-bit range.");
-    values.push_back(static_cast<std::int16_t>(rounded));
-  };
   std::size_t start = 0;
   for (std::size_t comma = field.find(u','); comma != BStrView::npos; comma = field.find(u',', start)) {
-    take(field.substr(start, comma - start));
+    const double rounded = automation::roundHalfEven(readWATextNumber(field.substr(start, comma - start)));
+    if (!(rounded >= kLowest && rounded <= kHighest))
+      throw automation::Error(automation::errc::Overflow, u"A WA text character set is beyond the 16-bit range.");
+    values.push_back(static_cast<std::int16_t>(rounded));
     start = comma + 1;
   }
-  // A last value without its ","; blanks alone after the last "," are no value.
-  if (field.substr(start).find_first_not_of(u" \t") != BStrView::npos) take(field.substr(start));
+  // The list may count the text's characters as the box does or its UTF-16 units.
+  const BStrView rest = field.substr(start);
+  const std::size_t wanted = values.size() + 1;
+  if ((wanted == waTextCharacters(text).size() || wanted == text.size()) &&
+      rest.find_first_not_of(u" \t") != BStrView::npos) {
+    const double rounded = automation::roundHalfEven(readWATextNumber(rest));
+    if (rounded >= kLowest && rounded <= kHighest) values.push_back(static_cast<std::int16_t>(rounded));
+  }
   return values;
 }
 

@@ -12,7 +12,9 @@
 namespace zeltapj::bridge {
 
 // The fields of a WA text as the writer finds them. A "#" that is missing leaves its field
-// and every later one out; the text is then the whole string.
+// and every later one out; the text is then the whole string. The one exception is the form
+// read out of an empty box, font, size and flags with nothing after their "#": it is taken
+// back as an empty list and an empty text.
 struct WATextFields {
   std::optional<automation::BStr> font;
   std::optional<automation::BStr> size;
@@ -31,10 +33,11 @@ struct WATextFields {
 // on. Anything else at that place, or a field too short to have it, raises 13.
 [[nodiscard]] bool readWATextFlag(automation::BStrView field, std::size_t place);
 
-// The character-set values, each ending with ","; a last value without its "," is taken
-// too, so that the form the component reads out is accepted back. A value beyond the 16-bit
-// range raises 6.
-[[nodiscard]] std::vector<std::int16_t> readWATextCharsets(automation::BStrView field);
+// The character-set values of the text, each ending with ","; what follows the last "," is
+// dropped, except when the list is one value short of the text (the form the component reads
+// out, without the last ",", given back) and it reads as a 16-bit value: it is then the last
+// value. A value ending with "," beyond the 16-bit range raises 6.
+[[nodiscard]] std::vector<std::int16_t> readWATextCharsets(automation::BStrView field, automation::BStrView text);
 
 // The characters of a text as the box counts them: a CR LF pair and a surrogate pair are one
 // character each. Returns the length in UTF-16 units of each.

@@ -116,7 +116,7 @@ TEST_F(SegmentTest, WATextErrorsStopTheWriteWhereTheyArise) {
       {u"Arial#18#1#0,#A", 13, u""},      // one flag: the "#" stands where the second is expected
       {u"Arial#18#x1#0,#A", 13, u""},     // a flag that is not a digit
       {u"Arial#18#10#40000,#A", 6, u""},  // a value beyond 16 bits
-      {u"Arial#18#10#0,-32769#A", 6, u""},
+      {u"Arial#18#10#-32769,#A", 6, u""},
   };
   (void)bridge();
   for (const Case& c : cases) {
@@ -153,8 +153,50 @@ TEST_F(SegmentTest, EmptyWATextsAndEmptyBoxes) {
   put(u"SourceWAText", Variant(u""));
   EXPECT_EQ(source().Characters().Count(), 1);
   EXPECT_EQ(searches(), 1U);
-  put(u"SourceWAText", Variant(u"Arial#18#10##"));
-  EXPECT_EQ(getString(u"SourceWAText"), u"Arial#18#10##") << "an empty list and an empty text, written back as read";
+  // An empty source reads as font, size and flags followed by one "#", and is taken back so.
+  for (const char16_t* empty : {u"Arial#18#10##", u"Arial#18#10#"}) {
+    SCOPED_TRACE(automation::toUtf8(empty));
+    put(u"SourceWAText", Variant(u"Times#9#01#0,#x"));
+    put(u"SourceWAText", Variant(empty));
+    EXPECT_EQ(source().Characters().Count(), 1);
+    EXPECT_EQ(source().CurrentFormat().AsianFont().Name(), u"Arial");
+    EXPECT_EQ(source().CurrentFormat().Size(), 18.0f);
+    EXPECT_TRUE(source().CurrentFormat().Bold());
+    EXPECT_EQ(getString(u"SourceWAText"), u"Arial#18#10#");
+  }
+}
+
+TEST_F(SegmentTest, WATextNumbersAndTheValueAfterTheLastComma) {
+  struct Case {
+    const char16_t* waText;
+    std::vector<std::int16_t> charsets;  // of the characters written
+    BStr text;
+  };
+  const Case cases[] = {
+      {u"Arial#12#00#0.5,1.5,2.5,-2.5,#abcd", {0, 2, 2, -2}, u"abcd"},  // halves to the even neighbour
+      {u"Arial#12#00#32767,-32768,#ab", {32767, -32768}, u"ab"},         // the ends of the 16-bit range
+      {u"Arial#12#00#&H80,#a", {0}, u"a"},                                // no hexadecimal: 0
+      {u"Arial#12#00#0,99999#a", {0}, u"a"},      // a full list: what follows the last "," is dropped
+      {u"Arial#12#00#0,12abc#a", {0}, u"a"},
+      {u"Arial#12#00#0,128#aあ", {0, 128}, u"aあ"},  // one short: the value without its "," is the last
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(automation::toUtf8(c.waText));
+    ASSERT_EQ(errorNumberOf([&] { put(u"SourceWAText", Variant(c.waText)); }), 0);
+    std::vector<std::int16_t> charsets;
+    for (const ItemFormat& item : itemsOf(source())) charsets.push_back(item.charset);
+    EXPECT_EQ(charsets, c.charsets);
+    EXPECT_EQ(getString(u"SourceText"), c.text + u"\r\n");
+  }
+  // One value short, and the last one does not fit 16 bits: it is dropped, and the character
+  // without a value fails as any other.
+  EXPECT_EQ(errorNumberOf([&] { put(u"SourceWAText", Variant(u"Arial#12#00#0,99999#ab")); }), 9);
+  // A flag of 9 is on; without a "#" after the flags the rest is the text.
+  put(u"SourceWAText", Variant(u"Arial#12#99#0,#a"));
+  EXPECT_TRUE(source().CurrentFormat().Bold());
+  EXPECT_TRUE(source().CurrentFormat().Italic());
+  EXPECT_EQ(errorNumberOf([&] { put(u"SourceWAText", Variant(u"Arial#12#10")); }), 9);
+  EXPECT_EQ(source().CurrentFormat().Size(), 12.0f) << "font and size set, the whole string taken as the text";
 }
 
 TEST_F(SegmentTest, ReadingWATextLeavesTheSelectionAsItWas) {
