@@ -51,6 +51,9 @@ TranslateCommand parseTranslate(ArgumentQueue& queue) {
     } else if (argument == "--fuzzy") {
       if (command.fuzzy) throw UsageError("--fuzzy is given twice");
       command.fuzzy = true;
+    } else if (argument == "--real-time") {
+      if (command.realTime) throw UsageError("--real-time is given twice");
+      command.realTime = true;
     } else if (argument == "-o" || argument == "--output") {
       setOnce(command.output, argument, queue);
     } else if (ArgumentQueue::isOption(argument)) {
@@ -99,10 +102,12 @@ Command parseCommandLine(std::span<const std::string_view> arguments) {
 std::string usageText() {
   return "usage:\n"
          "  zeltapj translate DECK.pptx --tm MEMORY.tmx [--glossary FILE] [--script FILE | --fuzzy] [-o OUT.pptx]\n"
+         "                    [--real-time]\n"
          "      Translates the deck in the editor window with the memory's matches: either the\n"
          "      translator's steps read from a script (keys, clicks, typed text, answers), or\n"
          "      --fuzzy, which runs Translate to Fuzzy and stores every exact match. Saves the deck\n"
          "      (to OUT.pptx, or in place) and the memory, and prints what the session did.\n"
+         "      The component's pauses pass at once unless --real-time is given.\n"
          "  zeltapj stats DECK.pptx      writes the deck's statistics report beside it\n"
          "  zeltapj extract DECK.pptx    writes the deck's translated text beside it\n"
          "  zeltapj clean DECK.pptx      removes the source segments kept in the deck\n"

@@ -21,6 +21,7 @@ class UsageError : public std::runtime_error {
 struct HelpCommand {};
 
 // zeltapj translate DECK.pptx --tm MEMORY.tmx [--glossary FILE] [--script FILE | --fuzzy] [-o OUT.pptx]
+//                   [--real-time]
 struct TranslateCommand {
   std::filesystem::path deck;
   std::filesystem::path memory;
@@ -30,6 +31,8 @@ struct TranslateCommand {
   bool fuzzy = false;
   // Unset: the deck is saved in place.
   std::optional<std::filesystem::path> output;
+  // The component's waits take real time, as beside outside programs (SessionClock).
+  bool realTime = false;
 };
 
 // zeltapj stats|extract|clean DECK.pptx

@@ -1,6 +1,8 @@
 // InputFiles: the checks, with the system's reason for a file that cannot be opened.
 #include "InputFiles.h"
 
+#include "platform/posix/FileReplacement.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -22,12 +24,9 @@ void requireReadableFile(const std::filesystem::path& file, std::string_view wha
   if (!in) throw CommandError(prefix + (errno != 0 ? std::strerror(errno) : "cannot be opened"));
 }
 
-void requireWritableFolder(const std::filesystem::path& file, std::string_view what) {
-  const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) {
-    throw CommandError("cannot write the " + std::string(what) + " " + quoted(file) + ": no folder " + quoted(folder));
-  }
+void requireReplaceableFile(const std::filesystem::path& file, std::string_view what) {
+  if (const auto problem = platform::posix::whyNotReplaceable(file))
+    throw CommandError("cannot write the " + std::string(what) + " " + quoted(file) + ": " + *problem);
 }
 
 }  // namespace zeltapj::apps

@@ -20,9 +20,10 @@ class CommandError : public std::runtime_error {
 // exist, is not a regular file, or cannot be opened for reading.
 void requireReadableFile(const std::filesystem::path& file, std::string_view what);
 
-// Raises CommandError when the file's folder does not exist, so that a session is not run
-// for a result that cannot be saved.
-void requireWritableFolder(const std::filesystem::path& file, std::string_view what);
+// Raises CommandError when the file could not be replaced now (its folder missing or not
+// writable, a folder in its place), so that a session is not run for a result that cannot be
+// saved.
+void requireReplaceableFile(const std::filesystem::path& file, std::string_view what);
 
 // The path in quotes as shown in messages.
 [[nodiscard]] std::string quoted(const std::filesystem::path& file);

@@ -4,6 +4,7 @@
 #include "Session.h"
 
 #include "InputFiles.h"
+#include "SessionClock.h"
 #include "UnattendedMessageBoxes.h"
 #include "automation/Conversions.h"
 #include "automation/Error.h"
@@ -46,6 +47,7 @@ platform::Services Session::makeServices(const SessionSetup& setup,
   platform::Services services = platform::posix::makeServices();
   services.keyboard = keyboard;
   services.help = std::make_shared<PrintedHelp>(setup.messages);
+  if (!setup.realTime) services.clock = std::make_shared<SessionClock>(services.clock);
   if (setup.componentFolder) {
     services.fileSystem = std::make_shared<platform::posix::PosixFileSystem>(setup.componentFolder->string());
   }

@@ -34,6 +34,8 @@ struct SessionSetup {
   // Message boxes are answered by the script's answer steps, or, unattended, acknowledged
   // when they only inform (UnattendedMessageBoxes).
   bool unattended = false;
+  // The component's waits take real time; otherwise they pass at once (SessionClock).
+  bool realTime = false;
 };
 
 class Session {

@@ -23,7 +23,10 @@ void checkFiles(const TranslateCommand& command) {
   requireReadableFile(command.memory, "memory");
   if (command.glossary) requireReadableFile(*command.glossary, "glossary");
   if (command.script) requireReadableFile(*command.script, "script");
-  if (command.output) requireWritableFolder(*command.output, "deck");
+  // Both results are written after the session: a session whose work could not be kept is
+  // not started.
+  requireReplaceableFile(command.memory, "memory");
+  requireReplaceableFile(command.output ? *command.output : command.deck, "deck");
 }
 
 ui::Script loadScript(const std::filesystem::path& file) {
@@ -44,7 +47,7 @@ SessionSummary runTranslate(const TranslateCommand& command, const ProgramEnviro
   SessionTally tally;
   ProgressBar bar(env.err, env.progress);
 
-  Session session({env.componentFolder, env.settingsFolder, &env.out, command.fuzzy});
+  Session session({env.componentFolder, env.settingsFolder, &env.out, command.fuzzy, command.realTime});
   session.loadMemory(command.memory);
   if (command.glossary) session.loadGlossary(*command.glossary);
   const auto deck = session.openDeck(command.deck);
@@ -80,8 +83,11 @@ SessionSummary runTranslate(const TranslateCommand& command, const ProgramEnviro
                             : std::string()));
   }
 
-  session.saveDeck(*deck, command.output);
+  // The memory first: it outlasts the deck, and a deck that shows translations its memory
+  // lacks has lost them for every later deck. A crash between the two leaves the memory with
+  // the session's units and the deck as it was, which a new run over it mends.
   session.saveMemory(command.memory);
+  session.saveDeck(*deck, command.output);
   env.out << formatSummary(tally.summary());
 
   // An unattended run leaves its next turn queued when the sequence ends; a script's steps

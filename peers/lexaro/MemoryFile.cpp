@@ -2,9 +2,10 @@
 #include "lexaro/MemoryFile.h"
 
 #include "automation/Error.h"
+#include "platform/posix/FileReplacement.h"
 
 #include <cstdio>
-#include <random>
+#include <cstring>
 #include <system_error>
 
 namespace zeltapj::peers::lexaro {
@@ -36,34 +37,15 @@ std::string readWholeFile(const fs::path& path) {
 }
 
 void replaceFile(const fs::path& path, std::string_view bytes) {
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const fs::path target = platform::posix::replacementTarget(path);
+  const fs::path folder = target.parent_path();
   std::error_code status;
-  if (!fs::is_directory(folder, status))
-    throw fileError(automation::errc::PathNotFound, "Folder not found", folder);
-
-  // A fresh name beside the file, created exclusively so that two writers never share it.
-  std::random_device entropy;
-  std::FILE* file = nullptr;
-  fs::path temporary;
-  for (int attempt = 0; attempt < 16 && file == nullptr; ++attempt) {
-    temporary = path;
-    temporary += ".~" + std::to_string(entropy()) + ".tmp";
-    file = std::fopen(temporary.string().c_str(), "wbx");
-  }
-  if (file == nullptr) throw fileError(automation::errc::PathFileAccessError, "Cannot write beside the file", path);
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                       std::fflush(file) == 0;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    fs::remove(temporary, status);
-    throw fileError(automation::errc::PathFileAccessError, "Cannot write the file", path);
-  }
-  if (const fs::file_status old = fs::status(path, status); fs::exists(old))
-    fs::permissions(temporary, old.permissions(), fs::perm_options::replace, status);
-  fs::rename(temporary, path, status);
-  if (status) {
-    fs::remove(temporary, status);
-    throw fileError(automation::errc::PathFileAccessError, "Cannot replace the file", path);
+  if (!fs::is_directory(folder, status)) throw fileError(automation::errc::PathNotFound, "Folder not found", folder);
+  try {
+    platform::posix::replaceFile(target, bytes, "memory");
+  } catch (const platform::posix::FileReplaceError& e) {
+    throw fileError(automation::errc::PathFileAccessError, "Cannot write the file",
+                    path.string() + " (" + std::strerror(e.errnoValue()) + ")");
   }
 }
 

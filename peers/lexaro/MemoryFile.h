@@ -12,10 +12,12 @@ namespace zeltapj::peers::lexaro {
 // read, each naming the file.
 [[nodiscard]] std::string readWholeFile(const std::filesystem::path& path);
 
-// Writes the bytes to a new file beside `path` and renames it over `path`, so that a reader
-// finds the old content or the new, never a part. An existing file's permissions are kept.
-// Raises automation::Error 76 for a missing folder, 75 when writing fails (the old file is
-// then left as it was and the new one removed).
+// Replaces the file with the bytes through platform::posix::replaceFile (a temporary file
+// beside it, fsynced and renamed over it, the leftovers of killed saves cleared; its save steps
+// are named "memory-..."), so that a reader finds the old content or the new, never a part. A
+// symbolic link stays one and its target gets the bytes; an existing file's permissions are
+// kept. Raises automation::Error 76 for a missing folder, 75 when writing fails (the old file
+// is then left as it was and the new one removed).
 void replaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace zeltapj::peers::lexaro

@@ -1,17 +1,17 @@
 // Reading and writing the zip package with libzip.
 #include "powerpoint/pptx/Package.h"
 
+#include "platform/posix/FileReplacement.h"
 #include "powerpoint/pptx/PackageError.h"
 
 #include <zip.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <set>
 #include <sstream>
-#include <system_error>
 
 namespace zeltapj::peers::powerpoint::pptx {
 
@@ -30,6 +30,14 @@ bool entryNameIsSafe(std::string_view name) {
     start = end + 1;
   }
   return true;
+}
+
+// ASCII letters in lower case: names that differ only in ASCII case fold alike.
+std::string foldedName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return folded;
 }
 
 std::string zipMessage(zip_error_t* error) {
@@ -82,6 +90,7 @@ Package::Package(std::string bytes, PackageLimits limits) : bytes_(std::move(byt
     else if (st.size > (1u << 20) && st.size / std::max<zip_uint64_t>(st.comp_size, 1) > limits_.maxRatio)
       problem = "the part \"" + name + "\" expands too far (a zip bomb)";
     total += st.size;
+    folded_.emplace(foldedName(name), i);
     if (problem.empty() && total > limits_.maxTotalSize) problem = "the parts together are too large (a zip bomb)";
     if (!problem.empty()) {
       zip_discard(archive_);
@@ -107,9 +116,11 @@ Package::~Package() { zip_discard(archive_); }
 
 std::int64_t Package::indexOf(std::string_view partName) const {
   const std::string entry = entryOfPartName(partName);
-  zip_int64_t index = zip_name_locate(archive_, entry.c_str(), ZIP_FL_ENC_GUESS);
-  if (index < 0) index = zip_name_locate(archive_, entry.c_str(), ZIP_FL_NOCASE | ZIP_FL_ENC_GUESS);
-  return index;
+  const zip_int64_t index = zip_name_locate(archive_, entry.c_str(), ZIP_FL_ENC_GUESS);
+  if (index >= 0) return index;
+  // The zip library's own search without regard to case goes through every entry.
+  const auto folded = folded_.find(foldedName(entry));
+  return folded != folded_.end() ? folded->second : -1;
 }
 
 bool Package::has(std::string_view partName) const { return indexOf(partName) >= 0; }
@@ -144,17 +155,40 @@ std::vector<std::string> Package::partNames() const {
   return names;
 }
 
-void Package::write(const std::filesystem::path& file, const std::map<std::string, std::string>& parts) const {
-  std::random_device random;
-  const std::filesystem::path temporary =
-      file.parent_path() / ("." + file.filename().string() + "." + std::to_string(random()) + ".saving");
-  int code = 0;
-  zip_t* out = zip_open(temporary.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-  if (out == nullptr) throw PackageError("the file cannot be written beside " + file.string());
+namespace {
+
+// The whole archive that `out` wrote into `source`, once it is closed.
+std::string bytesOf(zip_source_t* source) {
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_source_stat(source, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0 || zip_source_open(source) != 0)
+    throw PackageError("the file cannot be written: the new package cannot be read back");
+  std::string bytes(static_cast<std::size_t>(st.size), '\0');
+  const zip_int64_t got = zip_source_read(source, bytes.data(), bytes.size());
+  zip_source_close(source);
+  if (got < 0 || static_cast<std::uint64_t>(got) != st.size)
+    throw PackageError("the file cannot be written: the new package cannot be read back");
+  return bytes;
+}
+
+}  // namespace
+
+std::string Package::assemble(const std::map<std::string, std::string>& parts) const {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
+  if (target == nullptr) throw PackageError("the file cannot be written: " + zipMessage(&error));
+  // Kept past zip_close, which would otherwise free it with the archive.
+  zip_source_keep(target);
+  zip_t* out = zip_open_from_source(target, ZIP_TRUNCATE, &error);
+  if (out == nullptr) {
+    zip_source_free(target);
+    throw PackageError("the file cannot be written: " + zipMessage(&error));
+  }
+  zip_error_fini(&error);
   auto fail = [&](const std::string& why) {
     zip_discard(out);
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+    zip_source_free(target);
     throw PackageError("the file cannot be written: " + why);
   };
   auto addBytes = [&](const std::string& entry, const std::string& bytes) {
@@ -188,14 +222,33 @@ void Package::write(const std::filesystem::path& file, const std::map<std::strin
   for (const auto& [partName, bytes] : parts)
     if (!written.contains(partName)) addBytes(entryOfPartName(partName), bytes);
   if (zip_close(out) != 0) fail(zip_strerror(out));
-
-  std::error_code renamed;
-  std::filesystem::rename(temporary, file, renamed);
-  if (renamed) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw PackageError("the file cannot be replaced: " + renamed.message());
+  std::string bytes;
+  try {
+    bytes = bytesOf(target);
+  } catch (...) {
+    zip_source_free(target);
+    throw;
   }
+  zip_source_free(target);
+  return bytes;
+}
+
+std::shared_ptr<Package> Package::write(const std::filesystem::path& file,
+                                        const std::map<std::string, std::string>& parts) const {
+  // Opened as the next open will open it, before anything on disk changes: a package that the
+  // limits refuse would replace a deck that opens with one that does not.
+  std::shared_ptr<Package> written;
+  try {
+    written = fromBytes(assemble(parts), limits_);
+  } catch (const PackageError& e) {
+    throw PackageError(std::string("the saved package would not open again: ") + e.what());
+  }
+  try {
+    platform::posix::replaceFile(file, written->bytes_, "deck");
+  } catch (const platform::posix::FileReplaceError& e) {
+    throw PackageError(std::string("the file cannot be written: ") + std::strerror(e.errnoValue()));
+  }
+  return written;
 }
 
 }  // namespace zeltapj::peers::powerpoint::pptx

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct zip;
@@ -40,17 +41,23 @@ class Package {
   [[nodiscard]] std::vector<std::string> partNames() const;
 
   // Writes the package to `file`: every part in archive order, those in `parts` with their new
-  // bytes, then the parts of `parts` the package did not have. The file is written beside the
-  // target and renamed over it, so a failure leaves the old file as it was.
-  void write(const std::filesystem::path& file, const std::map<std::string, std::string>& parts) const;
+  // bytes, then the parts of `parts` the package did not have. The new package is checked
+  // against this package's limits before anything is replaced, and written through
+  // platform::posix::replaceFile (its save steps named "deck-..."), so a failure leaves the old
+  // file as it was and no new file where there was none. Returns the package as written.
+  std::shared_ptr<Package> write(const std::filesystem::path& file, const std::map<std::string, std::string>& parts) const;
 
  private:
   Package(std::string bytes, PackageLimits limits);
   [[nodiscard]] std::int64_t indexOf(std::string_view partName) const;
+  // The whole new archive, in memory.
+  [[nodiscard]] std::string assemble(const std::map<std::string, std::string>& parts) const;
 
   std::string bytes_;
   PackageLimits limits_;
   zip* archive_ = nullptr;
+  // Each entry's name folded to lower case, to its first index.
+  std::unordered_map<std::string, std::int64_t> folded_;
 };
 
 // The package-relative name a zip entry stands for, and back.

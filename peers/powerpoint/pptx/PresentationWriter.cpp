@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 
 namespace zeltapj::peers::powerpoint::pptx {
 
@@ -114,15 +113,23 @@ class Writer {
   }
 
   void finish() {
-    if (contentTypesChanged_) parts["/[Content_Types].xml"] = contentTypes_;
+    if (newOverrides_.empty()) return;
+    const std::string contentTypes = package_.read("/[Content_Types].xml");
+    pugi::xml_document document;
+    parsePart(document, contentTypes, "/[Content_Types].xml");
+    PartEdits edits(contentTypes, "/[Content_Types].xml");
+    edits.appendInside(document.document_element(), newOverrides_);
+    parts["/[Content_Types].xml"] = edits.apply();
   }
 
  private:
+  // Numbers go up from where the last new part's stopped: counting from 1 for each new part
+  // would make a save with many new tags parts quadratic.
   std::string newTagsPart() {
-    for (int n = 1;; ++n) {
-      const std::string name = "/ppt/tags/tag" + std::to_string(n) + ".xml";
-      if (!package_.has(name) && !parts.contains(name) && !reserved_.contains(name)) {
-        reserved_.insert(name);
+    for (;; ++nextTagNumber_) {
+      const std::string name = "/ppt/tags/tag" + std::to_string(nextTagNumber_) + ".xml";
+      if (!package_.has(name) && !parts.contains(name)) {
+        ++nextTagNumber_;
         return name;
       }
     }
@@ -136,23 +143,17 @@ class Writer {
     }
   }
 
+  // Gathered and added in one edit by finish(): one edit per new part would parse the growing
+  // content types again each time.
   void addContentType(const std::string& partName) {
-    if (!contentTypesChanged_) contentTypes_ = package_.read("/[Content_Types].xml");
-    contentTypesChanged_ = true;
-    pugi::xml_document document;
-    parsePart(document, contentTypes_, "/[Content_Types].xml");
-    PartEdits edits(contentTypes_, "/[Content_Types].xml");
-    edits.appendInside(document.document_element(),
-                       "<Override PartName=\"" + partName + "\" ContentType=\"" + std::string(kTagsContentType) + "\"/>");
-    contentTypes_ = edits.apply();
+    newOverrides_ += "<Override PartName=\"" + partName + "\" ContentType=\"" + std::string(kTagsContentType) + "\"/>";
   }
 
   const Package& package_;
   std::string relsBytes_;
   bool relsChanged_ = false;
-  std::string contentTypes_;
-  bool contentTypesChanged_ = false;
-  std::set<std::string> reserved_;
+  std::string newOverrides_;
+  int nextTagNumber_ = 1;
 };
 
 std::string presentationPartOf(const Package& package) {
@@ -177,8 +178,7 @@ void writePresentation(Presentation& presentation, const std::filesystem::path& 
   for (const std::shared_ptr<Slide>& part : presentation.allParts()) writer.slide(*part);
   writer.finish();
 
-  package.write(file, writer.parts);
-  std::shared_ptr<Package> written = Package::fromFile(file);
+  std::shared_ptr<Package> written = package.write(file, writer.parts);
   for (const std::function<void()>& update : writer.afterWrite) update();
   presentation.package = std::move(written);
   presentation.markSaved();

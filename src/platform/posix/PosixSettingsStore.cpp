@@ -219,9 +219,9 @@ std::string PosixSettingsStore::existingFilePath(automation::BStrView app) const
 automation::BStr PosixSettingsStore::read(automation::BStrView app, automation::BStrView section,
                                           automation::BStrView key, automation::BStrView defaultValue) const {
   if (folder_.empty()) return automation::BStr(defaultValue);
-  const auto content = readFile(existingFilePath(app));
-  if (!content) return automation::BStr(defaultValue);
-  return SettingsDocument::parse(*content).get(section, key).value_or(automation::BStr(defaultValue));
+  const auto document = cache_->document(filePath(app), folder_, [&] { return existingFilePath(app); });
+  if (!document) return automation::BStr(defaultValue);
+  return document->get(section, key).value_or(automation::BStr(defaultValue));
 }
 
 void PosixSettingsStore::write(automation::BStrView app, automation::BStrView section, automation::BStrView key,

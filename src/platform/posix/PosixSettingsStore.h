@@ -3,8 +3,10 @@
 
 #include "platform/SettingsStore.h"
 #include "platform/posix/SettingsFolderLock.h"
+#include "platform/posix/SettingsReadCache.h"
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 namespace zeltapj::platform::posix {
@@ -29,6 +31,10 @@ namespace zeltapj::platform::posix {
 // through the folder's lock file (SettingsFolderLock); a write that cannot get it within the
 // lock time-out fails with 70, and temporary files that crashed writers left in the folder
 // are removed by the next write.
+//
+// Reads keep each file's parsed document while the file stays unchanged (SettingsReadCache):
+// a read of an unchanged file costs one stat, and a change by any writer is seen at the next
+// read.
 class PosixSettingsStore final : public SettingsStore {
  public:
   // The folder named by the environment as the process has it now.
@@ -55,6 +61,7 @@ class PosixSettingsStore final : public SettingsStore {
  private:
   std::string folder_;
   std::chrono::milliseconds lockTimeout_ = SettingsFolderLock::kDefaultTimeout;
+  std::unique_ptr<SettingsReadCache> cache_ = std::make_unique<SettingsReadCache>();
 };
 
 }  // namespace zeltapj::platform::posix
