@@ -390,8 +390,9 @@ void frmPPWindow::onUnload() {
   const ui::Rect outer = bounds();
   const std::pair<const char16_t*, float> placement[] = {
       {u"Left", outer.left}, {u"Top", outer.top}, {u"Width", outer.width}, {u"Height", outer.height}};
-  for (const auto& [key, value] : placement)
-    (void)core::ignoreErrors([&] { settings.write(EditorApp, Environment, key, automation::formatSingle(value)); });
+  for (const auto& entry : placement)
+    (void)core::ignoreErrors(
+        [&] { settings.write(EditorApp, Environment, entry.first, automation::formatSingle(entry.second)); });
 
   source_.reset();
   target_.reset();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -277,6 +278,44 @@ TEST_F(PosixSettingsStoreTest, ALinkIntoAnotherFileSystemIsWrittenThroughToo) {
   EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1) << "no temporary file left";
   (void)settingsFiles(folder);
   fs::remove_all(elsewhere);
+}
+
+TEST_F(PosixSettingsStoreTest, ARepeatedReadSeesEveryChangeMadeToTheFileBetweenReads) {
+  PosixSettingsStore store(folder);
+  const auto lang = [&] { return store.read(u"PPWindow", u"Options", u"Lang", u"none"); };
+  const fs::path file = store.filePath(u"PPWindow");
+  const fs::path otherCase = fs::path(folder) / "ppwindow.ini";
+  fs::create_directories(folder);
+  // Each change is made at once after a read, within the clock tick the read was made in: a
+  // stamp of the file's time alone would take the old document for the new.
+  struct Step {
+    const char* change;
+    std::function<void()> make;
+    const char16_t* expected;
+  };
+  const std::vector<Step> steps = {
+      {"no file yet", [] {}, u"none"},
+      {"a file in another letter case appears", [&] { writeAll(otherCase, "[Options]\nLang=1\n"); }, u"1"},
+      {"that file is rewritten in place, same size", [&] { writeAll(otherCase, "[Options]\nLang=2\n"); }, u"2"},
+      {"the file of the exact name appears", [&] { writeAll(file, "[Options]\nLang=3\n"); }, u"3"},
+      {"rewritten in place, same size", [&] { writeAll(file, "[Options]\nLang=4\n"); }, u"4"},
+      {"another store writes", [&] { PosixSettingsStore(folder).write(u"PPWindow", u"Options", u"Lang", u"5"); }, u"5"},
+      {"the exact file is removed", [&] { fs::remove(file); }, u"2"},
+      {"every file is removed", [&] { fs::remove(otherCase); }, u"none"},
+      {"a file appears again", [&] { writeAll(file, "[Options]\nLang=6\n"); }, u"6"},
+  };
+  for (const Step& step : steps) {
+    step.make();
+    EXPECT_EQ(lang(), step.expected) << step.change;
+    EXPECT_EQ(lang(), step.expected) << step.change << ", read again";
+  }
+  // Once the file's time lies before a read, the document kept is used; a change after it
+  // still shows.
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_EQ(lang(), u"6");
+  EXPECT_EQ(lang(), u"6");
+  writeAll(file, "[Options]\nLang=7\n");
+  EXPECT_EQ(lang(), u"7");
 }
 
 }  // namespace

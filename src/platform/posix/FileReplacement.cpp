@@ -132,12 +132,15 @@ bool isStaleTemporaryName(std::string_view name, std::string_view targetName) {
   // earlier versions.
   if (name.size() > targetName.size() + 2 && name.front() == '.' && name.substr(1, targetName.size()) == targetName &&
       name[1 + targetName.size()] == '.') {
-    std::string_view rest = name.substr(2 + targetName.size());
-    if (rest.size() > kRandomChars + 1 && rest[rest.size() - kRandomChars - 1] == '.' &&
-        isRandomPart(rest.substr(rest.size() - kRandomChars)))
-      rest.remove_suffix(kRandomChars + 1);
+    const std::string_view rest = name.substr(2 + targetName.size());
     constexpr std::string_view kOldSuffix = ".saving";
-    if (rest.ends_with(kOldSuffix) && allDigits(rest.substr(0, rest.size() - kOldSuffix.size()))) return true;
+    const auto isOldName = [&](std::string_view text) {
+      return text.ends_with(kOldSuffix) && allDigits(text.substr(0, text.size() - kOldSuffix.size()));
+    };
+    if (isOldName(rest)) return true;
+    if (rest.size() > kRandomChars + 1 && rest[rest.size() - kRandomChars - 1] == '.' &&
+        isRandomPart(rest.substr(rest.size() - kRandomChars)) && isOldName(rest.substr(0, rest.size() - kRandomChars - 1)))
+      return true;
   }
   return false;
 }

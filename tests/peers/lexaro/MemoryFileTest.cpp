@@ -294,6 +294,18 @@ TEST_F(MemoryFileTest, SavingReplacesTheFileWholeKeepingItsMode) {
             automation::errc::FileNotFound);
 }
 
+TEST_F(MemoryFileTest, ASymlinkedMemoryIsSavedIntoTheFileTheLinkLeadsTo) {
+  Lexaro lexaro;
+  lexaro.addUnit(u"Hello", u"Hallo");
+  fs::create_directories(folder / "shared");
+  const fs::path target = write("shared/team.tmx", "old content");
+  fs::create_symlink("shared/team.tmx", folder / "memory.tmx");
+  lexaro.saveMemory(folder / "memory.tmx");
+  EXPECT_TRUE(fs::is_symlink(folder / "memory.tmx"));
+  EXPECT_THAT(contentOf(target), HasSubstr("<seg>Hallo</seg>"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "shared"), fs::directory_iterator()), 1);
+}
+
 TEST_F(MemoryFileTest, GlossaryColumnsAreChosenByTheMemorysLanguages) {
   Lexaro lexaro;  // a new memory: en-US to ja-JP
   lexaro.loadGlossary(kData / "glossary.tsv");

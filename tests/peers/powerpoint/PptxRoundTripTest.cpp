@@ -135,5 +135,54 @@ TEST_F(PptxRoundTripTest, AFailedSaveLeavesTheOldFileAndNoTemporaryBehind) {
   EXPECT_TRUE(p->slides[0]->shapes[1].text->changedSinceFile());
 }
 
+TEST_F(PptxRoundTripTest, ASaveThatTheReadLimitsWouldRefuseReplacesNothing) {
+  const std::size_t parts = readZip(original).size();
+  auto p = readPresentation(Package::fromFile(original, PackageLimits{.maxParts = parts + 2}));
+  p->tags.add(u"zpjStopped", u"1");
+  p->slides[0]->tags.add(u"zpjState", u"working");
+  p->slides[0]->shapes[1].tags.add(u"zpjSource", u"Translate me");  // three new parts: one too many
+  const std::string before = testing::readZip(original).at("/ppt/slides/slide1.xml");
+  for (const std::filesystem::path& target : {original, saved}) {
+    SCOPED_TRACE(target.filename().string());
+    try {
+      writePresentation(*p, target);
+      FAIL() << "the save went through";
+    } catch (const PackageError& e) {
+      EXPECT_EQ(std::string(e.what()), "the saved package would not open again: the package holds too many parts");
+    }
+  }
+  EXPECT_EQ(readZip(original).size(), parts);
+  EXPECT_EQ(readZip(original).at("/ppt/slides/slide1.xml"), before);
+  EXPECT_FALSE(std::filesystem::exists(saved)) << "no new file where there was none";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()), std::filesystem::directory_iterator()), 1);
+  EXPECT_TRUE(p->slides[0]->tags.changedSinceFile()) << "the model still holds what to write";
+}
+
+TEST_F(PptxRoundTripTest, NewTagsPartsTakeNumbersNoPartHasInAnyLetterCase) {
+  testing::Entries entries = minimalDeck({kSlideOne, textShape(2, "Other", "<a:p/>")});
+  entries.emplace_back("ppt/tags/TAG1.xml", "<p:tagLst/>");  // named by nothing; its number is taken
+  entries.emplace_back("ppt/tags/tag3.xml", "<p:tagLst/>");
+  testing::writeZip(original, entries);
+  auto p = open(original);
+  p->tags.add(u"a", u"1");
+  p->slides[0]->tags.add(u"b", u"2");
+  p->slides[1]->tags.add(u"c", u"3");
+  writePresentation(*p, saved);
+  auto after = readZip(saved);
+  for (const char* part : {"/ppt/tags/tag2.xml", "/ppt/tags/tag4.xml", "/ppt/tags/tag5.xml"})
+    EXPECT_TRUE(after.contains(part)) << part;
+  EXPECT_EQ(after.at("/ppt/tags/TAG1.xml"), "<p:tagLst/>");
+  // One content type entry for each new part.
+  const std::string& types = after.at("/[Content_Types].xml");
+  std::size_t overrides = 0;
+  for (std::size_t at = types.find("presentationml.tags+xml"); at != std::string::npos;
+       at = types.find("presentationml.tags+xml", at + 1))
+    ++overrides;
+  EXPECT_EQ(overrides, 3u);
+  auto reread = open(saved);
+  EXPECT_EQ(reread->tags.value(u"a"), u"1");
+  EXPECT_EQ(reread->slides[1]->tags.value(u"c"), u"3");
+}
+
 }  // namespace
 }  // namespace zeltapj::peers::powerpoint::pptx
