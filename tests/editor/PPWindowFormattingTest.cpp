@@ -142,8 +142,32 @@ TEST_F(Formatting, TheFontBoxAppliesKnownNamesAndWhateverItIsLeftWith) {
   EXPECT_EQ(targetItem(0).westernFont.name, u"times new roman");
 }
 
+// Focus in and out of a box without typing applies nothing: a selection of mixed fonts or
+// sizes keeps them.
+TEST_F(Formatting, LeavingTheFontOrSizeBoxUnchangedKeepsAMixedSelectionMixed) {
+  for (const char* box : {"frmPPWindow.cmboFont", "frmPPWindow.cmboSize"}) {
+    SCOPED_TRACE(box);
+    selectTarget(0, 10);
+    const auto formats = [&] {
+      std::vector<richtext::Format> all;
+      for (std::int32_t i = 0; i < 10; ++i) all.push_back(targetItem(i));
+      return all;
+    };
+    const std::vector<richtext::Format> before = formats();
+    ASSERT_NE(before[0].size, before[6].size);
+    ASSERT_NE(before[0].westernFont.name, before[6].westernFont.name);
+    script.click(box).click("frmPPWindow.TargetText");
+    deliver();
+    EXPECT_EQ(formats(), before);
+  }
+}
+
 TEST_F(Formatting, ThePainterCopiesTheSourceFormatUntilTheNextSelection) {
   frmPPWindow& w = window();
+  for (std::int32_t i = 8; i <= 10; ++i) {
+    source->Characters().Item(i).Format().setOffset(33);
+    source->Characters().Item(i).Format().FontColour().setRGB(0x0000FF);
+  }
   source->Selection().setSelStart(7);
   source->Selection().setSelEnd(9);
   selectTarget(0, 2);
@@ -153,9 +177,13 @@ TEST_F(Formatting, ThePainterCopiesTheSourceFormatUntilTheNextSelection) {
   EXPECT_TRUE(pressed(u"Painter"));
   EXPECT_TRUE(targetItem(0).bold) << "the target's selection takes the format at once";
   EXPECT_EQ(targetItem(0).size, 10.5f);
+  EXPECT_EQ(targetItem(0).fontColour, 0x0000FF);
+  EXPECT_EQ(targetItem(0).offset, 33.0f);
   target->userSelect(2, 5);
   EXPECT_TRUE(targetItem(3).bold) << "and the next selection is painted";
   EXPECT_EQ(targetItem(3).asianFont.name, u"Times New Roman");
+  EXPECT_EQ(targetItem(3).fontColour, 0x0000FF);
+  EXPECT_EQ(targetItem(3).offset, 33.0f);
   EXPECT_FALSE(w.FormatPainting);
   EXPECT_FALSE(pressed(u"Painter"));
 }

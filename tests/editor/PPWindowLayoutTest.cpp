@@ -65,15 +65,31 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, Layout, ::testing::ValuesIn(kCases), [](co
 });
 
 TEST_F(EditorTest, PixelDistancesFollowTheScreen) {
-  ui.desktop.screen().setTwipsPerPixel(12, 12);
-  frmPPWindow& w = window();
-  w.load();
-  EXPECT_EQ(w.PicColours().width(), 158 * 12);
-  EXPECT_EQ(w.ToolsPP().button(u"Colour").left(), 3300 + 8 * 12 * 2 + 6 * 23 * 12);
-  const float colourLeft = w.ToolsPP().button(u"Colour").left();
-  EXPECT_EQ(w.ColBlock().bounds(), (ui::Rect{colourLeft + 5 * 12, 2 * 12 + 16 * 12, 11 * 12, 2 * 12}));
-  EXPECT_EQ(w.ColourPatch(9).left(), (18 * 1 + 9) * 12);
-  EXPECT_EQ(w.ColourPatch(9).top(), 33 * 12);
+  struct Case {
+    int px, py;  // twips per pixel across and down
+  };
+  // Across and down differ on the second screen, which tells the two apart: the colour bar's
+  // offsets are both counted across, its height down.
+  for (const Case c : {Case{12, 12}, Case{15, 20}}) {
+    SCOPED_TRACE(std::to_string(c.px) + " x " + std::to_string(c.py));
+    ui.desktop.screen().setTwipsPerPixel(c.px, c.py);
+    frmPPWindow& w = window();
+    w.load();
+    const float px = static_cast<float>(c.px);
+    const float py = static_cast<float>(c.py);
+    EXPECT_EQ(w.PicColours().width(), 158 * px);
+    EXPECT_EQ(w.PicColours().height(), 55 * py);
+    EXPECT_EQ(w.ToolsPP().button(u"Colour").left(), 3300 + 8 * px * 2 + 6 * 23 * px);
+    const float colourLeft = w.ToolsPP().button(u"Colour").left();
+    const float colourTop = w.ToolsPP().button(u"Colour").top();
+    EXPECT_EQ(colourTop, 2 * py);
+    EXPECT_EQ(w.ColBlock().bounds(), (ui::Rect{colourLeft + 5 * px, colourTop + 16 * px, 11 * px, 2 * py}));
+    w.ShowColours();
+    EXPECT_EQ(w.ColBlock().bounds(), (ui::Rect{colourLeft + 6 * px, colourTop + 17 * px, 11 * px, 2 * py}));
+    EXPECT_EQ(w.ColourPatch(9).left(), (18 * 1 + 9) * px);
+    EXPECT_EQ(w.ColourPatch(9).top(), 33 * py);
+    seat->unload();
+  }
 }
 
 }  // namespace

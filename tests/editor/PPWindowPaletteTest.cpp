@@ -105,6 +105,57 @@ TEST_F(Palette, AClickInsideAPatchChoosesItsColourAndOnItsEdgeDoesNothing) {
   EXPECT_TRUE(w.TargetSlot().hasFocus());
 }
 
+TEST_F(Palette, PatchesBeyondTheCountCannotBeHit) {
+  fillTable(4);
+  frmPPWindow& w = shown();
+  w.TargetText().Selection().setSelText(u"Hola");
+  w.TargetText().Selection().SelectAll();
+  // Patch 5, hidden, stands at 1485, 135 twips; patch 3, shown, at 945, 135.
+  script.click("frmPPWindow.ToolsPP:Colour").mouseDown("frmPPWindow.PicColours", 1575, 225);
+  deliver();
+  EXPECT_TRUE(w.PicColours().visible());
+  EXPECT_EQ(w.TargetText().Characters().Item(1).Format().value().fontColour, 0);
+  script.mouseDown("frmPPWindow.PicColours", 1035, 225);
+  deliver();
+  EXPECT_FALSE(w.PicColours().visible());
+  EXPECT_EQ(w.TargetText().Characters().Item(1).Format().value().fontColour, kTable[3]);
+}
+
+TEST_F(Palette, ItClosesWhenEitherBoxTakesTheFocus) {
+  fillTable(4);
+  frmPPWindow& w = shown();
+  for (const char* box : {"frmPPWindow.SourceText", "frmPPWindow.TargetText"}) {
+    SCOPED_TRACE(box);
+    script.click("frmPPWindow.cmboZoom").click("frmPPWindow.ToolsPP:Colour");
+    deliver();
+    ASSERT_TRUE(w.PicColours().visible());
+    script.click(box);
+    deliver();
+    EXPECT_FALSE(w.PicColours().visible());
+    EXPECT_EQ(w.ToolsPP().button(u"Colour").value(), ui::tbrUnpressed);
+  }
+}
+
+TEST_F(Palette, TheFrameFollowsTheActiveBox) {
+  fillTable(16);
+  frmPPWindow& w = shown();
+  w.SourceText().setTextRTF(u"{\\rtf1\\ansi{\\colortbl;\\red255\\green255\\blue0;}\\cf1 Hola}");
+  w.TargetText().CurrentFormat().FontColour().setRGB(kTable[9]);
+  // The source box shows yellow (0x00FFFF, entry 3) to the palette once it is the active box.
+  script.click("frmPPWindow.SourceText").click("frmPPWindow.ToolsPP:Colour");
+  deliver();
+  ASSERT_EQ(w.ActiveBox(), &w.SourceText());
+  EXPECT_EQ(w.GetCurrentColourID(), 3);
+  // Patch 3: left 63 px, top 9 px, 12 x 12 px.
+  const std::vector<ui::DrawnLine> frame = {
+      {60, 6, 77, 6, 0x80000010, ui::ScaleMode::Pixels},
+      {60, 6, 60, 23, 0x80000010, ui::ScaleMode::Pixels},
+      {78, 6, 78, 24, 0x80000014, ui::ScaleMode::Pixels},
+      {60, 24, 78, 24, 0x80000014, ui::ScaleMode::Pixels},
+  };
+  EXPECT_EQ(w.PicColours().drawing(), frame);
+}
+
 TEST_F(Palette, BackgroundButtonsColourBothBoxesUntilTheNextActivation) {
   frmPPWindow& w = window();
   w.load();
