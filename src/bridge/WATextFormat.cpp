@@ -57,11 +57,10 @@ std::vector<std::int16_t> readWATextCharsets(BStrView field, BStrView text) {
     values.push_back(static_cast<std::int16_t>(rounded));
     start = comma + 1;
   }
-  // The list may count the text's characters as the box does or its UTF-16 units.
+  // Only the form the component reads out lacks the last ",", and it counts the characters as
+  // the box does.
   const BStrView rest = field.substr(start);
-  const std::size_t wanted = values.size() + 1;
-  if ((wanted == waTextCharacters(text).size() || wanted == text.size()) &&
-      rest.find_first_not_of(u" \t") != BStrView::npos) {
+  if (values.size() + 1 == waTextCharacters(text).size() && rest.find_first_not_of(u" \t") != BStrView::npos) {
     const double rounded = automation::roundHalfEven(readWATextNumber(rest));
     if (rounded >= kLowest && rounded <= kHighest) values.push_back(static_cast<std::int16_t>(rounded));
   }

@@ -34,9 +34,10 @@ struct WATextFields {
 [[nodiscard]] bool readWATextFlag(automation::BStrView field, std::size_t place);
 
 // The character-set values of the text, each ending with ","; what follows the last "," is
-// dropped, except when the list is one value short of the text (the form the component reads
-// out, without the last ",", given back) and it reads as a 16-bit value: it is then the last
-// value. A value ending with "," beyond the 16-bit range raises 6.
+// dropped, except when the list is one value short of the text's characters as the box counts
+// them (the form the component reads out, without the last ",", given back) and it reads as a
+// 16-bit value: it is then the last value. A value ending with "," beyond the 16-bit range
+// raises 6.
 [[nodiscard]] std::vector<std::int16_t> readWATextCharsets(automation::BStrView field, automation::BStrView text);
 
 // The characters of a text as the box counts them: a CR LF pair and a surrogate pair are one

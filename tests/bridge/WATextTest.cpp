@@ -178,6 +178,7 @@ TEST_F(SegmentTest, WATextNumbersAndTheValueAfterTheLastComma) {
       {u"Arial#12#00#&H80,#a", {0}, u"a"},                                // no hexadecimal: 0
       {u"Arial#12#00#0,99999#a", {0}, u"a"},      // a full list: what follows the last "," is dropped
       {u"Arial#12#00#0,12abc#a", {0}, u"a"},
+      {u"Arial#12#00#128,0,5#\r\na", {128, 0}, u"\r\na"},  // full by characters: not taken as one per unit
       {u"Arial#12#00#0,128#aあ", {0, 128}, u"aあ"},  // one short: the value without its "," is the last
   };
   for (const Case& c : cases) {
