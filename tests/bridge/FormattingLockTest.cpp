@@ -84,12 +84,16 @@ TEST_F(SegmentTest, FindSegmentHandsTheCallersVariablesToTheSegmentMatcher) {
   Variant nc(std::int32_t{0});
   Variant nf(std::int32_t{50});
   Variant nt(std::int32_t{0});
+  (void)bridge();
+  const std::size_t registrations = matcher.registeredClients().size();
   const Variant found = automation::call(
       bridge(), u"FindSegment", {Variant::byRef(text), Variant::byRef(nc), Variant::byRef(nf), Variant::byRef(nt)});
   EXPECT_EQ(found, Variant(true));
   EXPECT_EQ(text.string(), u"{\\rtf1 Ouvrez le fichier}");
   EXPECT_EQ(nc.longValue(), 1);
   EXPECT_EQ(nf.longValue(), 100);
+  // Every lookup registers first, not only the window's loading.
+  EXPECT_EQ(matcher.registeredClients().size(), registrations + 1);
   EXPECT_EQ(matcher.registeredClients().back(), tmlink::ClientNumber);
 }
 

@@ -18,12 +18,14 @@ constexpr const char16_t* kBoldArial24 = u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}
 TEST_F(SegmentTest, HandingOverTheSourceStartsALookupAndTheTargetDoesNot) {
   put(u"SourceRTF", Variant(kBoldArial24));
   EXPECT_EQ(searches(), 1U);
+  EXPECT_TRUE(source().displayCurrent()) << "the new source is drawn";
   EXPECT_EQ(source().Characters().Item(1).Text(), u"H");
   EXPECT_TRUE(source().Characters().Item(1).Format().Bold());
   EXPECT_EQ(getString(u"SourceText"), u"Hello\r\n") << "the text and the end mark";
 
   automation::call(bridge(), u"InsertSourceRTF", {Variant(u"{\\rtf1\\ansi Bye}")});
   EXPECT_EQ(searches(), 2U);
+  EXPECT_TRUE(source().displayCurrent());
   put(u"TargetRTF", Variant(u"{\\rtf1\\ansi Hola}"));
   put(u"TargetWAText", Variant(u"Arial#12#00#0,#A"));
   EXPECT_EQ(searches(), 2U);

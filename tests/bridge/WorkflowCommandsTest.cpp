@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "WorkflowFixture.h"
+#include "bridge/WorkflowCommands.h"
 #include "tmlink/clsLXRCommunicate.h"
 #include "ui/HeadlessMessageBoxes.h"
 #include "ui/Keys.h"
@@ -220,11 +221,121 @@ TEST_F(TranslateToFuzzy, NothingStoredMeansNothingSavedAndTheSegmentStays) {
   EXPECT_EQ(sourceText(), u"Paper jam in tray 1");
 }
 
+// The guard of the first fetch is cancelled: the command stops there, without the zoom or the
+// match display. A fetch inside the run is cancelled: the run ends, and the zoom and the
+// display are put right.
+TEST_F(TranslateToFuzzy, AFailedFetchStopsTheRunAndOnlyOneInsideItRestoresTheZoomAndTheDisplay) {
+  struct Case {
+    const char* name;
+    std::size_t failsAt;  // the segment whose fetch fails
+    std::vector<std::string> calls;
+    bool restores;
+  };
+  const Case cases[] = {
+      {"first fetch", 2, {"save 1", "next"}, false},
+      {"fetch in the run", 3, {"save 1", "next", "save 2", "next"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    beginFiveTrays();
+    calls.clear();
+    onNext = [&] {
+      target().setZoom(100);
+      if (at + 1 != c.failsAt) return;
+      window().Navigate(2).setCaption(u"stale");
+      lexaro.closeMemory();
+    };
+    ui.script->answer(ui::MsgBoxResult::vbCancel);  // the fetch's guard: no memory open
+    // After a fetch in the run, the match display asks again: this time a memory is open (and
+    // the add-in has cleared the error value, so that the guard connects to it).
+    if (c.restores) ui.script->answerBy([&] {
+      put(u"ErrorValue", Variant(0));
+      lexaro.openMemory(u"C:\\TM\\printer.tm");
+      return ui::MsgBoxResult::vbRetry;
+    });
+    click(u"Fuzzy");
+    std::vector<std::string> expected = c.calls;
+    expected[0] = saved(1, kTyped);
+    if (c.restores) expected[2] = saved(2, trayTranslation(2));
+    EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(ui.script->empty());
+    EXPECT_EQ(target().Zoom(), c.restores ? 200 : 100);
+    if (c.restores) EXPECT_EQ(source().Zoom(), 200);
+    EXPECT_EQ(window().Navigate(2).caption() == u"stale", !c.restores);
+    onNext = nullptr;
+    if (!c.restores) lexaro.openMemory(u"C:\\TM\\printer.tm");
+    addinBridge.reset();
+  }
+}
+
+TEST_F(Workflow, SetCloseSavesAndHidesEvenWhenNothingWasStored) {
+  beginTwoTrays();
+  target().setTextRTF(u"{\\rtf1\\ansi }");
+  click(u"SetClose");
+  EXPECT_EQ(fakes.beeper->count(), 1) << "an empty target is not stored";
+  EXPECT_EQ(calls, std::vector<std::string>{"save 1: "});
+  EXPECT_FALSE(window().isVisible());
+}
+
+TEST_F(Workflow, AddNewTranslationSavesOnlyWhenTheAddWorked) {
+  beginTwoTrays();
+  target().setTextRTF(u"{\\rtf1\\ansi }");
+  WorkflowCommands(*component).AddNewTranslation();
+  EXPECT_EQ(fakes.beeper->count(), 1);
+  EXPECT_TRUE(calls.empty());
+  target().setTextRTF(u"{\\rtf1\\ansi " + kTyped + u"}");
+  WorkflowCommands(*component).AddNewTranslation();
+  EXPECT_EQ(calls, std::vector<std::string>{saved(1, kTyped)});
+}
+
+TEST_F(Workflow, PreviewAndRestoreSourceRefreshTheMatchDisplay) {
+  for (const char16_t* button : {u"View", u"RestoreSource"}) {
+    SCOPED_TRACE(automation::toUtf8(button));
+    beginTwoTrays();
+    window().Navigate(2).setCaption(u"stale");
+    click(button);
+    EXPECT_NE(window().Navigate(2).caption(), u"stale");
+    addinBridge.reset();
+  }
+}
+
+// What the translator typed before a command that keeps the segment is one undo step, what
+// is typed after it another: the command committed the edit. Adding a translation does not.
+TEST_F(Workflow, CommandsThatStoreOrSaveCommitTheEditAndAddingDoesNot) {
+  struct Case {
+    const char* name;
+    void (WorkflowCommands::*command)();
+    bool commits;
+  };
+  const Case cases[] = {
+      {"Preview", &WorkflowCommands::PreviewSegment, true},
+      {"SetCloseOpenGet, nothing stored", &WorkflowCommands::SetCloseOpenGet, true},
+      {"TranslateToFuzzy, nothing stored", &WorkflowCommands::TranslateToFuzzy, true},
+      {"AddNewTranslation", &WorkflowCommands::AddNewTranslation, false},
+  };
+  lexaro.knobs().failWith(u"PutTranslation", automation::errc::AutomationError);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    beginTwoTrays();
+    ASSERT_TRUE(window().TargetSlot().hasFocus());
+    ui.script->key("End").type(u"a");
+    ui.desktop.deliverPendingInput();
+    (WorkflowCommands(*component).*c.command)();
+    ASSERT_TRUE(window().isVisible());
+    ui.script->type(u"b");
+    ui.desktop.deliverPendingInput();
+    EXPECT_EQ(targetText(), kTyped + u"ab");
+    EXPECT_TRUE(target().undo());
+    EXPECT_EQ(targetText(), c.commits ? kTyped + u"a" : kTyped);
+    addinBridge.reset();
+  }
+}
+
 TEST_F(Workflow, RestoreSourceSavesAnEmptyTargetThatTakesTheSourcesLook) {
   storeTray(2);
-  begin({u"{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}{\\colortbl;\\red255\\green0\\blue0;}"
-         u"\\f0\\fs36\\b\\i\\ul\\cf1\\up6 Paper jam}"});
-  target().setTextRTF(u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Bourrage}");
+  begin({u"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset161 Times New Roman;}}{\\colortbl;\\red255\\green0\\blue0;}"
+         u"\\f0\\fs36\\b\\i\\ul\\embo\\shad\\cf1\\up6 Paper jam}"});
+  target().setTextRTF(u"{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0\\fs20 Bourrage}");
   target().setZoom(125);
   click(u"RestoreSource");
 
@@ -239,6 +350,9 @@ TEST_F(Workflow, RestoreSourceSavesAnEmptyTargetThatTakesTheSourcesLook) {
     EXPECT_TRUE(f.Underline());
     EXPECT_EQ(f.FontColour().RGB(), 0x0000FF);
     EXPECT_GT(f.Offset(), 0.0f);
+    EXPECT_TRUE(f.Emboss());
+    EXPECT_TRUE(f.Shadow());
+    EXPECT_EQ(f.WesternFont().Charset(), 0) << "the character set stays the target's";
   }
   EXPECT_EQ(target().Zoom(), 125);
   EXPECT_EQ(source().Zoom(), 125);

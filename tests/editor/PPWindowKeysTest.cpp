@@ -236,12 +236,35 @@ TEST_F(PPWindowKeys, CopySourceReplacesTheWholeTargetWithTheFormattedSourceKeepi
   w.SourceText().setTextRTF(u"{\\rtf1\\ansi Paper {\\b jam}}");
   w.TargetText().setTextRTF(u"{\\rtf1\\ansi Bourrage papier dans le bac}");
   w.TargetText().setZoom(150);
+  const std::uint64_t redrawsBefore = w.TargetText().redrawCount();
   script.key("Insert", vbAltMask);
   deliver();
   EXPECT_EQ(w.TargetText().TextRTF(), w.SourceText().TextRTF());
   EXPECT_TRUE(w.TargetText().Characters().Item(7).Format().Bold());
   EXPECT_EQ(w.TargetText().Zoom(), 150);
   EXPECT_TRUE(commands.empty());
+  // Redrawn after the new content, before the zoom went back.
+  EXPECT_GT(w.TargetText().redrawCount(), redrawsBefore);
+}
+
+// A command that changes the target's format: the toolbar shows the change once it returns,
+// whether a key or a TM button ran it.
+TEST_F(PPWindowKeys, TheFormattingToolbarShowsWhatAKeyCommandOrATmButtonDid) {
+  WindowSetup s = setup();
+  s.commands.OpenGetNextSegment = [this] {
+    const richtext::FormatObject f = window().TargetText().CurrentFormat();
+    f.setBold(!f.Bold());
+  };
+  seat = installEditorWindow(ui.desktop, *component, std::move(s));
+  frmPPWindow& w = shown();
+  const auto boldShown = [&] { return w.ToolsPP().button(u"Bold").value() == ui::tbrPressed; };
+  ASSERT_FALSE(boldShown());
+  script.key("Home", vbAltMask);
+  deliver();
+  EXPECT_TRUE(boldShown());
+  script.click("frmPPWindow.ToolsLX:OpenGet");
+  deliver();
+  EXPECT_FALSE(boldShown());
 }
 
 }  // namespace
