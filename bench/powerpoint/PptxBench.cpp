@@ -1,6 +1,7 @@
 // Open and save of a generated 200-slide deck (three text shapes of formatted runs, notes and a
 // 64 KiB picture per slide), beside two references measured in the same run: every part read
-// and inflated with libzip alone, and a byte scan of the file for text runs.
+// and inflated with libzip alone, and a byte scan of the file for text runs. Saves of 500 to
+// 2,000 slides that each get new tags parts, beside the same saves without changes.
 #include "powerpoint/pptx/Package.h"
 #include "powerpoint/pptx/PresentationReader.h"
 #include "powerpoint/pptx/PresentationWriter.h"
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -57,9 +59,12 @@ std::string part(const std::string& root, const std::string& shapes, const std::
          "</p:nvGrpSpPr><p:grpSpPr/>" + shapes + "</p:spTree></p:cSld>" + after + "</p:" + root + ">";
 }
 
-// The deck, written once per process into the temporary folder.
-const std::filesystem::path& deck() {
-  static const std::filesystem::path file = [] {
+// A deck of `slides` slides, with a picture on each or none, written once per process into the
+// temporary folder.
+std::filesystem::path deck(int slides = kSlides, bool pictures = true) {
+  static std::map<std::pair<int, bool>, std::filesystem::path> written;
+  if (const auto found = written.find({slides, pictures}); found != written.end()) return found->second;
+  const std::filesystem::path file = [&] {
     std::vector<std::pair<std::string, std::string>> entries;
     std::string types = kDecl + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
                         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
@@ -70,7 +75,7 @@ const std::filesystem::path& deck() {
     };
     override("ppt/presentation.xml", "presentation.main");
     override("ppt/slideMasters/slideMaster1.xml", "slideMaster");
-    for (int i = 1; i <= kSlides; ++i) {
+    for (int i = 1; i <= slides; ++i) {
       override("ppt/slides/slide" + std::to_string(i) + ".xml", "slide");
       override("ppt/notesSlides/notesSlide" + std::to_string(i) + ".xml", "notesSlide");
     }
@@ -79,7 +84,7 @@ const std::filesystem::path& deck() {
     entries.emplace_back("_rels/.rels", rels({{"officeDocument", "ppt/presentation.xml"}}));
     std::vector<std::pair<std::string, std::string>> presentationRels = {{"slideMaster", "slideMasters/slideMaster1.xml"}};
     std::string ids;
-    for (int i = 1; i <= kSlides; ++i) {
+    for (int i = 1; i <= slides; ++i) {
       presentationRels.emplace_back("slide", "slides/slide" + std::to_string(i) + ".xml");
       ids += "<p:sldId id=\"" + std::to_string(255 + i) + "\" r:id=\"rId" + std::to_string(presentationRels.size()) + "\"/>";
     }
@@ -89,17 +94,20 @@ const std::filesystem::path& deck() {
     entries.emplace_back("ppt/_rels/presentation.xml.rels", rels(presentationRels));
     entries.emplace_back("ppt/slideMasters/slideMaster1.xml", part("sldMaster", shape(2, 0)));
     std::mt19937 random(7);
-    for (int i = 1; i <= kSlides; ++i) {
+    for (int i = 1; i <= slides; ++i) {
       const std::string n = std::to_string(i);
       entries.emplace_back("ppt/slides/slide" + n + ".xml", part("sld", shape(2, i) + shape(3, i) + shape(4, i)));
-      entries.emplace_back("ppt/slides/_rels/slide" + n + ".xml.rels",
-                           rels({{"notesSlide", "../notesSlides/notesSlide" + n + ".xml"}, {"image", "../media/image" + n + ".png"}}));
+      std::vector<std::pair<std::string, std::string>> slideRels = {{"notesSlide", "../notesSlides/notesSlide" + n + ".xml"}};
+      if (pictures) slideRels.emplace_back("image", "../media/image" + n + ".png");
+      entries.emplace_back("ppt/slides/_rels/slide" + n + ".xml.rels", rels(slideRels));
       entries.emplace_back("ppt/notesSlides/notesSlide" + n + ".xml", part("notes", shape(2, i)));
+      if (!pictures) continue;
       std::string picture(64 * 1024, '\0');
       for (char& c : picture) c = static_cast<char>(random());
       entries.emplace_back("ppt/media/image" + n + ".png", picture);
     }
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "zeltapj-bench-200-slides.pptx";
+    const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                       ("zeltapj-bench-" + std::to_string(slides) + "-slides" + (pictures ? "" : "-text") + ".pptx");
     int code = 0;
     zip_t* zip = zip_open(path.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (zip == nullptr) throw std::runtime_error("cannot write the deck");
@@ -108,7 +116,7 @@ const std::filesystem::path& deck() {
     if (zip_close(zip) != 0) throw std::runtime_error("cannot write the deck");
     return path;
   }();
-  return file;
+  return written[{slides, pictures}] = file;
 }
 
 void ReferenceByteScan(benchmark::State& state) {
@@ -170,6 +178,38 @@ void SaveDeck(benchmark::State& state) {
   std::filesystem::remove(out);
 }
 BENCHMARK(SaveDeck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Save of a deck whose every slide and first shape get their first tags, so that each save
+// adds two tags parts per slide, beside the save of the same deck unchanged (copying every
+// part): the ratio per slide stays flat from 500 to 2,000 slides when numbering the new parts
+// and finding names in the package are linear.
+void SaveNewTags(benchmark::State& state) {
+  const int slides = static_cast<int>(state.range(0));
+  const bool tags = state.range(1) != 0;
+  const std::filesystem::path input = deck(slides, false);
+  const std::filesystem::path out = std::filesystem::temp_directory_path() / "zeltapj-bench-tagged.pptx";
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto presentation = pptx::readPresentation(pptx::Package::fromFile(input));
+    if (tags) {
+      for (auto& slide : presentation->slides) {
+        slide->tags.add(u"zpjState", u"working");
+        slide->shapes[0].tags.add(u"zpjSource", u"kept source");
+      }
+    }
+    state.ResumeTiming();
+    pptx::writePresentation(*presentation, out);
+  }
+  std::filesystem::remove(out);
+  state.counters["per_slide"] =
+      benchmark::Counter(slides, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(SaveNewTags)
+    ->ArgsProduct({{500, 1000, 2000}, {0, 1}})
+    ->ArgNames({"slides", "tags"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 }  // namespace
 
