@@ -1,6 +1,6 @@
 // ApartmentComponent: the component-wide state of the calling apartment thread in the DLL —
-// the Component and the desktop its windows stand on — made on its first object and gone
-// with its last, so that the DLL can unload.
+// the Component, the desktop its windows stand on and its editor window with every command
+// bound — made on its first object and gone with its last, so that the DLL can unload.
 #pragma once
 
 #include <memory>
@@ -15,6 +15,7 @@ namespace zeltapj::dll {
 class Apartment {
  public:
   Apartment(automation::Runtime& runtime, const platform::Services& services);
+  ~Apartment();
   Apartment(const Apartment&) = delete;
   Apartment& operator=(const Apartment&) = delete;
 

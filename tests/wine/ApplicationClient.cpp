@@ -24,7 +24,6 @@ using namespace zeltapj::wine_tests;
 namespace com = automation::com;
 
 constexpr long kFileNotFound = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_CONTROL, 53);
-constexpr long kNoDialogs = MAKE_HRESULT(SEVERITY_ERROR, FACILITY_CONTROL, 445);
 
 // A BSTR that goes when it does.
 struct Text {
@@ -119,8 +118,6 @@ void application(const std::u16string& folder) {
              static_cast<long>(S_OK));
   if (utils) {
     checkEqual("UpdateToolbar", static_cast<long>(utils->UpdateToolbar()), static_cast<long>(S_OK));
-    checkError("ShowTSForm without dialog windows", utils->ShowTSForm(), kNoDialogs, nullptr,
-               "Dialog windows are not available in this build.");
   }
 
   // Quit takes the add-in and the menu out of PowerPoint again; the host reports what is left.

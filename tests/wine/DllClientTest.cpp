@@ -181,20 +181,20 @@ void bridgeThroughTheDll(GetClassObject getClassObject, CanUnloadNow canUnloadNo
   V_VT(&zero) = VT_I4;
   V_I4(&zero) = 0;
   putErrorValue(first.get(), zero);
-  checkEqual("ShowForm with no editor window", call(first.get(), kShowForm, DISPATCH_METHOD, &value.v, &info),
+  // The editor window loads first and finds no Lexaro running.
+  checkEqual("ShowForm with no Lexaro", call(first.get(), kShowForm, DISPATCH_METHOD, &value.v, &info),
              static_cast<long>(DISP_E_EXCEPTION));
-  checkEqual("... error 445", static_cast<long>(info.scode), static_cast<long>(MAKE_HRESULT(1, FACILITY_CONTROL, 445)));
-  checkEqual("... source", utf8(info.bstrSource), std::string("clsInCommunicate"));
+  checkEqual("... error 429", static_cast<long>(info.scode), static_cast<long>(MAKE_HRESULT(1, FACILITY_CONTROL, 429)));
   freeExcepInfo(info);
   // A vtable-style caller gets the HRESULT and reads IErrorInfo.
   checkEqual("ShowForm without EXCEPINFO", call(first.get(), kShowForm, DISPATCH_METHOD, &value.v),
-             static_cast<long>(MAKE_HRESULT(1, FACILITY_CONTROL, 445)));
+             static_cast<long>(MAKE_HRESULT(1, FACILITY_CONTROL, 429)));
   com::ComPtr<IErrorInfo> errorInfo;
   checkEqual("GetErrorInfo", GetErrorInfo(0, errorInfo.put()), static_cast<long>(S_OK));
   if (errorInfo) {
     BSTR description = nullptr;
     errorInfo->GetDescription(&description);
-    checkEqual("... description", utf8(description), std::string("The editor window is not available in this build."));
+    checkEqual("... description", utf8(description), std::string("ActiveX component can't create object"));
     SysFreeString(description);
     GUID guid{};
     errorInfo->GetGUID(&guid);
@@ -219,17 +219,17 @@ void bridgeThroughTheDll(GetClassObject getClassObject, CanUnloadNow canUnloadNo
     early->put_ErrorValue(&written);
     ZLTError shown = ZLT_EndOfSequence;
     checkEqual("ShowForm through the vtable", early->ShowForm(&shown),
-               static_cast<long>(MAKE_HRESULT(1, FACILITY_CONTROL, 445)));
+               static_cast<long>(MAKE_HRESULT(1, FACILITY_CONTROL, 429)));
     com::ComPtr<IErrorInfo> vtableError;
     GetErrorInfo(0, vtableError.put());
-    BSTR source = nullptr;
-    if (vtableError) vtableError->GetSource(&source);
-    checkEqual("... with IErrorInfo", utf8(source), std::string("clsInCommunicate"));
-    SysFreeString(source);
+    BSTR said = nullptr;
+    if (vtableError) vtableError->GetDescription(&said);
+    checkEqual("... with IErrorInfo", utf8(said), std::string("ActiveX component can't create object"));
+    SysFreeString(said);
     BSTR text = nullptr;
-    // The segment members need the editor window, which the DLL does not have yet.
-    checkEqual("SourceRTF with no editor window", early->get_SourceRTF(&text),
-               static_cast<long>(MAKE_HRESULT(1, FACILITY_CONTROL, 445)));
+    // The segment members load the editor window, which needs Lexaro.
+    checkEqual("SourceRTF with no Lexaro", early->get_SourceRTF(&text),
+               static_cast<long>(MAKE_HRESULT(1, FACILITY_CONTROL, 429)));
     checkTrue("... hands out no string", text == nullptr);
     com::ComPtr<IUnknown> fromEarly;
     early->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(fromEarly.put()));

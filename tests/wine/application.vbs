@@ -56,8 +56,6 @@ Check "... (description)", InStr(Err.Description, "Presentations.Open : PowerPoi
 Err.Clear
 app.BatchExtractText folder & "\no such job.ini"
 CheckError "a job file that is not there is no error", 0, "", ""
-utils.ShowTSForm
-CheckError "ShowTSForm without dialog windows", 445, Null, "Dialog windows are not available in this build."
 app.TranslationSequence 1, 2
 CheckError "TranslationSequence with two places", 449, Null, "Argument not optional"
 app.Nope

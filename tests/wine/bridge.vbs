@@ -16,8 +16,8 @@ Check "error value after another bridge went", b.ErrorValue, 0
 
 On Error Resume Next
 x = b.ShowForm
-CheckError "ShowForm without an editor window", 445, "clsInCommunicate", _
-           "The editor window is not available in this build."
+' The editor window loads first, and finds no Lexaro to talk to.
+CheckError "ShowForm while Lexaro does not run", 429, Null, "ActiveX component can't create object"
 b.ErrorValue = "abc"
 CheckError "ErrorValue set to a word", 13, Null, "Type mismatch"
 Check "a refused value leaves the error value", b.ErrorValue, 0

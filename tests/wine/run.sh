@@ -175,6 +175,7 @@ echo "--- the bridge with stand-ins served across processes"
 with_standins none '' run_script scenario 1
 with_standins lexaro '' run_script scenario 2
 with_standins memory '' run_script scenario 4
+with_standins both '' run_script segments
 # Two bridge objects registered twice as a client; the last release switched interaction on again.
 with_standins both 'Lexaro: 2 client registration(s), interaction on' run_script scenario 0
 
@@ -227,6 +228,10 @@ for client in "$build"/tests/wine/*-test.exe; do
     *) run_client "$client" '' ;;
   esac
 done
+
+# The windows on a display of their own, with Wine's X11 driver in a prefix of their own.
+echo "--- the window suite (windows.sh)"
+if ! bash "$here/windows.sh" "$build" 2>&1 | sed 's/^/  /'; then fail "the window suite"; fi
 
 echo "--- unregistration"
 wine regsvr32 /s /u "$dll_win" || fail "regsvr32 /u exited with $?"

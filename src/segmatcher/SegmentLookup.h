@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace zeltapj::peers::segmatcher {
+namespace zeltapj::segmatcher {
 
 struct LookupResult {
   bool found = false;              // a match scoring at least the minimum asked for
@@ -24,4 +24,4 @@ struct LookupResult {
 [[nodiscard]] LookupResult lookUp(const automation::ObjectPtr& memory,
                                   automation::BStrView segment, std::int32_t minimumScore);
 
-}  // namespace zeltapj::peers::segmatcher
+}  // namespace zeltapj::segmatcher

@@ -4,14 +4,14 @@
 
 #include "automation/DispatchTable.h"
 #include "automation/Error.h"
-#include "segmatcher/SegmentMatcherState.h"
+#include "segmatcher/SegmentMatcherRecords.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
 
-namespace zeltapj::peers::segmatcher {
+namespace zeltapj::segmatcher {
 
 // The control is reached by dispatch id only, as the outside control it stands for: its names
 // are known to the knobs, not to callers (looking a name up raises 438).
@@ -39,8 +39,11 @@ class SegmentMatcherControl : public automation::Dispatchable<SegmentMatcherCont
   static constexpr automation::DispId kFindSegment = 5;
   static constexpr automation::DispId kRegisterClient = 6;
 
-  explicit SegmentMatcherControl(std::shared_ptr<SegmentMatcherState> state)
-      : state_(std::move(state)) {}
+  // The component's own control keeps no records; a stand-in passes the records its
+  // controls share.
+  SegmentMatcherControl() = default;
+  explicit SegmentMatcherControl(std::shared_ptr<SegmentMatcherRecords> records)
+      : records_(std::move(records)) {}
 
   [[nodiscard]] static automation::BStr className() { return u"SegMatcher"; }
   [[nodiscard]] static const automation::DispatchTable<SegmentMatcherControl>& dispatchTable();
@@ -56,11 +59,14 @@ class SegmentMatcherControl : public automation::Dispatchable<SegmentMatcherCont
 
  private:
   [[nodiscard]] bool findSegment(automation::Arguments& a);
+  void enter(automation::BStrView member) const {
+    if (records_) records_->enter(member);
+  }
 
-  std::shared_ptr<SegmentMatcherState> state_;
+  std::shared_ptr<SegmentMatcherRecords> records_;
   automation::ObjectPtr memory_;
   automation::ObjectPtr application_;
   std::optional<std::int32_t> client_;
 };
 
-}  // namespace zeltapj::peers::segmatcher
+}  // namespace zeltapj::segmatcher

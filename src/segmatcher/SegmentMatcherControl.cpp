@@ -4,7 +4,7 @@
 #include "automation/Conversions.h"
 #include "segmatcher/SegmentMatcherErrors.h"
 
-namespace zeltapj::peers::segmatcher {
+namespace zeltapj::segmatcher {
 
 using automation::Arguments;
 using automation::Variant;
@@ -30,7 +30,7 @@ bool SegmentMatcherControl::findSegment(Arguments& a) {
   a.ref(2).assign(Variant(result.score));
   a.ref(3).assign(Variant(result.terms));
   const bool found = result.found;
-  state_->lookups.push_back(Lookup{segment, minimumScore, std::move(result)});
+  if (records_) records_->lookups.push_back(Lookup{segment, minimumScore, std::move(result)});
   return found;
 }
 
@@ -40,37 +40,37 @@ const automation::DispatchTable<SegmentMatcherControl>& SegmentMatcherControl::d
     automation::DispatchTable<Self> t;
     t.getter(u"MemoryObject", kMemoryObject,
              [](Self& self, Arguments&) {
-               self.state_->knobs.enter(u"MemoryObject");
+               self.enter(u"MemoryObject");
                return Variant(self.memory_);
              })
         .setterRef(u"MemoryObject", kMemoryObject,
                    [](Self& self, Arguments& a) {
-                     self.state_->knobs.enter(u"MemoryObject");
+                     self.enter(u"MemoryObject");
                      self.memory_ = automation::cObj(a.newValue());
                      return Variant();
                    })
         .getter(u"ApplicationObject", kApplicationObject,
                 [](Self& self, Arguments&) {
-                  self.state_->knobs.enter(u"ApplicationObject");
+                  self.enter(u"ApplicationObject");
                   return Variant(self.application_);
                 })
         .setterRef(u"ApplicationObject", kApplicationObject,
                    [](Self& self, Arguments& a) {
-                     self.state_->knobs.enter(u"ApplicationObject");
+                     self.enter(u"ApplicationObject");
                      self.application_ = automation::cObj(a.newValue());
                      return Variant();
                    })
         .method(u"FindSegment", kFindSegment,
                 [](Self& self, Arguments& a) {
-                  self.state_->knobs.enter(u"FindSegment");
+                  self.enter(u"FindSegment");
                   return Variant(self.findSegment(a));
                 })
         .method(u"RegisterClient", kRegisterClient, [](Self& self, Arguments& a) {
-          self.state_->knobs.enter(u"RegisterClient");
+          self.enter(u"RegisterClient");
           a.expectAtMost(1);
           const std::int32_t number = automation::cLng(a[0]);
           self.client_ = number;
-          self.state_->registeredClients.push_back(number);
+          if (self.records_) self.records_->registeredClients.push_back(number);
           return Variant();
         });
     return t;
@@ -78,4 +78,4 @@ const automation::DispatchTable<SegmentMatcherControl>& SegmentMatcherControl::d
   return table;
 }
 
-}  // namespace zeltapj::peers::segmatcher
+}  // namespace zeltapj::segmatcher

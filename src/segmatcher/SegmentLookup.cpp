@@ -4,7 +4,7 @@
 #include "automation/Conversions.h"
 #include "automation/Object.h"
 
-namespace zeltapj::peers::segmatcher {
+namespace zeltapj::segmatcher {
 
 using automation::Variant;
 
@@ -22,4 +22,4 @@ LookupResult lookUp(const automation::ObjectPtr& memory, automation::BStrView se
   return result;
 }
 
-}  // namespace zeltapj::peers::segmatcher
+}  // namespace zeltapj::segmatcher

@@ -1,0 +1,13 @@
+// WindowRealisation: the realisation the DLL's desktops stand on — Win32 windows where someone
+// can see them, with the rich-text boxes drawn as plain text, else forms as state only.
+#pragma once
+
+#include "ui/Realisation.h"
+
+#include <memory>
+
+namespace zeltapj::dll {
+
+[[nodiscard]] std::shared_ptr<ui::Realisation> makeRealisation();
+
+}  // namespace zeltapj::dll

@@ -1,0 +1,354 @@
+// The editor window in the DLL on a real display, driven from outside: the client plays the
+// add-in (hands a segment over, calls ShowForm) while a second thread plays the translator with
+// synthesized input, reads the windows back through Win32 and saves screenshots.
+// Usage: editor-window-client SHOTS_FOLDER (Lexaro with a memory must be running).
+#include <windows.h>
+
+#include <commctrl.h>
+#include <oleauto.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Checks.h"
+#include "automation/com/BstrConversion.h"
+#include "automation/com/ComPtr.h"
+
+namespace {
+
+using namespace zeltapj;
+using namespace zeltapj::wine_tests;
+namespace com = automation::com;
+using Clock = std::chrono::steady_clock;
+
+std::wstring shots;
+
+double msSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Polls until `done` holds, for at most `ms`; every wait of the test is bounded this way.
+template <class F>
+bool waitFor(F done, int ms = 20000) {
+  const auto end = Clock::now() + std::chrono::milliseconds(ms);
+  while (!done()) {
+    if (Clock::now() > end) return false;
+    Sleep(10);
+  }
+  return true;
+}
+
+// The window answers messages again: everything sent to it before has been handled.
+bool settled(HWND window) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK, 10000, &result) != 0;
+}
+
+void screenshot(HWND window, const wchar_t* name) {
+  settled(window);
+  RECT r{};
+  GetWindowRect(window, &r);
+  const int w = r.right - r.left;
+  const int h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  SelectObject(memory, old);
+  const DWORD stride = (static_cast<DWORD>(w) * 3 + 3) & ~3u;
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof(file) + sizeof(BITMAPINFOHEADER);
+  file.bfSize = file.bfOffBits + stride * static_cast<DWORD>(h);
+  const std::wstring path = shots + L"\\" + name + L".bmp";
+  HANDLE out = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(out, &file, sizeof(file), &written, nullptr);
+  WriteFile(out, &info.bmiHeader, sizeof(BITMAPINFOHEADER), &written, nullptr);
+  WriteFile(out, bits, stride * static_cast<DWORD>(h), &written, nullptr);
+  CloseHandle(out);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
+void sendKey(WORD vk, bool up) {
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  SendInput(1, &in, sizeof(in));
+}
+
+// Characters as an input method delivers them: each arrives as WM_CHAR.
+void typeText(const std::wstring& text) {
+  for (wchar_t c : text) {
+    INPUT in[2]{};
+    for (auto& i : in) {
+      i.type = INPUT_KEYBOARD;
+      i.ki.wScan = c;
+      i.ki.dwFlags = KEYEVENTF_UNICODE;
+    }
+    in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+  }
+}
+
+void click(POINT at) {
+  const int sw = GetSystemMetrics(SM_CXSCREEN);
+  const int sh = GetSystemMetrics(SM_CYSCREEN);
+  INPUT in[3]{};
+  for (auto& i : in) {
+    i.type = INPUT_MOUSE;
+    i.mi.dx = static_cast<LONG>((at.x * 65535) / (sw - 1));
+    i.mi.dy = static_cast<LONG>((at.y * 65535) / (sh - 1));
+  }
+  in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+  in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+  SendInput(3, in, sizeof(INPUT));
+}
+
+struct Search {
+  const wchar_t* cls;
+  std::vector<HWND>* found;
+};
+
+BOOL CALLBACK collect(HWND w, LPARAM p) {
+  auto& s = *reinterpret_cast<Search*>(p);
+  wchar_t name[64];
+  GetClassNameW(w, name, 64);
+  if (lstrcmpiW(name, s.cls) == 0) s.found->push_back(w);
+  return TRUE;
+}
+
+std::vector<HWND> childrenOfClass(HWND parent, const wchar_t* cls) {
+  std::vector<HWND> found;
+  Search search{cls, &found};
+  EnumChildWindows(parent, collect, reinterpret_cast<LPARAM>(&search));
+  return found;
+}
+
+RECT clientRectOf(HWND child, HWND form) {
+  RECT r{};
+  GetWindowRect(child, &r);
+  MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// Sizes the form's inner area to `twips` wide (at the display's twips per pixel).
+double resizeInner(HWND form, int twips) {
+  HDC dc = GetDC(nullptr);
+  const int tpp = 1440 / GetDeviceCaps(dc, LOGPIXELSX);
+  ReleaseDC(nullptr, dc);
+  RECT client{};
+  GetClientRect(form, &client);
+  // The first whole pixel at or beyond the width asked for.
+  RECT outer{0, 0, (twips + tpp - 1) / tpp, client.bottom};
+  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(form, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrW(form, GWL_EXSTYLE)));
+  const auto start = Clock::now();
+  SetWindowPos(form, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER);
+  RedrawWindow(form, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  settled(form);
+  return msSince(start);
+}
+
+// An empty window of the same size shown and painted, the reference for the figures.
+double emptyWindowReference(int width, int height) {
+  const auto start = Clock::now();
+  HWND w = CreateWindowExW(0, L"STATIC", L"reference", WS_OVERLAPPEDWINDOW, 0, 0, width, height, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+  ShowWindow(w, SW_SHOW);
+  UpdateWindow(w);
+  settled(w);
+  const double ms = msSince(start);
+  DestroyWindow(w);
+  return ms;
+}
+
+struct Translator {
+  std::atomic<bool> done{false};
+  Clock::time_point showCalled;
+  double shownMs = 0;
+};
+
+void translate(Translator& t) {
+  HWND form = nullptr;
+  const bool shown = waitFor([&] {
+    form = FindWindowW(L"ZeltaPjForm", nullptr);
+    return form != nullptr && IsWindowVisible(form);
+  });
+  checkTrue("the editor window appears", shown);
+  if (!shown) return;
+  settled(form);
+  t.shownMs = msSince(t.showCalled);
+  wchar_t caption[256] = {};
+  GetWindowTextW(form, caption, 256);
+  std::printf("caption: %ls\n", caption);
+  checkTrue("the window has a caption", caption[0] != L'\0');
+  const auto toolbars = childrenOfClass(form, TOOLBARCLASSNAMEW);
+  checkEqual("two toolbars", static_cast<long>(toolbars.size()), 2L);
+  checkTrue("the font, size and zoom boxes stand in the toolbars", childrenOfClass(form, L"ComboBox").size() == 3);
+  screenshot(form, L"editor-shown");
+
+  // The translator types into the target box, which has the focus after activation.
+  SetForegroundWindow(form);
+  waitFor([&] { return GetForegroundWindow() == form; }, 5000);
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof(gui);
+  GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &gui);
+  wchar_t focusClass[64] = {};
+  if (gui.hwndFocus != nullptr) GetClassNameW(gui.hwndFocus, focusClass, 64);
+  std::printf("foreground is the editor: %d; focus in a window of class %ls\n", GetForegroundWindow() == form ? 1 : 0,
+              focusClass);
+  typeText(L"Bourrage papier");
+  const auto boxes = childrenOfClass(form, L"ZeltaPjTextBox");
+  checkEqual("two rich-text boxes", static_cast<long>(boxes.size()), 2L);
+  if (boxes.size() == 2) {
+    // The source box keeps the segment; the typing went into the other, the target.
+    auto textOf = [](HWND w) {
+      wchar_t text[256] = {};
+      GetWindowTextW(w, text, 256);
+      return std::wstring(text);
+    };
+    const bool typed = waitFor([&] {
+      return textOf(boxes[0]).find(L"Bourrage papier") != std::wstring::npos ||
+             textOf(boxes[1]).find(L"Bourrage papier") != std::wstring::npos;
+    });
+    checkTrue("the typed translation is in the target box", typed);
+    checkTrue("the source box still holds the segment",
+              textOf(boxes[0]).find(L"Paper jam in tray 2") == 0 || textOf(boxes[1]).find(L"Paper jam in tray 2") == 0);
+  }
+  settled(form);
+  screenshot(form, L"editor-typed");
+
+  // The layout at widths around the one where the toolbars share a row.
+  for (const int width : {15420, 15421, 7000, 3000}) {
+    const double ms = resizeInner(form, width);
+    RECT client{};
+    GetClientRect(form, &client);
+    const RECT a = clientRectOf(toolbars[0], form);
+    const RECT b = clientRectOf(toolbars.size() > 1 ? toolbars[1] : toolbars[0], form);
+    std::printf("inner %d twips: client %ld px wide, toolbars at (%ld,%ld) and (%ld,%ld), relayout %.1f ms\n", width,
+                client.right, a.left, a.top, b.left, b.top, ms);
+    for (HWND child : childrenOfClass(form, L"ComboBox")) {
+      const RECT r = clientRectOf(child, form);
+      std::printf("  combo (%ld,%ld)-(%ld,%ld)\n", r.left, r.top, r.right, r.bottom);
+    }
+    if (width == 15421) checkEqual("one row above 15420 twips", a.top, b.top);
+    if (width == 15420 || width == 7000) checkTrue("two rows at 15420 twips and below", a.top != b.top);
+    if (width == 3000) checkTrue("the window keeps its minimum width", client.right >= 3000 / 15);
+    if (width == 15421) {
+      const double reference = emptyWindowReference(client.right, client.bottom);
+      std::printf("FIGURE resize relayout+repaint %.1f ms; empty window of that size shown %.1f ms\n", ms, reference);
+    }
+  }
+  resizeInner(form, 15421);
+  screenshot(form, L"editor-wide");
+
+  // A toolbar button pressed with the mouse: Bold of the formatting toolbar takes the target's
+  // selection; its pressed state shows.
+  HWND tools = toolbars[0];
+  RECT button{};
+  SendMessageW(tools, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&button));
+  MapWindowPoints(tools, nullptr, reinterpret_cast<POINT*>(&button), 2);
+  click(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+  settled(form);
+  screenshot(form, L"editor-button");
+
+  // The close box: the window asks whether to keep the translation; Yes.
+  PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+  HWND box = nullptr;
+  const bool asked = waitFor([&] {
+    box = FindWindowW(L"#32770", nullptr);
+    return box != nullptr && IsWindowVisible(box);
+  });
+  checkTrue("closing asks a question", asked);
+  if (asked) {
+    wchar_t title[256] = {};
+    GetWindowTextW(box, title, 256);
+    std::printf("question: %ls\n", title);
+    screenshot(box, L"editor-question");
+    HWND yes = GetDlgItem(box, IDYES);
+    if (yes == nullptr) yes = GetDlgItem(box, IDOK);
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(yes != nullptr ? GetDlgCtrlID(yes) : IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(yes));
+  }
+  checkTrue("the window closes", waitFor([&] { return !IsWindow(form) || !IsWindowVisible(form); }));
+}
+
+DWORD WINAPI translatorThread(void* p) {
+  auto& t = *static_cast<Translator*>(p);
+  translate(t);
+  t.done = true;
+  return 0;
+}
+
+DISPID idOf(IDispatch* object, const wchar_t* name) {
+  DISPID id = DISPID_UNKNOWN;
+  auto* n = const_cast<wchar_t*>(name);
+  object->GetIDsOfNames(IID_NULL, &n, 1, LOCALE_USER_DEFAULT, &id);
+  return id;
+}
+
+HRESULT put(IDispatch* object, const wchar_t* name, const std::u16string& text) {
+  VARIANT v;
+  V_VT(&v) = VT_BSTR;
+  V_BSTR(&v) = com::toBstr(text);
+  DISPID named = DISPID_PROPERTYPUT;
+  DISPPARAMS params{&v, &named, 1, 1};
+  const HRESULT hr = object->Invoke(idOf(object, name), IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params,
+                                    nullptr, nullptr, nullptr);
+  VariantClear(&v);
+  return hr;
+}
+
+HRESULT get(IDispatch* object, const wchar_t* name, VARIANT* result, WORD kind = DISPATCH_PROPERTYGET) {
+  DISPPARAMS none{};
+  return object->Invoke(idOf(object, name), IID_NULL, LOCALE_USER_DEFAULT, kind, &none, result, nullptr, nullptr);
+}
+
+void editorWindow() {
+  CLSID clsid{};
+  checkEqual("the bridge's class", CLSIDFromProgID(L"ZeltaPj.clsInCommunicate", &clsid), static_cast<long>(S_OK));
+  com::ComPtr<IDispatch> bridge;
+  checkEqual("creating the bridge",
+             CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, reinterpret_cast<void**>(bridge.put())),
+             static_cast<long>(S_OK));
+  if (!bridge) return;
+  checkEqual("handing the segment over",
+             put(bridge.get(), L"SourceRTF", u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Paper jam in tray 2\\par}"),
+             static_cast<long>(S_OK));
+  Translator t;
+  HANDLE thread = CreateThread(nullptr, 0, translatorThread, &t, 0, nullptr);
+  t.showCalled = Clock::now();
+  VARIANT result;
+  VariantInit(&result);
+  checkEqual("ShowForm", get(bridge.get(), L"ShowForm", &result, DISPATCH_METHOD), static_cast<long>(S_OK));
+  WaitForSingleObject(thread, 60000);
+  CloseHandle(thread);
+  std::printf("FIGURE ShowForm to painted and taking input %.1f ms; empty window of that size shown %.1f ms\n", t.shownMs,
+              emptyWindowReference(1040, 600));
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) {
+    std::printf("usage: editor-window-client SHOTS_FOLDER\n");
+    return 2;
+  }
+  shots = argv[1];
+  CoInitialize(nullptr);
+  const int code = runChecks("editor-window-client", {[] { editorWindow(); }});
+  CoUninitialize();
+  return code;
+}
