@@ -79,14 +79,6 @@ void screenshot(HWND window, const wchar_t* name) {
   ReleaseDC(nullptr, screen);
 }
 
-void sendKey(WORD vk, bool up) {
-  INPUT in{};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  SendInput(1, &in, sizeof(in));
-}
-
 // Characters as an input method delivers them: each arrives as WM_CHAR.
 void typeText(const std::wstring& text) {
   for (wchar_t c : text) {

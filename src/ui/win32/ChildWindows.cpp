@@ -373,7 +373,7 @@ void FormWindow::command(HWND from, WORD code, WORD id) {
     const int index = static_cast<int>(id) - kFirstButtonId;
     if (index < 1 || index > toolbar->buttonCount()) return;
     if (!d.takesInput(form_)) return;
-    run([&] { toolbar->userClickButton(toolbar->button(index)); });
+    run([&] { d.clickButton(toolbar->button(index)); });
     return;
   }
   if (dynamic_cast<CommandButton*>(&control) != nullptr || dynamic_cast<CheckBox*>(&control) != nullptr) {
@@ -392,10 +392,7 @@ void FormWindow::command(HWND from, WORD code, WORD id) {
     if (code == CBN_SELENDOK) {
       const auto line = static_cast<std::int32_t>(SendMessageW(c->hwnd, CB_GETCURSEL, 0, 0));
       if (line >= 0 && line != combo->listIndex()) {
-        run([&] {
-          if (!control.hasFocus()) d.setFocus(control);
-          combo->setListIndex(line);
-        });
+        run([&] { d.chooseLine(control, line); });
       }
     } else if (code == CBN_EDITCHANGE && c->edit != nullptr && textOf(c->edit) != combo->text()) {
       const automation::BStr now = textOf(c->edit);
@@ -405,14 +402,11 @@ void FormWindow::command(HWND from, WORD code, WORD id) {
     }
     return;
   }
-  if (auto* list = dynamic_cast<ListBox*>(&control)) {
+  if (dynamic_cast<ListBox*>(&control) != nullptr) {
     if (code == LBN_SELCHANGE) {
       const auto line = static_cast<std::int32_t>(SendMessageW(c->hwnd, LB_GETCURSEL, 0, 0));
       if (line >= 0) {
-        run([&] {
-          if (!control.hasFocus()) d.setFocus(control);
-          list->setListIndex(line);
-        });
+        run([&] { d.chooseLine(control, line); });
       }
     }
     return;
@@ -549,8 +543,9 @@ bool FormWindow::mouseDown(HWND from, UINT message, WPARAM wParam, LPARAM lParam
   const auto py = static_cast<float>(static_cast<short>(HIWORD(lParam)));
   if (from == hwnd_) {
     run([&] {
-      if (form_.MouseDown) form_.MouseDown(button, shift, px * static_cast<float>(screen.twipsPerPixelX()), py * static_cast<float>(screen.twipsPerPixelY()));
-      if (button == 1) d.clickForm(form_);
+      d.mouseDownForm(form_, button, shift, px * static_cast<float>(screen.twipsPerPixelX()),
+                      py * static_cast<float>(screen.twipsPerPixelY()));
+      if (button == 1 && form_.isLoaded() && d.takesInput(form_)) d.clickForm(form_);
     });
     return true;
   }
@@ -564,7 +559,7 @@ bool FormWindow::mouseDown(HWND from, UINT message, WPARAM wParam, LPARAM lParam
     y = py;
   }
   run([&] {
-    control->deliverMouseDown(button, shift, x, y);
+    d.mouseDown(*control, button, shift, x, y);
     // A slot (a hosted box) takes the focus and its Click as any control the user clicks.
     if (!picture && button == 1 && form_.isLoaded() && control->isShown() && control->isUsable()) d.click(*control);
   });

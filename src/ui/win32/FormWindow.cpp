@@ -202,7 +202,7 @@ void FormWindow::userMovedOrSized() {
   if (now == form_.bounds()) return;
   const bool sized = now.width != form_.bounds().width || now.height != form_.bounds().height;
   if (sized) SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
-  run([&] { form_.move(now); });
+  run([&] { desktop().moveForm(form_, now); });
   if (sized && !destroyed_) {
     SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
