@@ -167,6 +167,9 @@ void addMenu(core::Component& component, const PowerPointCommandBar& menuBar) {
 
 void BuildCommandBars(core::Component& component) {
   const PowerPointApplication app = runningPowerPoint(component);
+  // An object that found the add-in loaded already skipped start-up and loaded no texts; its
+  // captions would be empty.
+  if (component.catalogue().helpFile().empty()) component.catalogue().LoadMessages(component.settings().GetLanguage());
   const ClipboardKeeper keeper(*component.services().clipboard);
   const PowerPointCommandBars bars = app.CommandBars();
 

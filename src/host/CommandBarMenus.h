@@ -17,7 +17,8 @@ inline constexpr automation::BStrView kMenuTag = u"KORVAL";
 
 // Adds the button and the menu to the running PowerPoint, each unless it is there already (an
 // existing menu is only made visible again); every control is temporary. Captions come from
-// the catalogue as it is loaded now; the language items' pressed states from the language
+// the catalogue as it is loaded now (a catalogue never loaded is first loaded in the stored
+// language); the language items' pressed states from the language
 // setting. The clipboard holds what it held before, once the build ends or stops. Raises every
 // automation error on the way (429 when PowerPoint is not running), keeping what it added.
 void BuildCommandBars(core::Component& component);

@@ -1,7 +1,8 @@
 // Reading a job file's values, counts and lists.
 #include "host/JobFile.h"
 
-#include "core/ComponentSettings.h"
+#include "automation/Conversions.h"
+#include "automation/Variant.h"
 
 #include <string>
 
@@ -26,7 +27,8 @@ BStr ReadINIString(const platform::ProfileReader& profiles, BStrView fileName, B
 BStr JobFile::value(BStrView section, BStrView key) const { return ReadINIString(profiles_, fileName_, section, key); }
 
 std::int32_t JobFile::fileCount(BStrView section) const {
-  return core::longOfSettingText(value(section, kFileCount));
+  // Only the plain decimal number at the start counts: "&H1" or "1e1" are no counts of 1 or 10.
+  return automation::cLng(automation::Variant(automation::leadingDecimal(value(section, kFileCount))));
 }
 
 std::vector<BStr> JobFile::files(BStrView section, std::int32_t count) const {

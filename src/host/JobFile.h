@@ -29,8 +29,9 @@ class JobFile {
 
   [[nodiscard]] automation::BStr value(automation::BStrView section, automation::BStrView key) const;
 
-  // "FileCount" of the section, read as number settings are (missing or not a number: 0; a
-  // number beyond 32 bits raises 6).
+  // "FileCount" of the section: the decimal number at the start of its value, to the nearest
+  // integer, halves to even (missing or not a number: 0; "&H2" and "1e3" read 0 and 1; a number
+  // beyond 32 bits raises 6).
   [[nodiscard]] std::int32_t fileCount(automation::BStrView section) const;
 
   // The values of "File1" to "File<count>" of the section in that order, empty ones left out

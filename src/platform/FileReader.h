@@ -3,10 +3,19 @@
 
 #include "automation/BStr.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace zeltapj::platform {
+
+// What tells one version of a file from another without reading it: its size and the time it
+// was last written, in the platform's finest unit.
+struct FileStamp {
+  std::uint64_t size = 0;
+  std::int64_t written = 0;
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
 
 class FileReader {
  public:
@@ -15,6 +24,9 @@ class FileReader {
   // The file's bytes; nullopt when path names no regular file or the file cannot be read.
   // A relative path is taken from the process's current folder.
   [[nodiscard]] virtual std::optional<std::string> readAll(automation::BStrView path) const = 0;
+
+  // The stamp of the file readAll would read; nullopt when path names no regular file.
+  [[nodiscard]] virtual std::optional<FileStamp> stamp(automation::BStrView path) const = 0;
 };
 
 }  // namespace zeltapj::platform

@@ -4,6 +4,7 @@
 #include "platform/SettingNames.h"
 
 #include <algorithm>
+#include <set>
 
 namespace zeltapj::platform {
 
@@ -27,12 +28,11 @@ automation::BStrView unquoted(automation::BStrView value) {
 template <typename Names, typename NameOf>
 std::vector<automation::BStr> distinctNames(const Names& items, NameOf nameOf) {
   std::vector<automation::BStr> names;
+  std::set<automation::BStrView, SettingNameLess> seen;
   for (const auto& item : items) {
     const std::optional<automation::BStrView> name = nameOf(item);
     if (!name) continue;
-    const bool seen = std::any_of(names.begin(), names.end(),
-                                  [&](const automation::BStr& known) { return sameSettingName(known, *name); });
-    if (!seen) names.emplace_back(*name);
+    if (seen.insert(*name).second) names.emplace_back(*name);
   }
   return names;
 }
@@ -67,6 +67,8 @@ IniDocument IniDocument::parse(automation::BStrView text) {
       current->entries.push_back(Entry{automation::BStr(trimmed(body.substr(0, equals))),
                                        automation::BStr(unquoted(trimmed(body.substr(equals + 1))))});
     }
+    // A later key of the same name never replaces the first.
+    current->firstEntryOfKey.emplace(current->entries.back().key, current->entries.size() - 1);
   }
   return doc;
 }
@@ -81,9 +83,8 @@ const IniDocument::Section* IniDocument::findSection(automation::BStrView name) 
 const IniDocument::Entry* IniDocument::findEntry(automation::BStrView section, automation::BStrView key) const {
   const Section* found = findSection(section);
   if (found == nullptr) return nullptr;
-  const auto entry = std::find_if(found->entries.begin(), found->entries.end(),
-                                  [&](const Entry& e) { return sameSettingName(e.key, key); });
-  return entry == found->entries.end() ? nullptr : &*entry;
+  const auto entry = found->firstEntryOfKey.find(key);
+  return entry == found->firstEntryOfKey.end() ? nullptr : &found->entries[entry->second];
 }
 
 std::vector<automation::BStr> IniDocument::sectionNames() const {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "automation/BStr.h"
+#include "platform/SettingNames.h"
 
+#include <cstddef>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -35,6 +38,9 @@ class IniDocument {
   struct Section {
     std::optional<automation::BStr> name;  // none for a header without ']'
     std::vector<Entry> entries;
+    // The place in entries of the first entry of each key, so that a lookup in a long list
+    // (a job naming thousands of files) does not walk it.
+    std::map<automation::BStr, std::size_t, SettingNameLess> firstEntryOfKey;
   };
 
   [[nodiscard]] static IniDocument parse(automation::BStrView text);

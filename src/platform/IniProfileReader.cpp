@@ -2,8 +2,6 @@
 // the caller's buffer as the Windows function does.
 #include "platform/IniProfileReader.h"
 
-#include "platform/IniDocument.h"
-
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -85,17 +83,37 @@ automation::BStr IniProfileReader::decoded(std::string_view bytes) const {
   return codePages_->decode(ansiCodePage_, bytes);
 }
 
+const IniDocument* IniProfileReader::document(automation::BStrView fileName) const {
+  // The stamp is taken before the bytes: a file written meanwhile gets a new stamp, so what
+  // is kept is never taken for a later version.
+  const std::optional<FileStamp> stamp = files_->stamp(fileName);
+  if (!stamp) {
+    kept_.reset();
+    return nullptr;
+  }
+  if (!kept_ || kept_->path != fileName || kept_->stamp != *stamp) {
+    kept_.reset();
+    const std::optional<std::string> bytes = files_->readAll(fileName);
+    // A file that cannot be read now (locked, no permission) is a missing file for this call
+    // only: nothing is kept, so the next call tries again.
+    if (!bytes) return nullptr;
+    std::optional<IniDocument> doc;
+    try {
+      doc = IniDocument::parse(decoded(*bytes));
+    } catch (const std::exception&) {
+      // Bytes that cannot be decoded make a missing file too; the caller gets the default.
+      doc.reset();
+    }
+    kept_ = KeptFile{automation::BStr(fileName), *stamp, std::move(doc)};
+  }
+  return kept_->document ? &*kept_->document : nullptr;
+}
+
 std::uint32_t IniProfileReader::getPrivateProfileString(std::optional<automation::BStrView> section,
                                                         std::optional<automation::BStrView> key,
                                                         automation::BStrView defaultValue, std::span<char16_t> buffer,
                                                         automation::BStrView fileName) const {
-  std::optional<IniDocument> doc;
-  try {
-    if (const std::optional<std::string> bytes = files_->readAll(fileName)) doc = IniDocument::parse(decoded(*bytes));
-  } catch (const std::exception&) {
-    // A file that cannot be read or decoded is a missing file; the caller gets the default.
-    doc.reset();
-  }
+  const IniDocument* doc = document(fileName);
   if (!section) return copyList(doc ? doc->sectionNames() : std::vector<automation::BStr>{}, buffer);
   if (!key) return copyList(doc ? doc->keyNames(*section) : std::vector<automation::BStr>{}, buffer);
   const IniDocument::Entry* entry = doc ? doc->findEntry(*section, *key) : nullptr;

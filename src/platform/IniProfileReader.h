@@ -3,15 +3,19 @@
 
 #include "platform/CodePages.h"
 #include "platform/FileReader.h"
+#include "platform/IniDocument.h"
 #include "platform/ProfileReader.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace zeltapj::platform {
 
-// The file is read afresh on every call (a job file is small and may change between calls)
-// and parsed as IniDocument describes. Its encoding, as Windows' reader accepts it:
+// The file is parsed as IniDocument describes, and the parsed file is kept while its path,
+// size and time of last writing stay the same (as Windows keeps a profile it read), so that
+// reading a job's thousands of keys one by one reads the file once; a file written anew
+// between two calls is read again. Its encoding, as Windows' reader accepts it:
 // - a UTF-16 LE byte order mark (FF FE): UTF-16 LE; an odd last byte reads as U+FFFD;
 // - a UTF-16 BE byte order mark (FE FF): UTF-16 BE, likewise;
 // - a UTF-8 byte order mark (EF BB BF): UTF-8; ill-formed sequences read as U+FFFD;
@@ -33,10 +37,21 @@ class IniProfileReader final : public ProfileReader {
 
  private:
   [[nodiscard]] automation::BStr decoded(std::string_view bytes) const;
+  // The parsed file, from the one kept when it is unchanged; null for a file that is missing
+  // or cannot be read.
+  [[nodiscard]] const IniDocument* document(automation::BStrView fileName) const;
 
   std::shared_ptr<const FileReader> files_;
   std::shared_ptr<const CodePages> codePages_;
   std::uint32_t ansiCodePage_;
+
+  struct KeptFile {
+    automation::BStr path;
+    FileStamp stamp;
+    std::optional<IniDocument> document;
+  };
+  // The component is single-threaded; the cache needs no lock.
+  mutable std::optional<KeptFile> kept_;
 };
 
 }  // namespace zeltapj::platform

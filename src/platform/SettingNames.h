@@ -16,6 +16,7 @@ namespace zeltapj::platform {
 
 // An order of names in which names that address the same setting are equivalent.
 struct SettingNameLess {
+  using is_transparent = void;  // looks a view up among stored names without a copy
   [[nodiscard]] bool operator()(automation::BStrView a, automation::BStrView b) const;
 };
 

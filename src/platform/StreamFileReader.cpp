@@ -8,14 +8,23 @@
 
 namespace zeltapj::platform {
 
-std::optional<std::string> StreamFileReader::readAll(automation::BStrView path) const {
+namespace {
+
+std::optional<std::filesystem::path> nativePath(automation::BStrView path) {
   if (path.empty()) return std::nullopt;
-  std::filesystem::path file;
   try {
-    file = std::filesystem::path(std::u16string(path));
+    return std::filesystem::path(std::u16string(path));
   } catch (const std::exception&) {
     return std::nullopt;  // a name the platform cannot spell (an unpaired surrogate) names no file
   }
+}
+
+}  // namespace
+
+std::optional<std::string> StreamFileReader::readAll(automation::BStrView path) const {
+  const std::optional<std::filesystem::path> native = nativePath(path);
+  if (!native) return std::nullopt;
+  const std::filesystem::path& file = *native;
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
@@ -23,6 +32,22 @@ std::optional<std::string> StreamFileReader::readAll(automation::BStrView path) 
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return bytes;
+}
+
+}  // namespace zeltapj::platform
+
+namespace zeltapj::platform {
+
+std::optional<FileStamp> StreamFileReader::stamp(automation::BStrView path) const {
+  const std::optional<std::filesystem::path> file = nativePath(path);
+  if (!file) return std::nullopt;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(*file, error)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(*file, error);
+  if (error) return std::nullopt;
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(*file, error);
+  if (error) return std::nullopt;
+  return FileStamp{static_cast<std::uint64_t>(size), static_cast<std::int64_t>(written.time_since_epoch().count())};
 }
 
 }  // namespace zeltapj::platform

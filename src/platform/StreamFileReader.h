@@ -10,6 +10,7 @@ namespace zeltapj::platform {
 class StreamFileReader final : public FileReader {
  public:
   [[nodiscard]] std::optional<std::string> readAll(automation::BStrView path) const override;
+  [[nodiscard]] std::optional<FileStamp> stamp(automation::BStrView path) const override;
 };
 
 }  // namespace zeltapj::platform

@@ -269,6 +269,26 @@ TEST_F(ApplicationTest, ADetachedObjectSwitchesTheLanguage) {
   EXPECT_EQ(stored(core::setting::Lang), u"3");
 }
 
+TEST_F(ApplicationTest, ADetachedObjectBuildsInTheStoredLanguageWhenNoCodeIsGiven) {
+  // No start-up ran in this component, so no texts were loaded before the rebuild.
+  useLanguage(u"3");
+  startPowerPointWithAddin();
+  const auto app = create();
+  ASSERT_EQ(app->state(), ApplicationState::Detached);
+  EXPECT_FALSE(app->UILanguage(u"xx"));
+  const auto menu = powerPoint.menuItem({u"Korva&l"});
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->controls.size(), 10u);
+  for (const auto& item : menu->controls) EXPECT_FALSE(item->caption.empty());
+  EXPECT_NE(powerPoint.menuItem({u"Korva&l", u"開いて取得(&E)"}), nullptr);
+  const auto standard = powerPoint.commandBars().bar(u"Standard");
+  ASSERT_NE(standard, nullptr);
+  const auto button = std::find_if(standard->controls.begin(), standard->controls.end(),
+                                   [](const auto& control) { return control->tag == kButtonTag; });
+  ASSERT_NE(button, standard->controls.end());
+  EXPECT_FALSE((*button)->caption.empty());
+}
+
 TEST_F(ApplicationTest, UILanguageWithoutPowerPointRaisesAndStoresNothing) {
   boxes->answer(ui::MsgBoxResult::vbOK);
   boxes->answer(ui::MsgBoxResult::vbOK);
@@ -333,6 +353,16 @@ TEST_F(ApplicationTest, QuitTakesOutTheButtonTheMenuAndTheAddinStartUpLoaded) {
 
   // Again, with the add-in gone: no error, nothing else touched.
   EXPECT_NO_THROW(app->Quit());
+}
+
+TEST_F(ApplicationTest, QuitUnloadsTheAddinBeforeItRemovesIt) {
+  powerPoint.start(runtime);
+  const auto app = create();
+  // A removal that fails shows what Quit had done to the add-in just before it.
+  powerPoint.knobs().failWith(u"AddIns.Remove", 5);
+  EXPECT_EQ(errorNumberOf([&] { app->Quit(); }), 5);
+  ASSERT_EQ(powerPoint.addIns().size(), 1u);
+  EXPECT_FALSE(powerPoint.addIns()[0].loaded);
 }
 
 TEST_F(ApplicationTest, QuitLeavesOtherAddinsAndPassesPowerPointsOwnErrorsOn) {

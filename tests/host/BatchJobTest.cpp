@@ -84,6 +84,21 @@ TEST_P(BatchCommandTest, RunsOnEachDeckActivatedAndFinishesOnlyWhatTheJobOpened)
   EXPECT_EQ(presentationCalls(u"DocumentWindow.Activate"), 2);
 }
 
+TEST_P(BatchCommandTest, ADeckIsMarkedSavedOrSavedBeforeItIsClosed) {
+  const CommandCase& c = GetParam();
+  const BStr closed = deck("closed.pptx");
+  macroAction = [this] { changeActive(u"changed"); };
+  jobFile("[" + c.section + "]\nFileCount=1\nFile1=" + utf8(closed) + "\n");
+  // A close that fails shows what the job had done to the deck just before it.
+  powerPoint.knobs().failWith(u"Presentation.Close", 5);
+
+  EXPECT_EQ(jobError(c.method).number(), 5);
+
+  ASSERT_NE(open(closed), nullptr);
+  EXPECT_TRUE(open(closed)->saved()) << "the changes would be asked about or kept";
+  EXPECT_EQ(tagOnDisk(closed), c.savesWhatItOpened ? u"changed" : u"");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Commands, BatchCommandTest,
     ::testing::Values(CommandCase{"ExtractText", u"BatchExtractText", "ExtractText", u"PPWinExtractTextSilent", false},

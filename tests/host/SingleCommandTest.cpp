@@ -223,6 +223,14 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   76, u"Path not found", true}));
 
+TEST_F(SingleCommandTest, TheHelpReferenceOfAFailureIsKept) {
+  macroAction = [] { throw automation::Error(76, u"Path not found", u"ZeltaJ", u"zelta.hlp", 42); };
+  const automation::Error e = failure(u"ExtractText", {Variant(deck("deck.pptx"))});
+  EXPECT_EQ(e.source(), u"Zelta");
+  EXPECT_EQ(e.helpFile(), u"zelta.hlp");
+  EXPECT_EQ(e.helpContext(), 42);
+}
+
 // A PowerPoint whose Open hands back no presentation object.
 class NothingOpeningPowerPoint final : public automation::Dispatchable<NothingOpeningPowerPoint> {
  public:

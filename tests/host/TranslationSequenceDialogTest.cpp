@@ -171,6 +171,37 @@ TEST_F(TranslationSequenceDialogTest, CheckingOneSideOfTheExclusionUnchecksTheOt
   EXPECT_EQ(written(), sequenceWrites({u"2", u"3", u"4", u"5"}));
 }
 
+TEST_F(TranslationSequenceDialogTest, CheckingNotesUnchecksSlidesNotesAndLeavesSlides) {
+  std::vector<Line> afterNotes;
+  // Slides/Notes checked unchecks Slides and Notes; then Notes takes it back.
+  script().check("frmTranslationSequence.lstSorter", 6);
+  script().check("frmTranslationSequence.lstSorter", BStr(kNotes));
+  look(afterNotes);
+  script().click("frmTranslationSequence.butCancel");
+  showDialog();
+  EXPECT_EQ(afterNotes,
+            (std::vector<Line>{{BStr(kSlides), false}, {BStr(kNotes), true}, {BStr(kSlideMaster), true},
+                               {BStr(kTitleMaster), true}, {BStr(kNotesMaster), true}, {BStr(kHandOutMaster), true},
+                               {BStr(kSlidesNotes), false}}));
+}
+
+TEST_F(TranslationSequenceDialogTest, DownMovesTheSecondToLastLineToTheEnd) {
+  std::vector<Line> afterMove;
+  std::int32_t current = -2;
+  script().choose("frmTranslationSequence.lstSorter", BStr(kHandOutMaster));
+  script().click("frmTranslationSequence.butMove(1)");
+  look(afterMove);
+  script().run([&] { current = dialog().lstSorter().listIndex(); });
+  script().click("frmTranslationSequence.butOK");
+  showDialog();
+  EXPECT_EQ(afterMove,
+            (std::vector<Line>{{BStr(kSlides), true}, {BStr(kNotes), true}, {BStr(kSlideMaster), true},
+                               {BStr(kTitleMaster), true}, {BStr(kNotesMaster), true}, {BStr(kSlidesNotes), false},
+                               {BStr(kHandOutMaster), true}}));
+  EXPECT_EQ(current, 6);
+  EXPECT_EQ(written(), sequenceWrites({u"0", u"1", u"2", u"3", u"4", u"5"}));
+}
+
 TEST_F(TranslationSequenceDialogTest, ChoosingACheckedSlidesNotesLineAppliesTheRuleToo) {
   storeSequence({u"6", u"0", u"1"});  // as TranslationSequence may leave it
   script().choose("frmTranslationSequence.lstSorter", BStr(kNotesMaster));

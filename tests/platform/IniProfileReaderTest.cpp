@@ -10,6 +10,7 @@
 #include "platform/posix/IconvCodePages.h"
 #include "TempFolder.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -223,6 +224,61 @@ TEST(StreamFileReader, ReadsAFileOnDiskWholeAndNothingElse) {
   const std::uint32_t n = reader.getPrivateProfileString(u"presentationstatistics", u"REPORTFILE", u"", buffer,
                                                          fromUtf8(folder.str("job.ini")));
   EXPECT_EQ(BStr(buffer.data(), n), u"C:\\r.txt");
+}
+
+TEST(IniProfileReader, KeepsTheParsedFileUntilItIsWrittenAgain) {
+  Reader r;
+  r.files->setFile(kFile, "[S]\nA=1\nB=2\n");
+  EXPECT_EQ(r.get(u"S", u"A"), u"1");
+  EXPECT_EQ(r.get(u"S", u"B"), u"2");
+  EXPECT_EQ(r.list(u"S", 8), u"A|B||###");
+  EXPECT_EQ(r.files->reads(), 1) << "an unchanged file is read once";
+
+  // Written anew with bytes of the same size: only the time tells, and it is enough.
+  r.files->setFile(kFile, "[S]\nA=3\nB=4\n");
+  EXPECT_EQ(r.get(u"S", u"A"), u"3");
+  r.files->touch(kFile);
+  EXPECT_EQ(r.get(u"S", u"B"), u"4");
+  EXPECT_EQ(r.files->reads(), 3);
+
+  // Another file between two reads of the first, and a file that went away.
+  constexpr BStrView kOther = u"C:\\Jobs\\other.ini";
+  r.files->setFile(kOther, "[S]\nA=other\n");
+  std::vector<char16_t> buffer(50);
+  const std::uint32_t n = r.reader.getPrivateProfileString(u"S", u"A", u"", buffer, kOther);
+  EXPECT_EQ(BStr(buffer.data(), n), u"other");
+  EXPECT_EQ(r.get(u"S", u"A"), u"3");
+  r.files->removeFile(kFile);
+  EXPECT_EQ(r.get(u"S", u"A"), u"<default>");
+}
+
+TEST(IniProfileReader, FindsTheFirstOfRepeatedKeysInALongSection) {
+  Reader r;
+  std::string file = "[S]\n";
+  for (int i = 1; i <= 2000; ++i) file += "File" + std::to_string(i) + "=d" + std::to_string(i) + "\n";
+  file += "file7=later\nFILE2001=last\n";
+  r.files->setFile(kFile, file);
+  EXPECT_EQ(r.get(u"s", u"FILE1"), u"d1");
+  EXPECT_EQ(r.get(u"S", u"file7"), u"d7") << "a later key of the same name is never seen";
+  EXPECT_EQ(r.get(u"S", u"File2000"), u"d2000");
+  EXPECT_EQ(r.get(u"S", u"file2001"), u"last");
+  EXPECT_EQ(r.get(u"S", u"File2002"), u"<default>");
+}
+
+TEST(StreamFileReader, StampsChangeWhenTheFileIsWritten) {
+  const testing::TempFolder folder;
+  const BStr path = fromUtf8(folder.str("job.ini"));
+  const StreamFileReader files;
+  EXPECT_EQ(files.stamp(path), std::nullopt);
+  EXPECT_EQ(files.stamp(fromUtf8(folder.str())), std::nullopt) << "a folder is no file";
+  testing::writeAll(folder.path() / "job.ini", "[S]\nA=1\n");
+  const std::optional<FileStamp> first = files.stamp(path);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->size, 8u);
+  EXPECT_EQ(files.stamp(path), first);
+  std::filesystem::last_write_time(folder.path() / "job.ini",
+                                   std::filesystem::last_write_time(folder.path() / "job.ini") + std::chrono::seconds(2));
+  EXPECT_NE(files.stamp(path), first);
 }
 
 // The fuzzer's property over its seeds and over inputs that would break a careless reader.

@@ -102,6 +102,17 @@ TEST_F(RetrievalTest, TranslationTakesTheSourceFontsAndLeavesNoPartOfTheAnsiWord
   EXPECT_EQ(textOf(target()), u"Bourrage papier bac 3");
 }
 
+TEST_F(RetrievalTest, TheEndMarkTakesTheFormatOfATranslationsLastCharacter) {
+  // The bold group closes before the text ends, so the reader leaves the end mark plain.
+  lexaro.addUnit(u"{\\rtf1\\ansi Fold the tray}", u"{\\rtf1\\ansi Plier {\\b le bac}}");
+  searchFor(u"{\\rtf1\\ansi Fold the tray\\par}");
+  ASSERT_TRUE(link().GetTranslation());
+  const richtext::CharactersObject characters = target().Characters();
+  ASSERT_EQ(textOf(target()), u"Plier le bac");
+  EXPECT_TRUE(characters.Item(characters.Count() - 1).Format().value().bold);
+  EXPECT_TRUE(characters.Item(characters.Count()).Format().value().bold) << "text typed at the end would not be bold";
+}
+
 TEST_F(RetrievalTest, ConcordanceLooksForTheSelectionOfTheActiveBoxOnly) {
   searchFor(kSegment);
   target().setTextRTF(u"{\\rtf1\\ansi Bourrage papier}");

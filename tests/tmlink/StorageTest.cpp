@@ -34,6 +34,20 @@ TEST_F(StorageTest, SetTranslationReplacesTheSegmentsTranslationWithTheTargetWit
   EXPECT_EQ(beeps(), 0);
 }
 
+TEST_F(StorageTest, SetTranslationLogsWhatItSendsAndNothingForAnEmptyTarget) {
+  fakes.settings->preset(u"PPWindow", u"Log", u"Log", u"True");
+  component->log().open();
+  const auto logged = [this] { return fakes.textFiles->contents(u"/opt/zeltapj/LogFile.txt").value_or("<no file>"); };
+  typeTarget(u"{\\rtf1\\ansi }");
+  EXPECT_FALSE(link().SetTranslation());
+  EXPECT_EQ(logged(), "");
+  typeTarget(u"{\\rtf1\\ansi Bourrage\\par suite}");
+  EXPECT_TRUE(link().SetTranslation());
+  ASSERT_EQ(lexaro.units().size(), 1u);
+  EXPECT_EQ(logged(), "\r\nSetting Translation : \r\n" + automation::toUtf8(lexaro.units()[0].translationRtf) + "\r\n\r\n");
+  component->log().close();
+}
+
 TEST_F(StorageTest, AddAsNewTranslationKeepsTheEarlierOne) {
   EXPECT_TRUE(link().CanAddAsNewTranslation());
   typeTarget(u"{\\rtf1\\ansi Papier coinc\\'e9}");

@@ -88,14 +88,19 @@ TEST_F(TermsAndPlaceablesTest, TermsReplaceTheSelectionAndWalkThroughTheList) {
 
 TEST_F(TermsAndPlaceablesTest, NoTermOrPlaceableLeavesTheBoxAlone) {
   searchFor(u"{\\rtf1\\ansi Nothing to carry over}");
-  targetWithCaretAt(u"{\\rtf1\\ansi Rien}", 2);
-  const BStr before = target().TextRTF();
-  link().GetTerm();
-  link().GetNextTerm();
-  link().GetPlaceable();
-  link().GetPrevPlaceable();
-  EXPECT_EQ(target().TextRTF(), before);
-  EXPECT_EQ(target().Selection().SelStart(), 2);
+  // At a caret, and over a selection that an empty insertion would delete.
+  for (const std::int32_t length : {0, 2}) {
+    targetWithCaretAt(u"{\\rtf1\\ansi Rien}", 1);
+    target().Selection().setSelLength(length);
+    const BStr before = target().TextRTF();
+    link().GetTerm();
+    link().GetNextTerm();
+    link().GetPlaceable();
+    link().GetPrevPlaceable();
+    EXPECT_EQ(target().TextRTF(), before) << length;
+    EXPECT_EQ(target().Selection().SelStart(), 1) << length;
+    EXPECT_EQ(target().Selection().SelLength(), length);
+  }
 }
 
 TEST_F(TermsAndPlaceablesTest, APlaceableReplacesTheSelectionInTheLookOfItsSourceRun) {

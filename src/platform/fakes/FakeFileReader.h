@@ -8,16 +8,28 @@
 
 namespace zeltapj::platform::fakes {
 
-// Paths are compared as given; a path never added names no file.
+// Paths are compared as given; a path never added names no file. Each setFile writes the file
+// anew at a later time, as far as its stamp tells; touch does so without changing its bytes.
 class FakeFileReader final : public FileReader {
  public:
   [[nodiscard]] std::optional<std::string> readAll(automation::BStrView path) const override;
+  [[nodiscard]] std::optional<FileStamp> stamp(automation::BStrView path) const override;
 
-  void setFile(automation::BStrView path, std::string bytes) { files_[automation::BStr(path)] = std::move(bytes); }
+  void setFile(automation::BStrView path, std::string bytes);
+  void touch(automation::BStrView path);
   void removeFile(automation::BStrView path) { files_.erase(automation::BStr(path)); }
 
+  // How many times readAll found a file, so a test sees what a cache saved.
+  [[nodiscard]] int reads() const { return reads_; }
+
  private:
-  std::map<automation::BStr, std::string, std::less<>> files_;
+  struct File {
+    std::string bytes;
+    std::int64_t written = 0;
+  };
+  std::map<automation::BStr, File, std::less<>> files_;
+  std::int64_t clock_ = 0;
+  mutable int reads_ = 0;
 };
 
 }  // namespace zeltapj::platform::fakes
