@@ -82,17 +82,15 @@ BStr clsInCommunicate::TargetText() {
 }
 
 void clsInCommunicate::PutOnClipboard(const BStr& rtf) {
-  // The clipboard's RTF is 8-bit text: a character beyond one byte would be lost on the way,
-  // so such a string is refused before the clipboard is touched.
+  // The clipboard's RTF is 8-bit text in the system's ANSI code page, converted as VB converts
+  // a string; a character that page cannot hold would be lost on the way, so such a string is
+  // refused before the clipboard is touched.
+  const platform::CodePages& codePages = *component_->services().codePages;
   std::string bytes;
-  bytes.reserve(rtf.size());
-  for (const char16_t c : rtf) {
-    if (c > 0xFF)
-      throw automation::Error(automation::errc::InvalidProcedureCall,
-                              u"RTF for the clipboard holds a character beyond 8 bits; write it as \\u.",
-                              className());
-    bytes.push_back(static_cast<char>(c));
-  }
+  if (!codePages.tryEncode(codePages.ansiCodePage(), rtf, bytes))
+    throw automation::Error(automation::errc::InvalidProcedureCall,
+                            u"RTF for the clipboard holds a character the system's code page cannot hold; write it as \\u.",
+                            className());
   platform::Clipboard& clipboard = *component_->services().clipboard;
   clipboard.clear();
   clipboard.setRtf(bytes);

@@ -25,6 +25,10 @@ class CodePages {
 
   // Whether the code page is known to this converter.
   [[nodiscard]] virtual bool supports(std::uint32_t codePage) const = 0;
+
+  // The system's ANSI code page: the one VB's own string conversions go through (8-bit text
+  // for the clipboard, for example), 1252 on a Western system, 932 on a Japanese one.
+  [[nodiscard]] virtual std::uint32_t ansiCodePage() const = 0;
 };
 
 // The Windows code page of an RTF/GDI character set number (\fcharset): 0 -> 1252,

@@ -1,10 +1,16 @@
 // The bridge's rich-text members, called by name as the add-in calls them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 
 #include "SegmentFixture.h"
+#include "platform/posix/IconvCodePages.h"
 #include "support/ErrorNumber.h"
+#include "ui/HeadlessMessageBoxes.h"
 
 namespace zeltapj::bridge::testing {
 namespace {
@@ -97,6 +103,45 @@ TEST_F(SegmentTest, PutOnClipboardOffersRTFAloneAndRefusesWhatEightBitsCannotCar
   EXPECT_EQ(errorNumberOf([&] { automation::call(bridge(), u"PutOnClipboard", {Variant(u"{\\rtf1 \u65e5}")}); }), 5);
   EXPECT_EQ(fakes.clipboard->rtf(), std::optional<std::string>("{\\rtf1\\ansi caf\xe9}")) << "left as it was";
 }
+
+// The clipboard's 8-bit text goes through the system's ANSI code page, whichever it is.
+struct ClipboardCase {
+  const char* name;
+  std::uint32_t ansiCodePage;
+  BStr rtf;
+  std::optional<std::string> bytes;  // none: refused with 5
+};
+
+void PrintTo(const ClipboardCase& c, std::ostream* os) { *os << c.name; }
+
+class PutOnClipboardTest : public ::testing::TestWithParam<ClipboardCase> {};
+
+TEST_P(PutOnClipboardTest, ConvertsThroughTheAnsiCodePageAndRefusesWhatItCannotHold) {
+  const ClipboardCase& c = GetParam();
+  platform::fakes::FakeServices fakes;
+  fakes.codePages = std::make_shared<platform::posix::IconvCodePages>(c.ansiCodePage);
+  automation::InProcessRuntime runtime;
+  const auto component =
+      std::make_shared<core::Component>(runtime, fakes.services(), std::make_shared<ui::HeadlessMessageBoxes>());
+  registerInCommunicate(runtime, component);
+  const automation::ObjectPtr bridge = runtime.createObject(u"ZeltaPj.clsInCommunicate");
+  fakes.clipboard->setRtf("earlier");
+
+  const std::int32_t error = errorNumberOf([&] { automation::call(bridge, u"PutOnClipboard", {Variant(c.rtf)}); });
+
+  EXPECT_EQ(error, c.bytes ? 0 : 5);
+  EXPECT_EQ(fakes.clipboard->rtf(), c.bytes.value_or("earlier"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CodePages, PutOnClipboardTest,
+    ::testing::Values(
+        ClipboardCase{"WesternAccentAndEuro", 1252, u"{\\rtf1 caf\u00e9 \u20ac}", "{\\rtf1 caf\xe9 \x80}"},
+        ClipboardCase{"WesternRefusesJapanese", 1252, u"{\\rtf1 \u65e5}", std::nullopt},
+        ClipboardCase{"JapaneseInShiftJis", 932, u"{\\rtf1 \u65e5\u672c}", "{\\rtf1 \x93\xfa\x96\x7b}"},
+        ClipboardCase{"JapaneseRefusesLatin1", 932, u"{\\rtf1 caf\u00e9}", std::nullopt},
+        ClipboardCase{"Cyrillic", 1251, u"{\\rtf1 \u0436}", "{\\rtf1 \xe6}"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SegmentTest, SlideInfoTextWrittenWhileHiddenShowsTheLabel) {
   put(u"SlideInfoText", Variant(u"Slide : 3"));

@@ -3,6 +3,8 @@
 
 #include "platform/CodePages.h"
 
+#include <cstdint>
+
 namespace zeltapj::platform::fakes {
 
 // Enough for tests of Western RTF without the system's converters. A test that needs the
@@ -10,10 +12,17 @@ namespace zeltapj::platform::fakes {
 // raises automation::Error 5, as the real converter does.
 class FakeCodePages final : public CodePages {
  public:
+  // The ANSI code page reported; one of the three known pages.
+  explicit FakeCodePages(std::uint32_t ansiCodePage = 1252) : ansiCodePage_(ansiCodePage) {}
+
   [[nodiscard]] automation::BStr decode(std::uint32_t codePage, std::string_view bytes) const override;
   [[nodiscard]] bool tryEncode(std::uint32_t codePage, automation::BStrView text,
                                std::string& bytes) const override;
   [[nodiscard]] bool supports(std::uint32_t codePage) const override;
+  [[nodiscard]] std::uint32_t ansiCodePage() const override { return ansiCodePage_; }
+
+ private:
+  std::uint32_t ansiCodePage_;
 };
 
 }  // namespace zeltapj::platform::fakes

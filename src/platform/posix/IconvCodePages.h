@@ -17,7 +17,9 @@ namespace zeltapj::platform::posix {
 // single-threaded, so the cache needs no lock.
 class IconvCodePages final : public CodePages {
  public:
-  IconvCodePages() = default;
+  // There is no system ANSI code page here; the one given stands for it (the Western page
+  // unless a test or a caller wants another).
+  explicit IconvCodePages(std::uint32_t ansiCodePage = 1252) : ansiCodePage_(ansiCodePage) {}
   ~IconvCodePages() override;
   IconvCodePages(const IconvCodePages&) = delete;
   IconvCodePages& operator=(const IconvCodePages&) = delete;
@@ -26,12 +28,14 @@ class IconvCodePages final : public CodePages {
   [[nodiscard]] bool tryEncode(std::uint32_t codePage, automation::BStrView text,
                                std::string& bytes) const override;
   [[nodiscard]] bool supports(std::uint32_t codePage) const override;
+  [[nodiscard]] std::uint32_t ansiCodePage() const override { return ansiCodePage_; }
 
  private:
   // iconv_t is a pointer type; kept as void* so this header needs no POSIX include.
   [[nodiscard]] void* converter(std::uint32_t codePage, bool toUtf16) const;
   static void decodeRun(void* converter, std::string_view bytes, automation::BStr& text);
 
+  std::uint32_t ansiCodePage_;
   mutable std::map<std::uint32_t, void*> decoders_;
   mutable std::map<std::uint32_t, void*> encoders_;
 };

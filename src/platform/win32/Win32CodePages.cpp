@@ -46,6 +46,15 @@ bool Win32CodePages::tryEncode(std::uint32_t codePage, automation::BStrView text
   if (text.empty()) return true;
   const auto* units = reinterpret_cast<const wchar_t*>(text.data());
   const int length = static_cast<int>(text.size());
+  if (codePage == CP_UTF8) {
+    // UTF-8 holds every character; Windows refuses a default-character report for it and
+    // fails only on an unpaired surrogate.
+    const int size = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, units, length, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, units, length, bytes.data(), size, nullptr, nullptr);
+    return true;
+  }
   BOOL usedDefault = FALSE;
   const int size = WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, units, length, nullptr, 0, nullptr,
                                        &usedDefault);
@@ -57,5 +66,7 @@ bool Win32CodePages::tryEncode(std::uint32_t codePage, automation::BStrView text
 }
 
 bool Win32CodePages::supports(std::uint32_t codePage) const { return IsValidCodePage(codePage) != 0; }
+
+std::uint32_t Win32CodePages::ansiCodePage() const { return GetACP(); }
 
 }  // namespace zeltapj::platform::win32

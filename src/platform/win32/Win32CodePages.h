@@ -11,6 +11,8 @@ class Win32CodePages final : public CodePages {
   [[nodiscard]] bool tryEncode(std::uint32_t codePage, automation::BStrView text,
                                std::string& bytes) const override;
   [[nodiscard]] bool supports(std::uint32_t codePage) const override;
+  // GetACP.
+  [[nodiscard]] std::uint32_t ansiCodePage() const override;
 };
 
 }  // namespace zeltapj::platform::win32
