@@ -3,19 +3,8 @@
 
 namespace zeltapj::platform {
 
-ClipboardSnapshot ClipboardSnapshot::take(const Clipboard& clipboard) {
-  ClipboardSnapshot snapshot;
-  snapshot.text_ = clipboard.text();
-  snapshot.rtf_ = clipboard.rtf();
-  snapshot.picture_ = clipboard.picture();
-  return snapshot;
-}
+ClipboardSnapshot ClipboardSnapshot::take(const Clipboard& clipboard) { return ClipboardSnapshot(clipboard.contents()); }
 
-void ClipboardSnapshot::restore(Clipboard& clipboard) const {
-  clipboard.clear();
-  if (text_) clipboard.setText(*text_);
-  if (rtf_) clipboard.setRtf(*rtf_);
-  if (picture_) clipboard.setPicture(*picture_);
-}
+void ClipboardSnapshot::restore(Clipboard& clipboard) const { clipboard.restore(*contents_); }
 
 }  // namespace zeltapj::platform

@@ -2,11 +2,9 @@
 // to put back after the clipboard has been borrowed.
 #pragma once
 
-#include "automation/BStr.h"
 #include "platform/Clipboard.h"
 
-#include <optional>
-#include <string>
+#include <memory>
 
 namespace zeltapj::platform {
 
@@ -18,9 +16,9 @@ class ClipboardSnapshot {
   void restore(Clipboard& clipboard) const;
 
  private:
-  std::optional<automation::BStr> text_;
-  std::optional<std::string> rtf_;
-  std::optional<std::string> picture_;
+  explicit ClipboardSnapshot(std::unique_ptr<const ClipboardContents> contents) : contents_(std::move(contents)) {}
+
+  std::unique_ptr<const ClipboardContents> contents_;
 };
 
 }  // namespace zeltapj::platform

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zeltapj::host {
@@ -271,6 +272,8 @@ TEST_F(CommandBarMenusTest, ABuildPutsBackWhateverTheClipboardHeldInEveryFormat)
     std::optional<BStr> text;
     std::optional<std::string> rtf;
     std::optional<std::string> picture;
+    // Formats other programs put there, by name.
+    std::vector<std::pair<BStr, std::string>> named{};
   };
   const std::vector<Held> cases{
       {"nothing", std::nullopt, std::nullopt, std::nullopt},
@@ -279,6 +282,11 @@ TEST_F(CommandBarMenusTest, ABuildPutsBackWhateverTheClipboardHeldInEveryFormat)
       {"text and RTF", BStr(u"bold"), std::string("{\\rtf1 \\b bold\\b0}"), std::nullopt},
       {"a picture", std::nullopt, std::nullopt, std::string("BM-user-picture")},
       {"all three", BStr(u"t"), std::string("{\\rtf1 t}"), std::string("BM-picture")},
+      {"a file list", std::nullopt, std::nullopt, std::nullopt, {{u"FileNameW", std::string("C\0:\0\\\0a\0\0\0", 12)}}},
+      {"a copy from a browser", BStr(u"Agenda"), std::nullopt, std::nullopt,
+       {{u"HTML Format", "Version:0.9\r\n<b>Agenda</b>"}, {u"text/x-moz-url", "https://example.com"}}},
+      {"shapes copied in PowerPoint", BStr(u"Title"), std::string("{\\rtf1 Title}"), std::string("BM-shapes"),
+       {{u"PowerPoint 12.0 Internal Shapes", std::string("\x01\x00shape\xff", 8)}, {u"Art::GVML ClipFormat", "PK"}}},
   };
   for (const Held& held : cases) {
     SCOPED_TRACE(held.name);
@@ -289,10 +297,13 @@ TEST_F(CommandBarMenusTest, ABuildPutsBackWhateverTheClipboardHeldInEveryFormat)
       if (held.text) fakes.clipboard->setText(*held.text);
       if (held.rtf) fakes.clipboard->setRtf(*held.rtf);
       if (held.picture) fakes.clipboard->setPicture(*held.picture);
+      for (const auto& [format, bytes] : held.named) fakes.clipboard->setData(format, bytes);
       BuildCommandBars(component);
       EXPECT_EQ(fakes.clipboard->text(), held.text);
       EXPECT_EQ(fakes.clipboard->rtf(), held.rtf);
       EXPECT_EQ(fakes.clipboard->picture(), held.picture);
+      for (const auto& [format, bytes] : held.named)
+        EXPECT_EQ(fakes.clipboard->data(format), std::optional<std::string>(bytes)) << automation::toUtf8(format);
     }
   }
 }

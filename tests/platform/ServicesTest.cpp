@@ -11,6 +11,10 @@
 #include "TempFolder.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace zeltapj::platform {
@@ -84,6 +88,27 @@ TEST(Clipboard, FormatsAreIndependentAndClearEmptiesAll) {
   for (auto format : {ClipboardFormat::PlainText, ClipboardFormat::Rtf, ClipboardFormat::Picture}) {
     EXPECT_FALSE(clipboard.has(format));
   }
+}
+
+TEST(Clipboard, ContentsPutBackEveryFormatAndOnlyThose) {
+  InProcessClipboard clipboard;
+  clipboard.setText(u"t");
+  clipboard.setData(u"HTML Format", "<b>t</b>");
+  const std::unique_ptr<const ClipboardContents> held = clipboard.contents();
+  clipboard.setRtf("{\\rtf1 x}");
+  clipboard.setData(u"HTML Format", "<i>x</i>");
+  clipboard.setData(u"FileNameW", "f");
+  for (int time = 0; time < 2; ++time) {
+    clipboard.restore(*held);
+    EXPECT_EQ(clipboard.text(), BStr(u"t"));
+    EXPECT_EQ(clipboard.data(u"HTML Format"), std::string("<b>t</b>"));
+    EXPECT_FALSE(clipboard.has(ClipboardFormat::Rtf));
+    EXPECT_EQ(clipboard.data(u"FileNameW"), std::nullopt);
+  }
+  clipboard.clear();
+  EXPECT_EQ(clipboard.data(u"HTML Format"), std::nullopt);
+  struct Foreign final : ClipboardContents {};
+  EXPECT_THROW(clipboard.restore(Foreign{}), std::invalid_argument);
 }
 
 TEST(Beeper, WritesNothingWhenStderrIsNoTerminal) {

@@ -2,9 +2,11 @@
 // them, GDI font enumeration and the default GUI font, log lines in the ANSI code page, the
 // WinHelp request and topmost windows.
 #include <windows.h>
+#include <shlobj.h>
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -108,6 +110,88 @@ std::pair<long, long> bitmapSize(const std::string& file) {
   return {width, height};
 }
 
+HGLOBAL memoryOf(const std::string& bytes) {
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+  std::memcpy(GlobalLock(memory), bytes.data(), bytes.size());
+  GlobalUnlock(memory);
+  return memory;
+}
+
+// The bytes of an enhanced metafile on the clipboard, empty when there is none.
+std::string enhancedMetafileBits() {
+  std::string bits;
+  if (!OpenClipboard(nullptr)) return bits;
+  if (const auto metafile = static_cast<HENHMETAFILE>(GetClipboardData(CF_ENHMETAFILE)); metafile != nullptr) {
+    bits.resize(GetEnhMetaFileBits(metafile, 0, nullptr));
+    GetEnhMetaFileBits(metafile, static_cast<UINT>(bits.size()), reinterpret_cast<BYTE*>(bits.data()));
+  }
+  CloseClipboard();
+  return bits;
+}
+
+// What a copy in another program leaves: text, HTML, a file list, a drawing and its own
+// format, all put back after the clipboard was borrowed, and again from the same contents.
+void keepsEveryFormat(win32::Win32Clipboard& clipboard, HWND other) {
+  const UINT html = RegisterClipboardFormatW(L"HTML Format");
+  const UINT shapes = RegisterClipboardFormatW(L"PowerPoint 12.0 Internal Shapes");
+  const std::string htmlBytes = "Version:0.9\r\n<b>Agenda</b>";
+  const std::string shapeBytes("\x01\x00shape\xff", 8);
+  DROPFILES drop{};
+  drop.pFiles = sizeof drop;
+  drop.fWide = TRUE;
+  std::string dropBytes(reinterpret_cast<const char*>(&drop), sizeof drop);
+  const wchar_t files[] = L"C:\\a.pptx\0C:\\b.pptx\0";
+  dropBytes.append(reinterpret_cast<const char*>(files), sizeof files);
+  const std::wstring text = L"Agenda";
+  const std::string textBytes(reinterpret_cast<const char*>(text.c_str()), (text.size() + 1) * sizeof(wchar_t));
+
+  const HDC recorder = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
+  Rectangle(recorder, 1, 1, 30, 20);
+  const HENHMETAFILE drawing = CloseEnhMetaFile(recorder);
+
+  OpenClipboard(other);
+  EmptyClipboard();
+  SetClipboardData(CF_UNICODETEXT, memoryOf(textBytes));
+  SetClipboardData(html, memoryOf(htmlBytes));
+  SetClipboardData(CF_HDROP, memoryOf(dropBytes));
+  SetClipboardData(CF_ENHMETAFILE, drawing);
+  SetClipboardData(shapes, memoryOf(shapeBytes));
+  CloseClipboard();
+  const std::string drawingBits = enhancedMetafileBits();
+  checkTrue("the drawing is on the clipboard", !drawingBits.empty());
+
+  const std::unique_ptr<const platform::ClipboardContents> held = clipboard.contents();
+  for (int time = 1; time <= 2; ++time) {
+    // Borrowed as a build borrows it for the button faces.
+    clipboard.setPicture(bitmapFile(16, 16, 4));
+    clipboard.setText(u"");
+    clipboard.restore(*held);
+    const std::string round = " (restore " + std::to_string(time) + ")";
+    checkEqual(("text kept" + round).c_str(), clipboard.text().value_or(u"<none>"), BStr(u"Agenda"));
+    checkEqual(("text still offered as CF_TEXT" + round).c_str(), cutAtNul(rawClipboard(CF_TEXT).value_or("")),
+               std::string("Agenda"));
+    checkEqual(("HTML kept" + round).c_str(), rawClipboard(html).value_or("<none>").substr(0, htmlBytes.size()),
+               htmlBytes);
+    checkEqual(("file list kept" + round).c_str(), rawClipboard(CF_HDROP).value_or("<none>").substr(0, dropBytes.size()),
+               dropBytes);
+    checkEqual(("the program's own format kept" + round).c_str(),
+               rawClipboard(shapes).value_or("<none>").substr(0, shapeBytes.size()), shapeBytes);
+    checkEqual(("the drawing kept" + round).c_str(), enhancedMetafileBits(), drawingBits);
+    checkTrue(("the borrowed picture is gone" + round).c_str(), !clipboard.has(ClipboardFormat::Picture));
+  }
+
+  // A device bitmap with its palette, as older programs copy pictures.
+  const HDC screen = GetDC(nullptr);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 6, 3);
+  ReleaseDC(nullptr, screen);
+  putFromAnotherOwner(other, CF_BITMAP, bitmap);
+  const std::unique_ptr<const platform::ClipboardContents> picture = clipboard.contents();
+  clipboard.clear();
+  clipboard.restore(*picture);
+  checkEqual("a device bitmap kept, its width", bitmapSize(clipboard.picture().value_or("")).first, 6L);
+  checkEqual("a device bitmap kept, its height", bitmapSize(clipboard.picture().value_or("")).second, 3L);
+}
+
 void clipboardFormats() {
   win32::Win32Clipboard clipboard;
   const HWND other = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
@@ -207,6 +291,8 @@ void clipboardFormats() {
     shortLived.setText(u"kept");
   }
   checkEqual("text outlives its clipboard object", clipboard.text().value_or(u"<none>"), BStr(u"kept"));
+
+  keepsEveryFormat(clipboard, other);
   DestroyWindow(other);
 }
 

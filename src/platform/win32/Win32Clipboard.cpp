@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -119,6 +121,138 @@ std::string dibOfBitmap(HBITMAP bitmap) {
   ReleaseDC(nullptr, screen);
   return rows == info.bmHeight ? dib : std::string();
 }
+
+// How Windows keeps a format's data: most in global memory, a few as GDI objects.
+enum class HandleKind { Memory, Bitmap, EnhancedMetafile, MetafilePicture, Palette };
+
+HandleKind kindOf(UINT format) {
+  switch (format) {
+    case CF_BITMAP:
+    case CF_DSPBITMAP: return HandleKind::Bitmap;
+    case CF_ENHMETAFILE:
+    case CF_DSPENHMETAFILE: return HandleKind::EnhancedMetafile;
+    case CF_METAFILEPICT:
+    case CF_DSPMETAFILEPICT: return HandleKind::MetafilePicture;
+    case CF_PALETTE: return HandleKind::Palette;
+    default: return HandleKind::Memory;
+  }
+}
+
+// Owner-display data is drawn by its owner on request, and the private and GDI-object ranges
+// hold handles whose meaning only their owner knows: none of these can be copied.
+bool copyable(UINT format) {
+  if (format == CF_OWNERDISPLAY) return false;
+  if (format >= CF_PRIVATEFIRST && format <= CF_PRIVATELAST) return false;
+  if (format >= CF_GDIOBJFIRST && format <= CF_GDIOBJLAST) return false;
+  return true;
+}
+
+// The formats the system converts among. It lists the formats derived from one right after
+// it, so in each family the first listed is what a program put there.
+enum class Family { None, Text, Bitmap, Metafile };
+
+Family familyOf(UINT format) {
+  switch (format) {
+    case CF_TEXT:
+    case CF_OEMTEXT:
+    case CF_UNICODETEXT: return Family::Text;
+    case CF_BITMAP:
+    case CF_DIB:
+    case CF_DIBV5: return Family::Bitmap;
+    case CF_ENHMETAFILE:
+    case CF_METAFILEPICT: return Family::Metafile;
+    default: return Family::None;
+  }
+}
+
+HANDLE copyOfMemory(HANDLE source) {
+  const SIZE_T size = GlobalSize(source);
+  const void* data = GlobalLock(source);
+  if (data == nullptr) return nullptr;
+  const HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size == 0 ? 1 : size);
+  if (copy != nullptr) {
+    std::memcpy(GlobalLock(copy), data, size);
+    GlobalUnlock(copy);
+  }
+  GlobalUnlock(source);
+  return copy;
+}
+
+HANDLE copyOfMetafilePicture(HANDLE source) {
+  const auto* picture = static_cast<const METAFILEPICT*>(GlobalLock(source));
+  if (picture == nullptr) return nullptr;
+  METAFILEPICT copy = *picture;
+  GlobalUnlock(source);
+  copy.hMF = CopyMetaFileW(copy.hMF, nullptr);
+  if (copy.hMF == nullptr) return nullptr;
+  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sizeof copy);
+  if (memory == nullptr) {
+    DeleteMetaFile(copy.hMF);
+    return nullptr;
+  }
+  std::memcpy(GlobalLock(memory), &copy, sizeof copy);
+  GlobalUnlock(memory);
+  return memory;
+}
+
+HANDLE copyOfPalette(HANDLE source) {
+  const auto palette = static_cast<HPALETTE>(source);
+  const UINT count = GetPaletteEntries(palette, 0, 0, nullptr);
+  if (count == 0) return nullptr;
+  std::vector<char> buffer(sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY));
+  auto* logical = reinterpret_cast<LOGPALETTE*>(buffer.data());
+  logical->palVersion = 0x300;
+  logical->palNumEntries = static_cast<WORD>(count);
+  if (GetPaletteEntries(palette, 0, count, logical->palPalEntry) != count) return nullptr;
+  return CreatePalette(logical);
+}
+
+// A copy of a clipboard handle that the caller owns; null when it cannot be made.
+HANDLE copyOfHandle(HandleKind kind, HANDLE source) {
+  switch (kind) {
+    case HandleKind::Memory: return copyOfMemory(source);
+    case HandleKind::Bitmap: return CopyImage(source, IMAGE_BITMAP, 0, 0, 0);
+    case HandleKind::EnhancedMetafile: return CopyEnhMetaFileW(static_cast<HENHMETAFILE>(source), nullptr);
+    case HandleKind::MetafilePicture: return copyOfMetafilePicture(source);
+    case HandleKind::Palette: return copyOfPalette(source);
+  }
+  return nullptr;
+}
+
+void freeHandle(HandleKind kind, HANDLE handle) {
+  switch (kind) {
+    case HandleKind::Memory: GlobalFree(handle); return;
+    case HandleKind::Bitmap:
+    case HandleKind::Palette: DeleteObject(handle); return;
+    case HandleKind::EnhancedMetafile: DeleteEnhMetaFile(static_cast<HENHMETAFILE>(handle)); return;
+    case HandleKind::MetafilePicture:
+      if (const auto* picture = static_cast<const METAFILEPICT*>(GlobalLock(handle)); picture != nullptr) {
+        DeleteMetaFile(picture->hMF);
+        GlobalUnlock(handle);
+      }
+      GlobalFree(handle);
+      return;
+  }
+}
+
+// The copies a snapshot owns until it goes; what is put back are copies of these.
+class Win32ClipboardContents final : public ClipboardContents {
+ public:
+  struct Item {
+    UINT format;
+    HandleKind kind;
+    HANDLE handle;
+  };
+
+  Win32ClipboardContents() = default;
+  ~Win32ClipboardContents() override {
+    for (const Item& item : items) freeHandle(item.kind, item.handle);
+  }
+  Win32ClipboardContents(const Win32ClipboardContents&) = delete;
+  Win32ClipboardContents& operator=(const Win32ClipboardContents&) = delete;
+
+  std::vector<Item> items;
+};
 
 }  // namespace
 
@@ -244,6 +378,45 @@ std::optional<std::string> Win32Clipboard::picture() const {
   std::string file = bitmapFileOfDib(dib);
   if (file.empty()) return std::nullopt;
   return file;
+}
+
+std::unique_ptr<const ClipboardContents> Win32Clipboard::contents() const {
+  auto contents = std::make_unique<Win32ClipboardContents>();
+  Session session(static_cast<HWND>(ownerWindow()));
+  std::vector<Family> families;
+  bool deviceIndependentBitmap = false;
+  for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format)) {
+    if (!copyable(format)) continue;
+    const Family family = familyOf(format);
+    if (family != Family::None && std::find(families.begin(), families.end(), family) != families.end()) continue;
+    // The system derives a palette from a DIB; one beside a device bitmap was put there.
+    if (format == CF_PALETTE && deviceIndependentBitmap) continue;
+    const HANDLE data = GetClipboardData(format);
+    if (data == nullptr) continue;  // an owner that failed to render its delayed data
+    const HandleKind kind = kindOf(format);
+    const HANDLE copy = copyOfHandle(kind, data);
+    if (copy == nullptr) continue;
+    contents->items.push_back({format, kind, copy});
+    if (family != Family::None) families.push_back(family);
+    if (format == CF_DIB || format == CF_DIBV5) deviceIndependentBitmap = true;
+  }
+  return contents;
+}
+
+void Win32Clipboard::restore(const ClipboardContents& contents) {
+  const auto* own = dynamic_cast<const Win32ClipboardContents*>(&contents);
+  if (own == nullptr) throw std::invalid_argument("clipboard contents taken from another kind of clipboard");
+  Session session(static_cast<HWND>(ownerWindow()));
+  if (!EmptyClipboard()) clipboardFailed(u"The clipboard could not be emptied.");
+  // Every format is tried, so that one the system refuses costs only itself.
+  bool allTaken = true;
+  for (const Win32ClipboardContents::Item& item : own->items) {
+    const HANDLE copy = copyOfHandle(item.kind, item.handle);
+    if (copy != nullptr && SetClipboardData(item.format, copy) != nullptr) continue;
+    if (copy != nullptr) freeHandle(item.kind, copy);
+    allTaken = false;
+  }
+  if (!allTaken) clipboardFailed(u"The clipboard did not take back every format it held.");
 }
 
 }  // namespace zeltapj::platform::win32

@@ -12,6 +12,12 @@ namespace zeltapj::platform::win32 {
 // CF_BITMAP) lingers; other programs' formats go, as with any copy. The clipboard is opened
 // for a hidden window of the creating thread, so that what is set keeps an owner; a clipboard
 // that another program holds open beyond a short wait raises automation::Error 521.
+//
+// contents copies every format on the clipboard, each as the kind of handle Windows keeps it
+// in (memory, a bitmap, a metafile, a palette), leaving out what the system derived from
+// another format, which comes back by itself, and what only its owner can copy (owner-drawn,
+// private and GDI-object formats). restore puts copies of those back, so that the same
+// contents can be restored again.
 class Win32Clipboard final : public Clipboard {
  public:
   Win32Clipboard() = default;
@@ -29,6 +35,9 @@ class Win32Clipboard final : public Clipboard {
   [[nodiscard]] std::optional<automation::BStr> text() const override;
   [[nodiscard]] std::optional<std::string> rtf() const override;
   [[nodiscard]] std::optional<std::string> picture() const override;
+
+  [[nodiscard]] std::unique_ptr<const ClipboardContents> contents() const override;
+  void restore(const ClipboardContents& contents) override;
 
  private:
   class Session;
