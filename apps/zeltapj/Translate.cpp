@@ -2,6 +2,7 @@
 // installed, Open/Get run until the editor window closes, results saved.
 #include "Translate.h"
 
+#include "ConcordanceOutput.h"
 #include "ExpectedSegments.h"
 #include "FuzzyDriver.h"
 #include "InputFiles.h"
@@ -58,6 +59,12 @@ SessionSummary runTranslate(const TranslateCommand& command, const ProgramEnviro
     bar.show(s.segments, expected);
   });
   session.lexaro().setListener(tally.listener());
+  // What the translator looks up in the concordance is printed where it happened, among the segments.
+  session.lexaro().concordanceWindow().setWatcher([&](const peers::lexaro::ConcordanceWindow& window) {
+    bar.finish();
+    env.out << formatConcordance(window) << std::flush;
+    bar.show(tally.summary().segments, expected);
+  });
 
   session.script() = std::move(steps);
   if (command.fuzzy) queueFuzzyDriver(session);
@@ -74,6 +81,7 @@ SessionSummary runTranslate(const TranslateCommand& command, const ProgramEnviro
   }
   bar.finish();
   session.lexaro().setListener({});
+  session.lexaro().concordanceWindow().setWatcher({});
   // The component reports what keeps it from starting (no write permission, a memory missing)
   // in a box and ends the session at once: that is no translation to save.
   if (expected > 0 && tally.summary().segments == 0) {

@@ -46,7 +46,7 @@ void Lexaro::closeMemory() {
   state_->memoryOpen = false;
   state_->fileName.clear();
   state_->result = SearchResult();
-  state_->concordanceHits.clear();
+  state_->concordanceWindow.clear();
   if (application_) application_->setMemory(nullptr);
 }
 

@@ -88,8 +88,10 @@ class Lexaro {
     return state_->concordances;
   }
   [[nodiscard]] const std::vector<ConcordanceHit>& concordanceHits() const {
-    return state_->concordanceHits;
+    return state_->concordanceWindow.hits();
   }
+  // The concordance window, to read what it shows or to follow it.
+  [[nodiscard]] ConcordanceWindow& concordanceWindow() { return state_->concordanceWindow; }
   // The last search with its cursors, empty after Clear or before any search.
   [[nodiscard]] const SearchResult& result() const { return state_->result; }
   [[nodiscard]] const std::vector<Unit>& units() const { return state_->store.units(); }

@@ -32,7 +32,7 @@ void Lexaro::loadMemory(const std::filesystem::path& path) {
                   std::move(read.foldedTranslation));
   // The last search's matches pointed into the units replaced.
   state_->result = SearchResult();
-  state_->concordanceHits.clear();
+  state_->concordanceWindow.clear();
   if (state_->running) openMemory(automation::fromUtf8(path.string()));
 }
 

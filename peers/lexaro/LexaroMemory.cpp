@@ -44,8 +44,8 @@ const automation::DispatchTable<LexaroMemory>& LexaroMemory::dispatchTable() {
                   self.enter(u"Concordance");
                   // Passed by reference and left as it was; the hits are shown, not returned.
                   BStr text = automation::cStr(a.ref(0));
-                  self.state_->concordanceHits = self.state_->store.concordance(text);
-                  self.state_->concordances.push_back(std::move(text));
+                  self.state_->concordances.push_back(text);
+                  self.state_->concordanceWindow.show(text, self.state_->store);
                   return Variant();
                 })
         .getter(u"TranslationUnit", 5, [](Self& self, Arguments&) {

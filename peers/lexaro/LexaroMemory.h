@@ -15,7 +15,7 @@ namespace zeltapj::peers::lexaro {
 // best match current and gives the translation unit and term list the segment's terms and
 // placeables with their cursors at the first. HitCount is the number of matches found.
 // Concordance(text) finds the units whose source or translation holds the text and shows them
-// (the controller's concordanceHits); nothing is returned.
+// in the concordance window (the controller's concordanceWindow); nothing is returned.
 class LexaroMemory : public automation::Dispatchable<LexaroMemory> {
  public:
   LexaroMemory(std::shared_ptr<LexaroState> state, std::uint64_t run, std::uint64_t memory);

@@ -5,6 +5,7 @@
 #include "automation/BStr.h"
 #include "automation/Variant.h"
 #include "common/MemberKnobs.h"
+#include "lexaro/ConcordanceWindow.h"
 #include "lexaro/SearchResult.h"
 #include "lexaro/TranslationStore.h"
 
@@ -45,8 +46,8 @@ struct LexaroState {
   SearchResult result;
   std::vector<automation::BStr> searches;
   std::vector<automation::BStr> concordances;
-  // The hits of the last concordance, as Lexaro shows them in its concordance window.
-  std::vector<ConcordanceHit> concordanceHits;
+  // Shows the last concordance's hits; emptied when the memory closes or its units are replaced.
+  ConcordanceWindow concordanceWindow;
   LexaroListener listener;
 
   // Counts the call of `member`, then raises kDisconnected for an object of an earlier run

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -98,6 +100,24 @@ TEST_F(Translate, ScriptedSessionStoresTheTranslatorsWorkInTheMemoryAndTheDeckIn
             (std::vector<std::string>{"Bourrage papier dans le bac 2"}));
   EXPECT_EQ(translationsOf(file("talk.tmx"), u"Remove the jammed paper."),
             (std::vector<std::string>{"Retirez le papier coincé."}));
+}
+
+TEST_F(Translate, AConcordanceTheTranslatorLooksUpIsPrintedAmongTheSegments) {
+  // On the first segment: its whole target selected, then Alt+Up; the session then goes on.
+  {
+    std::ofstream script(file("concordance.txt"));
+    script << "key A ctrl\nkey Up alt\n"
+           << readAll(std::filesystem::path(ZELTAPJ_SAMPLES_DIR) / "session.txt");
+  }
+  ASSERT_EQ(run({"translate", file("talk.pptx"), "--tm", file("talk.tmx"), "--script", file("concordance.txt")}),
+            kExitSuccess)
+      << err.str();
+  EXPECT_NE(out.str().find("1. [exact] Welcome to the printer guide.\n"
+                           "concordance \"Bienvenue dans le guide de l'imprimante.\": 1 unit\n"
+                           "  [translation] Welcome to the printer guide. = Bienvenue dans le guide de l'imprimante.\n"
+                           "2. [exact] Load the paper.\n"),
+            std::string::npos)
+      << out.str();
 }
 
 TEST_F(Translate, AScriptThatEndsBeforeTheSessionSavesNothing) {

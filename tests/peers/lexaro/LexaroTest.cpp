@@ -212,6 +212,31 @@ TEST_F(LexaroTest, ConcordanceShowsTheUnitsHoldingTheTextInSourceOrTranslation) 
   EXPECT_TRUE(lexaro.concordanceHits().empty());
 }
 
+TEST_F(LexaroTest, TheConcordanceWindowShowsEachHitsTextsAndTellsItsWatcher) {
+  lexaro.addUnit(u"{\\rtf1 Close the \\b tray\\b0 .}", u"{\\rtf1 Fermez le bac.}");
+  lexaro.addUnit(u"Paper jam", u"Bourrage dans le bac");
+  lexaro.addUnit(u"Tray 2 is empty", u"Le bac 2 est vide");
+  std::vector<std::vector<ConcordanceLine>> told;
+  lexaro.concordanceWindow().setWatcher([&](const ConcordanceWindow& window) { told.push_back(window.lines()); });
+
+  Variant selected(u"  TRAY ");
+  call(memory, u"Concordance", {Variant::byRef(selected)});
+  EXPECT_EQ(lexaro.concordanceWindow().text(), u"TRAY");
+  const std::vector<ConcordanceLine> trays{{0, u"Close the tray.", u"Fermez le bac.", true, false},
+                                           {2, u"Tray 2 is empty", u"Le bac 2 est vide", true, false}};
+  EXPECT_EQ(lexaro.concordanceWindow().lines(), trays);
+  Variant bac(u"bac");
+  call(memory, u"Concordance", {Variant::byRef(bac)});
+  ASSERT_EQ(told.size(), 2u) << "told of each concordance";
+  EXPECT_EQ(told[0], trays);
+  EXPECT_EQ(told[1].size(), 3u);
+  EXPECT_TRUE(told[1][1].inTranslation && !told[1][1].inSource);
+
+  lexaro.closeMemory();
+  EXPECT_TRUE(lexaro.concordanceWindow().lines().empty()) << "the memory it showed is gone";
+  EXPECT_EQ(told.size(), 2u);
+}
+
 TEST_F(LexaroTest, CaseFormattingAndRemovedParagraphWordsScore) {
   struct Case {
     const char16_t* stored;
