@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -29,7 +30,11 @@ const fs::path& jobPath() {
     out << "[ExtractText]\r\nFileCount=" << kEntries << "\r\n";
     for (int i = 1; i <= kEntries; ++i) out << "File" << i << "=C:\\Decks\\Quarter " << i % 4 << "\\deck " << i << ".pptx\r\n";
     out << "[RemoveSourceSegments]\r\nFileCount=0\r\n";
+    out.close();
     if (!out) throw std::runtime_error("cannot write the job file");
+    // Written long ago, as a job file is by the time a batch runs: a file written in the last
+    // seconds is read afresh at every key.
+    fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::minutes(1));
     return p;
   }();
   return path;

@@ -10,10 +10,13 @@
 namespace zeltapj::platform {
 
 // What tells one version of a file from another without reading it: its size and the time it
-// was last written, in the platform's finest unit.
+// was last written, in the platform's finest unit. A file written within the last couple of
+// seconds is recent: the file system's clock may not have moved since, so a second write of
+// the same size could leave the stamp as it is, and only its bytes tell.
 struct FileStamp {
   std::uint64_t size = 0;
   std::int64_t written = 0;
+  bool recent = false;
   friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 

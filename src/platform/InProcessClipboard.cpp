@@ -9,7 +9,7 @@ namespace {
 
 class InProcessContents final : public ClipboardContents {
  public:
-  explicit InProcessContents(InProcessClipboard::State state) : state(std::move(state)) {}
+  explicit InProcessContents(InProcessClipboard::State kept) : state(std::move(kept)) {}
   InProcessClipboard::State state;
 };
 

@@ -91,7 +91,8 @@ const IniDocument* IniProfileReader::document(automation::BStrView fileName) con
     kept_.reset();
     return nullptr;
   }
-  if (!kept_ || kept_->path != fileName || kept_->stamp != *stamp) {
+  // A recent file's stamp cannot tell a rewrite from the version kept: it is read again.
+  if (!kept_ || kept_->path != fileName || kept_->stamp != *stamp || stamp->recent) {
     kept_.reset();
     const std::optional<std::string> bytes = files_->readAll(fileName);
     // A file that cannot be read now (locked, no permission) is a missing file for this call
@@ -106,6 +107,7 @@ const IniDocument* IniProfileReader::document(automation::BStrView fileName) con
     }
     kept_ = KeptFile{automation::BStr(fileName), *stamp, std::move(doc)};
   }
+
   return kept_->document ? &*kept_->document : nullptr;
 }
 

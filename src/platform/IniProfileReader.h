@@ -15,7 +15,8 @@ namespace zeltapj::platform {
 // The file is parsed as IniDocument describes, and the parsed file is kept while its path,
 // size and time of last writing stay the same (as Windows keeps a profile it read), so that
 // reading a job's thousands of keys one by one reads the file once; a file written anew
-// between two calls is read again. Its encoding, as Windows' reader accepts it:
+// between two calls is read again. A file written in the last seconds is read afresh at each
+// call, as a write of the same size in the same tick of the file system's clock would not show. Its encoding, as Windows' reader accepts it:
 // - a UTF-16 LE byte order mark (FF FE): UTF-16 LE; an odd last byte reads as U+FFFD;
 // - a UTF-16 BE byte order mark (FE FF): UTF-16 BE, likewise;
 // - a UTF-8 byte order mark (EF BB BF): UTF-8; ill-formed sequences read as U+FFFD;

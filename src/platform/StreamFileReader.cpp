@@ -1,6 +1,7 @@
 // StreamFileReader: a regular file read whole through std::ifstream.
 #include "platform/StreamFileReader.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -47,7 +48,10 @@ std::optional<FileStamp> StreamFileReader::stamp(automation::BStrView path) cons
   if (error) return std::nullopt;
   const std::filesystem::file_time_type written = std::filesystem::last_write_time(*file, error);
   if (error) return std::nullopt;
-  return FileStamp{static_cast<std::uint64_t>(size), static_cast<std::int64_t>(written.time_since_epoch().count())};
+  // Two seconds: the coarsest clock of a common file system (FAT's); a time ahead of now counts too.
+  const bool recent = written > std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2);
+  return FileStamp{static_cast<std::uint64_t>(size), static_cast<std::int64_t>(written.time_since_epoch().count()),
+                   recent};
 }
 
 }  // namespace zeltapj::platform

@@ -252,6 +252,19 @@ TEST(IniProfileReader, KeepsTheParsedFileUntilItIsWrittenAgain) {
   EXPECT_EQ(r.get(u"S", u"A"), u"<default>");
 }
 
+TEST(IniProfileReader, ReadsARecentFileAfreshEachTime) {
+  Reader r;
+  r.files->setRecent(true);
+  r.files->setFile(kFile, "[S]\nA=1\n");
+  EXPECT_EQ(r.get(u"S", u"A"), u"1");
+  EXPECT_EQ(r.get(u"S", u"A"), u"1");
+  EXPECT_EQ(r.files->reads(), 2);
+  r.files->setRecent(false);
+  EXPECT_EQ(r.get(u"S", u"A"), u"1");
+  EXPECT_EQ(r.get(u"S", u"A"), u"1");
+  EXPECT_EQ(r.files->reads(), 3) << "kept once it has settled";
+}
+
 TEST(IniProfileReader, FindsTheFirstOfRepeatedKeysInALongSection) {
   Reader r;
   std::string file = "[S]\n";
@@ -272,12 +285,15 @@ TEST(StreamFileReader, StampsChangeWhenTheFileIsWritten) {
   EXPECT_EQ(files.stamp(path), std::nullopt);
   EXPECT_EQ(files.stamp(fromUtf8(folder.str())), std::nullopt) << "a folder is no file";
   testing::writeAll(folder.path() / "job.ini", "[S]\nA=1\n");
+  EXPECT_TRUE(files.stamp(path)->recent) << "just written";
+  const auto file = folder.path() / "job.ini";
+  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
   const std::optional<FileStamp> first = files.stamp(path);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->size, 8u);
+  EXPECT_FALSE(first->recent);
   EXPECT_EQ(files.stamp(path), first);
-  std::filesystem::last_write_time(folder.path() / "job.ini",
-                                   std::filesystem::last_write_time(folder.path() / "job.ini") + std::chrono::seconds(2));
+  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
   EXPECT_NE(files.stamp(path), first);
 }
 

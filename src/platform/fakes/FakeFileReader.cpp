@@ -13,7 +13,7 @@ std::optional<std::string> FakeFileReader::readAll(automation::BStrView path) co
 std::optional<FileStamp> FakeFileReader::stamp(automation::BStrView path) const {
   const auto found = files_.find(path);
   if (found == files_.end()) return std::nullopt;
-  return FileStamp{found->second.bytes.size(), found->second.written};
+  return FileStamp{found->second.bytes.size(), found->second.written, recent_};
 }
 
 void FakeFileReader::setFile(automation::BStrView path, std::string bytes) {
