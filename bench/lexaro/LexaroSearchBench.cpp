@@ -1,7 +1,8 @@
 // Speed of a Search in memories of 10,000 and 100,000 units of about 90 characters, exact and
 // fuzzy, beside the former design (a full edit distance against every unit) measured in the
-// same run; a concordance over such memories; and the time and heap it takes to build a memory
-// with its index.
+// same run; a search among near-duplicates; a concordance over such memories; the time and
+// heap it takes to build a memory with its index; and indexing one long unit beside a scan of
+// its characters.
 #include "SentenceMaker.h"
 #include "lexaro/PlainText.h"
 #include "lexaro/TranslationStore.h"
@@ -210,6 +211,87 @@ void BM_BuildMemory(benchmark::State& state) {
   state.counters["heap_MB"] = static_cast<double>(heap) / (1024.0 * 1024.0);
   state.counters["heap_B_per_unit"] = static_cast<double>(heap) / static_cast<double>(units);
 }
+
+// ---- One long unit (a whole document pasted into one text run): indexing it beside a plain
+// scan of the same characters, per megabyte of UTF-16 text.
+
+const BStr& longText(std::size_t megabytes10) {
+  static std::map<std::size_t, BStr> texts;
+  BStr& text = texts[megabytes10];
+  if (text.empty()) {
+    SentenceMaker maker;
+    const std::size_t units = megabytes10 * 1024 * 1024 / 10 / sizeof(char16_t);
+    while (text.size() < units) text += maker.sentence() + u" ";
+  }
+  return text;
+}
+
+void setMegabytes(benchmark::State& state, const BStr& text) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(text.size() * sizeof(char16_t)));
+}
+
+// Argument: the text's size in tenths of a megabyte.
+void BM_IndexLongUnit(benchmark::State& state) {
+  const BStr& text = longText(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    TranslationStore store;
+    store.addUnit(text, u"T");
+    benchmark::DoNotOptimize(store);
+  }
+  setMegabytes(state, text);
+}
+
+// The reference: one pass over the characters, counting blanks.
+void BM_ScanLongUnit(benchmark::State& state) {
+  const BStr& text = longText(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(std::count(text.begin(), text.end(), u' '));
+  }
+  setMegabytes(state, text);
+}
+
+// ---- Near-duplicates: 10,000 units made of 200 sentences in letter-case variants, so that
+// every search finds many units of the same text score and only the case pass tells them apart.
+
+struct NearDuplicates {
+  TranslationStore store;
+  std::vector<BStr> queries;
+};
+
+NearDuplicates& nearDuplicates() {
+  static std::unique_ptr<NearDuplicates> sample = [] {
+    auto s = std::make_unique<NearDuplicates>();
+    SentenceMaker maker;
+    std::mt19937 random(4);
+    std::vector<BStr> bases;
+    for (int b = 0; b < 200; ++b) bases.push_back(maker.sentence());
+    auto varied = [&](BStr text) {
+      for (int k = static_cast<int>(random() % 4); k > 0; --k) {
+        char16_t& c = text[random() % text.size()];
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+      }
+      return text;
+    };
+    for (int u = 0; u < 10000; ++u) s->store.addUnit(asRtf(varied(bases[random() % bases.size()])), u"T");
+    for (int q = 0; q < 64; ++q) s->queries.push_back(asRtf(maker.edited(varied(bases[q]))));
+    return s;
+  }();
+  return *sample;
+}
+
+void BM_SearchNearDuplicates(benchmark::State& state) {
+  NearDuplicates& s = nearDuplicates();
+  std::size_t q = 0;
+  for (auto _ : state) {
+    const auto result = s.store.search(s.queries[q++ % s.queries.size()]);
+    benchmark::DoNotOptimize(result);
+  }
+}
+
+BENCHMARK(BM_IndexLongUnit)->Arg(1)->Arg(10)->Arg(70)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanLongUnit)->Arg(1)->Arg(10)->Arg(70)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchNearDuplicates)->Unit(benchmark::kMicrosecond);
 
 // Arguments: units in the memory, then 0 for exact queries and 1 for fuzzy ones.
 BENCHMARK(BM_Search)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMicrosecond);

@@ -5,42 +5,57 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace zeltapj::peers::lexaro {
 
-std::vector<automation::BStr> MemoryIndex::wordsOf(automation::BStrView text) {
-  std::vector<automation::BStr> words;
-  auto addWord = [&](automation::BStrView word) {
-    if (std::find(words.begin(), words.end(), word) == words.end()) words.emplace_back(word);
-  };
+namespace {
+
+// Calls take(word) for each word of a folded text in order, repeats included.
+template <class Take>
+void forEachWord(automation::BStrView text, Take take) {
   std::size_t i = 0;
   while (i < text.size()) {
     if (isSpacedWordCharacter(text[i])) {
       std::size_t end = i + 1;
       while (end < text.size() && isSpacedWordCharacter(text[end])) ++end;
-      addWord(text.substr(i, end - i));
+      take(text.substr(i, end - i));
       i = end;
     } else if (isSpacelessScript(text[i])) {
       // A surrogate pair is one character.
       const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() &&
                         text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-      addWord(text.substr(i, pair ? 2 : 1));
+      take(text.substr(i, pair ? 2 : 1));
       i += pair ? 2 : 1;
     } else {
       ++i;
     }
   }
+}
+
+}  // namespace
+
+std::vector<automation::BStr> MemoryIndex::wordsOf(automation::BStrView text) {
+  // A set of the words seen keeps this linear in the text: a unit of a whole document holds
+  // hundreds of thousands of words.
+  std::vector<automation::BStr> words;
+  std::unordered_set<automation::BStrView> seen;
+  forEachWord(text, [&](automation::BStrView word) {
+    if (seen.insert(word).second) words.emplace_back(word);
+  });
   return words;
 }
 
 void MemoryIndex::add(automation::BStrView foldedText) {
   const auto unit = static_cast<std::uint32_t>(unitCount_++);
-  for (automation::BStr& word : wordsOf(foldedText)) {
+  forEachWord(foldedText, [&](automation::BStrView word) {
     const auto [it, added] =
-        vocabulary_.try_emplace(std::move(word), static_cast<std::uint32_t>(postings_.size()));
+        vocabulary_.try_emplace(automation::BStr(word), static_cast<std::uint32_t>(postings_.size()));
     if (added) postings_.emplace_back();
-    postings_[it->second].push_back(unit);
-  }
+    // Postings grow unit by unit, so a word met again in this unit already ends with it.
+    std::vector<std::uint32_t>& holders = postings_[it->second];
+    if (holders.empty() || holders.back() != unit) holders.push_back(unit);
+  });
   weights_.push_back(0.0F);
 }
 
