@@ -1,7 +1,9 @@
-// Placeables: tag and number recognition over plain text, and the placeable's RTF.
+// Placeables: recognising tags, addresses, dates, times, codes and numbers in plain text, and
+// the placeable's RTF.
 #include "lexaro/Placeables.h"
 
 #include "lexaro/MachineCodePages.h"
+#include "lexaro/TextClasses.h"
 #include "richtext/Document.h"
 #include "richtext/rtf/Rtf.h"
 
@@ -10,37 +12,189 @@
 namespace zeltapj::peers::lexaro {
 namespace {
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+using automation::BStrView;
 
-constexpr automation::BStrView kDocumentStart = u"{\\rtf1\\ansi";
-constexpr automation::BStrView kStyleSheet = u"{\\stylesheet{\\s0 Normal;}}";
+constexpr BStrView kDocumentStart = u"{\\rtf1\\ansi";
+constexpr BStrView kStyleSheet = u"{\\stylesheet{\\s0 Normal;}}";
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isAsciiAlnum(char16_t c) { return isDigit(c) || isAsciiLetter(c); }
+bool isMinus(char16_t c) { return c == u'-' || c == u'\u2212'; }
+bool isOneOf(char16_t c, BStrView set) { return set.find(c) != BStrView::npos; }
+
+std::size_t digitsFrom(BStrView text, std::size_t i) {
+  std::size_t end = i;
+  while (end < text.size() && isDigit(text[end])) ++end;
+  return end - i;
+}
+
+// Each reader returns the end of what it recognises at i, or i when it recognises nothing.
+
+// An address such as http://example.com/a?b=1 or www.example.com: up to the next blank, quote
+// or angle bracket, without the punctuation that ends the sentence around it.
+std::size_t urlAt(BStrView text, std::size_t i) {
+  static constexpr BStrView kStarts[] = {u"https://", u"http://", u"ftp://", u"www."};
+  bool starts = false;
+  for (const BStrView start : kStarts) {
+    if (text.size() - i <= start.size()) continue;
+    bool same = true;
+    for (std::size_t k = 0; k < start.size() && same; ++k) same = foldedCase(text[i + k]) == start[k];
+    starts = starts || same;
+  }
+  if (!starts) return i;
+  std::size_t end = i;
+  while (end < text.size() && text[end] > u' ' && text[end] != u'\u00a0' &&
+         !isOneOf(text[end], u"<>\""))
+    ++end;
+  while (end > i && isOneOf(text[end - 1], u".,;:!?)]}'")) --end;
+  return end;
+}
+
+// Where the characters an address's name is written in end.
+std::size_t localPartEnd(BStrView text, std::size_t i) {
+  std::size_t at = i;
+  while (at < text.size() && (isAsciiAlnum(text[at]) || isOneOf(text[at], u"._%+-"))) ++at;
+  return at;
+}
+
+// name@host.domain, in the characters addresses are written in.
+std::size_t emailAt(BStrView text, std::size_t i) {
+  const std::size_t at = localPartEnd(text, i);
+  if (at == i || at >= text.size() || text[at] != u'@') return i;
+  std::size_t end = at + 1;
+  std::size_t lastDot = BStrView::npos;
+  while (end < text.size()) {
+    const char16_t c = text[end];
+    const bool dotInside = c == u'.' && end > at + 1 && text[end - 1] != u'.' &&
+                           end + 1 < text.size() && isAsciiAlnum(text[end + 1]);
+    if (!isAsciiAlnum(c) && c != u'-' && !dotInside) break;
+    if (c == u'.') lastDot = end;
+    ++end;
+  }
+  // The domain ends in a name of two letters at least after its last dot.
+  if (lastDot == BStrView::npos || end - lastDot < 3) return i;
+  return end;
+}
+
+// Three groups of digits joined by one of "/", "." or "-": day and month in either order, then
+// the year (1-2, 1-2, 2 or 4 digits), or the year first (4, 1-2, 1-2). So "1.250.500" stays a
+// number.
+std::size_t dateAt(BStrView text, std::size_t i) {
+  std::size_t lengths[3] = {};
+  std::size_t at = i;
+  char16_t separator = 0;
+  for (std::size_t g = 0; g < 3; ++g) {
+    if (g > 0) {
+      if (at >= text.size()) return i;
+      if (g == 1) separator = text[at];
+      if (!isOneOf(separator, u"/.-") || text[at] != separator) return i;
+      ++at;
+    }
+    lengths[g] = digitsFrom(text, at);
+    if (lengths[g] == 0) return i;
+    at += lengths[g];
+  }
+  const bool dayFirst = lengths[0] <= 2 && lengths[1] <= 2 && (lengths[2] == 2 || lengths[2] == 4);
+  const bool yearFirst = lengths[0] == 4 && lengths[1] <= 2 && lengths[2] <= 2;
+  return dayFirst || yearFirst ? at : i;
+}
+
+// hh:mm or hh:mm:ss.
+std::size_t timeAt(BStrView text, std::size_t i) {
+  const std::size_t hours = digitsFrom(text, i);
+  if (hours == 0 || hours > 2) return i;
+  std::size_t at = i + hours;
+  std::size_t parts = 0;
+  while (parts < 2 && at < text.size() && text[at] == u':' && digitsFrom(text, at + 1) == 2) {
+    at += 3;
+    ++parts;
+  }
+  return parts > 0 ? at : i;
+}
+
+// A number with its sign: a digit run with "." or "," inside it where a digit follows.
+std::size_t numberAt(BStrView text, std::size_t i) {
+  std::size_t end = isMinus(text[i]) ? i + 1 : i;
+  if (end >= text.size() || !isDigit(text[end])) return i;
+  while (end < text.size() &&
+         (isDigit(text[end]) || (isOneOf(text[end], u".,") && end + 1 < text.size() &&
+                                 isDigit(text[end + 1]))))
+    ++end;
+  return end;
+}
+
+bool isCodeCharacter(char16_t c) { return isSpacedWordCharacter(c) && c != u'_'; }
+
+// Where a word whose parts are joined by "-" or "_" ends.
+std::size_t codeRunEnd(BStrView text, std::size_t i) {
+  std::size_t end = i;
+  while (end < text.size() &&
+         (isCodeCharacter(text[end]) || (isOneOf(text[end], u"-_") && end > i &&
+                                         end + 1 < text.size() && isCodeCharacter(text[end + 1]))))
+    ++end;
+  return end;
+}
+
+// A code of letters and digits (A4, MP3, 4K, COVID-19): such a word holding both.
+std::size_t codeAt(BStrView text, std::size_t i) {
+  const std::size_t end = codeRunEnd(text, i);
+  bool letter = false;
+  bool digit = false;
+  for (std::size_t k = i; k < end; ++k) {
+    if (!isCodeCharacter(text[k])) continue;
+    letter = letter || !isDigit(text[k]);
+    digit = digit || isDigit(text[k]);
+  }
+  return letter && digit ? end : i;
+}
 
 }  // namespace
 
 std::vector<Placeable> findPlaceables(automation::BStrView text) {
   std::vector<Placeable> found;
   std::size_t i = 0;
+  auto take = [&](std::size_t end) {
+    found.push_back(Placeable{automation::BStr(text.substr(i, end - i)), i});
+    i = end;
+  };
+  // A placeable neither begins nor ends inside a word.
+  auto endsWord = [&](std::size_t end) {
+    return end == text.size() || !isSpacedWordCharacter(text[end]);
+  };
+  // A run that gave no address or no code gives none from a later start inside it either:
+  // remembering where it ends keeps the scan linear in the text.
+  std::size_t noAddressBefore = 0;
+  std::size_t noCodeBefore = 0;
   while (i < text.size()) {
     if (text[i] == u'<') {
       const std::size_t close = text.find_first_of(u"<>", i + 1);
-      if (close != automation::BStrView::npos && text[close] == u'>') {
-        found.push_back(Placeable{automation::BStr(text.substr(i, close - i + 1)), i});
-        i = close + 1;
+      if (close != BStrView::npos && text[close] == u'>') {
+        take(close + 1);
         continue;
       }
     }
-    if (isDigit(text[i])) {
-      std::size_t end = i;
-      while (end < text.size() &&
-             (isDigit(text[end]) || ((text[end] == u'.' || text[end] == u',') &&
-                                     end + 1 < text.size() && isDigit(text[end + 1])))) {
-        ++end;
-      }
-      found.push_back(Placeable{automation::BStr(text.substr(i, end - i)), i});
-      i = end;
+    if (i > 0 && isSpacedWordCharacter(text[i - 1])) {
+      ++i;
       continue;
     }
-    ++i;
+    std::size_t end = urlAt(text, i);
+    if (end == i && i >= noAddressBefore) {
+      end = emailAt(text, i);
+      if (end == i) noAddressBefore = localPartEnd(text, i);
+    }
+    if (end == i && isDigit(text[i])) {
+      end = dateAt(text, i);
+      if (end == i || !endsWord(end)) end = timeAt(text, i);
+      if (end != i && !endsWord(end)) end = i;
+    }
+    if (end == i && i >= noCodeBefore) {
+      end = codeAt(text, i);
+      if (end == i) noCodeBefore = codeRunEnd(text, i);
+    }
+    if (end == i) end = numberAt(text, i);
+    if (end > i) take(end);
+    else ++i;
   }
   return found;
 }

@@ -16,9 +16,18 @@ struct Placeable {
   friend bool operator==(const Placeable&, const Placeable&) = default;
 };
 
-// In reading order: tags ("<" up to the next ">", no "<" between) and numbers (a digit run,
-// with "." or "," inside it when a digit follows, so "1,250.5" is one placeable). A "<" that
-// is never closed is ordinary text.
+// In reading order, each taken whole:
+//  - tags: "<" up to the next ">", no "<" between; a "<" that is never closed is ordinary text;
+//  - addresses: URLs from "http://", "https://", "ftp://" or "www." up to a blank, quote or
+//    angle bracket, without the sentence's punctuation after them; e-mail addresses;
+//  - dates: three digit groups joined by "/", "." or "-" (12.03.2024, 3/12/24, 2024-03-12);
+//  - times: hh:mm and hh:mm:ss;
+//  - codes: a word of letters and digits holding both, its parts joined by "-" or "_" (A4,
+//    MP3, COVID-19);
+//  - numbers: a digit run with "." or "," inside it where a digit follows ("1,250.5"), with
+//    a minus sign before it ("-5").
+// Apart from tags, a placeable begins only where a word does not go on (the "4" of "A4" is no
+// placeable of its own); dates and times end there too.
 [[nodiscard]] std::vector<Placeable> findPlaceables(automation::BStrView plainText);
 
 // A placeable as an RTF document in the look of the source run it comes from (its first

@@ -151,6 +151,47 @@ TEST(LexaroPlaceables, TagsAndNumbersInReadingOrder) {
   EXPECT_TRUE(findPlaceables(u"no placeables here").empty());
 }
 
+TEST(LexaroPlaceables, SignsCodesDatesTimesAndAddressesAreTakenWhole) {
+  struct Case {
+    const char16_t* text;
+    std::vector<BStr> placeables;
+  } cases[] = {
+      {u"from -5 to \u22123 and 3-5", {u"-5", u"\u22123", u"3", u"5"}},
+      {u"x-5 costs 1,250.50.", {u"x-5", u"1,250.50"}},
+      {u"A4 paper, MP3 files, 4K screens, COVID-19", {u"A4", u"MP3", u"4K", u"COVID-19"}},
+      {u"model X-2000b or caf\u00e92", {u"X-2000b", u"caf\u00e92"}},
+      {u"on 12.03.2024, 3/12/24 or 2024-03-12.", {u"12.03.2024", u"3/12/24", u"2024-03-12"}},
+      {u"1.250.500 and 1/2", {u"1.250.500", u"1", u"2"}},
+      {u"at 10:30 or 9:05:59; ratio 1:2", {u"10:30", u"9:05:59", u"1", u"2"}},
+      {u"see https://example.com/a?b=1&c=2. or www.example.org/x)", {u"https://example.com/a?b=1&c=2", u"www.example.org/x"}},
+      {u"(HTTP://Example.com/Path), ftp://files.example.net/f.zip!", {u"HTTP://Example.com/Path", u"ftp://files.example.net/f.zip"}},
+      {u"mail john.doe+tm@mail.example.co.uk. or <a@b.c>", {u"john.doe+tm@mail.example.co.uk", u"<a@b.c>"}},
+      {u"no@address, a@b.c and x@y..com", {}},
+      {u"Version 2 of e-mail", {u"2"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<BStr> texts;
+    for (const Placeable& p : findPlaceables(c.text)) {
+      EXPECT_EQ(BStr(c.text).substr(p.at, p.text.size()), p.text) << automation::toUtf8(c.text);
+      texts.push_back(p.text);
+    }
+    EXPECT_EQ(texts, c.placeables) << automation::toUtf8(c.text);
+  }
+}
+
+TEST(LexaroPlaceables, TextsThatCouldRescanStayLinear) {
+  // Runs of name characters and joined word parts without an address or a code, each part a
+  // new start: scanned once, not once per start.
+  BStr dots;
+  BStr dashes;
+  for (int k = 0; k < 200000; ++k) {
+    dots += u"a.";
+    dashes += u"b-";
+  }
+  EXPECT_TRUE(findPlaceables(dots).empty());
+  EXPECT_TRUE(findPlaceables(dashes).empty());
+}
+
 TEST(LexaroPlaceables, FromPlainTextTheRtfHasAStyleSheetAndNoHeaderTables) {
   const BStr rtf = placeableRtf(u"{x}\u00e9", nullptr);
   EXPECT_EQ(rtf, u"{\\rtf1\\ansi{\\stylesheet{\\s0 Normal;}}\\pard\\plain \\{x\\}\\u233?}");
