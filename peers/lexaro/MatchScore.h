@@ -15,9 +15,11 @@ namespace zeltapj::peers::lexaro {
 //  - the text score is 100 when d is 0, otherwise floor(100 * (n - d) / n) capped at 99;
 //  - a difference of case costs two points when it adds one edit to the distance taken with
 //    case, three points when it adds more: "Open" against "open" scores 98, not 75.
-// The store takes one point more for a difference of formatting (see TranslationStore). So the
-// score is 100 only for identical texts. Deterministic and symmetric; 0 when one text is empty
-// and the other is not.
+// Where the texts are alike but for case, the store takes one point more for a difference of
+// formatting and one for a difference of layout, the blanks between the words (a line break,
+// paragraph mark, tab or doubled space where the other has a space; see TranslationStore). So
+// the score is 100 only for identical texts laid out alike. Deterministic and symmetric; 0 when
+// one text is empty and the other is not.
 [[nodiscard]] std::int32_t matchScore(automation::BStrView searched, automation::BStrView stored);
 
 // The text score of a distance d between texts whose longer one has n units.

@@ -17,6 +17,12 @@ bool isBlank(char16_t c) {
 
 bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 
+// What a shown character lays out, for the layout of a segment: the reader's paragraph mark
+// and a plain text's line end are both paragraph ends.
+constexpr char16_t kParagraphBlank = u'\n';
+constexpr char16_t kLineBreakBlank = u'\v';
+constexpr char16_t kRunEnd = u'\0';
+
 // Puts "\par " back where a removed paragraph word left its line break. A line break after an
 // odd number of backslashes is RTF's own paragraph symbol and stays.
 BStr withParagraphWordsRestored(BStrView rtf) {
@@ -38,15 +44,17 @@ BStr withParagraphWordsRestored(BStrView rtf) {
   return out;
 }
 
-// The shown characters with their looks; breaks and tabs as blanks.
+// The shown characters with their looks; a paragraph mark as "\n", a line break as "\v".
 void readShown(BStrView rtf, BStr& text, std::vector<Look>* looks) {
   const richtext::Document document =
       richtext::rtf::read(withParagraphWordsRestored(rtf), machineCodePages());
+  const BStr paragraph(1, kParagraphBlank);
+  const BStr lineBreak(1, kLineBreakBlank);
   for (std::size_t i = 0; i + 1 < document.count(); ++i) {
     const richtext::CharItem& item = document.item(i);
-    const bool blank = item.text == richtext::kParagraphText ||
-                       item.text == richtext::kLineBreakText || item.text == u"\t";
-    const BStr& shown = blank ? BStr(u" ") : item.text;
+    const BStr& shown = item.text == richtext::kParagraphText   ? paragraph
+                        : item.text == richtext::kLineBreakText ? lineBreak
+                                                                : item.text;
     text += shown;
     if (looks != nullptr)
       looks->insert(looks->end(), shown.size(),
@@ -54,8 +62,10 @@ void readShown(BStrView rtf, BStr& text, std::vector<Look>* looks) {
   }
 }
 
-// normalisedText, carrying the looks of the characters it keeps along.
-BStr normalised(BStrView text, const std::vector<Look>* looksIn, std::vector<Look>* looksOut) {
+// normalisedText, carrying the looks of the characters it keeps along, and telling the blank
+// runs inside it to `layout` when given.
+BStr normalised(BStrView text, const std::vector<Look>* looksIn, std::vector<Look>* looksOut,
+                BStr* layout = nullptr) {
   BStr out;
   out.reserve(text.size());
   std::size_t pendingBlank = BStrView::npos;  // where the blank run began
@@ -68,6 +78,13 @@ BStr normalised(BStrView text, const std::vector<Look>* looksIn, std::vector<Loo
     if (pendingBlank != BStrView::npos) {
       out.push_back(u' ');
       if (looksOut != nullptr) looksOut->push_back((*looksIn)[pendingBlank]);
+      if (layout != nullptr) {
+        for (std::size_t k = pendingBlank; k < i; ++k) {
+          if (text[k] == u'\r' && k + 1 < i && text[k + 1] == u'\n') continue;  // one line end
+          layout->push_back(isLineBreak(text[k]) ? kParagraphBlank : text[k]);
+        }
+        layout->push_back(kRunEnd);
+      }
       pendingBlank = BStrView::npos;
     }
     out.push_back(c);
@@ -86,6 +103,8 @@ BStr plainTextOf(BStrView rtf) {
   if (!richtext::rtf::isRtf(rtf)) return BStr(rtf);
   BStr text;
   readShown(rtf, text, nullptr);
+  for (char16_t& c : text)
+    if (c == kParagraphBlank || c == kLineBreakBlank || c == u'\t') c = u' ';
   return text;
 }
 
@@ -106,9 +125,9 @@ SegmentText readSegment(BStrView rtfOrText) {
     BStr shown;
     std::vector<Look> looks;
     readShown(rtfOrText, shown, &looks);
-    segment.text = normalised(shown, &looks, &segment.looks);
+    segment.text = normalised(shown, &looks, &segment.looks, &segment.layout);
   } else {
-    segment.text = normalisedText(rtfOrText);
+    segment.text = normalised(rtfOrText, nullptr, nullptr, &segment.layout);
   }
   segment.folded = foldedCase(segment.text);
   return segment;

@@ -18,7 +18,8 @@ using automation::BStr;
 using automation::BStrView;
 
 constexpr std::int32_t kFormattingPenalty = 1;
-constexpr std::int32_t kMaximumPenalty = kMaximumCasePenalty + kFormattingPenalty;
+constexpr std::int32_t kLayoutPenalty = 1;
+constexpr std::int32_t kMaximumPenalty = kMaximumCasePenalty + kFormattingPenalty + kLayoutPenalty;
 
 bool sameFormatting(const SegmentText& a, const SegmentText& b) {
   if (a.looks.empty() || b.looks.empty()) return true;  // plain text carries no formatting
@@ -134,9 +135,15 @@ SearchResult TranslationStore::search(BStrView segmentRtf) const {
     keep(unit, d, scoreOfDistance(d, n));
   }
 
-  // Then the penalties for case and formatting, which can only lower a score.
-  std::vector<Match> matches;
+  // Then the penalties for case, layout and formatting, which can only lower a score. Taken
+  // best text score first, a unit whose text score is below the last of kMaximumHits matches
+  // already made (or equal to it and stored later) cannot take a place, nor can any after it:
+  // its penalties are not worth computing.
+  std::sort(found.begin(), found.end(),
+            [](const Found& a, const Found& b) { return better(a.match, b.match); });
+  std::vector<Match> matches;  // the best so far, best first, at most kMaximumHits
   for (auto [match, d] : found) {
+    if (matches.size() == kMaximumHits && !better(match, matches.back())) break;
     const BStrView stored = sourceTexts_[match.unit];
     std::int32_t penalty = 0;
     if (stored != segment.text) {
@@ -144,14 +151,17 @@ SearchResult TranslationStore::search(BStrView segmentRtf) const {
           boundedDistance(segment.text, stored, d + kMaximumCasePenalty, rows_);
       penalty += casePenalty(withCase - d);
     }
-    if (match.score == 100 && !segment.looks.empty() &&
-        !sameFormatting(segment, readSegment(units_[match.unit].sourceRtf)))
-      penalty += kFormattingPenalty;
+    if (match.score == 100) {
+      const SegmentText storedSegment = readSegment(units_[match.unit].sourceRtf);
+      if (storedSegment.layout != segment.layout) penalty += kLayoutPenalty;
+      if (!segment.looks.empty() && !sameFormatting(segment, storedSegment))
+        penalty += kFormattingPenalty;
+    }
     match.score = std::max(0, match.score - penalty);
-    if (match.score >= minimumScore_) matches.push_back(match);
+    if (match.score < minimumScore_) continue;
+    matches.insert(std::upper_bound(matches.begin(), matches.end(), match, better), match);
+    if (matches.size() > kMaximumHits) matches.pop_back();
   }
-  std::sort(matches.begin(), matches.end(), better);
-  if (matches.size() > kMaximumHits) matches.resize(kMaximumHits);
 
   std::vector<BStr> placeables;
   for (const Placeable& placeable : findPlaceables(segment.text))

@@ -65,9 +65,12 @@ class TranslationStore {
   void setMinimumScore(std::int32_t score) { minimumScore_ = score; }
   [[nodiscard]] std::int32_t minimumScore() const { return minimumScore_; }
 
-  // The best units scoring at least the minimum against the segment's text (matchScore, and
-  // one point less when the texts are alike but both are RTF and their formatting differs),
-  // best first, at most kMaximumHits; units of equal score keep the order they were stored in.
+  // The best units scoring at least the minimum against the segment's text (matchScore; when
+  // the texts are alike but for case, one point less when both are RTF and their formatting
+  // differs, and one point less when their layout differs: a blank run inside the text that is
+  // not the same, as a line break, paragraph mark, tab or doubled space where the other has a
+  // space), best first, at most kMaximumHits; units of equal score keep the order they were
+  // stored in.
   // Units of the same text (ignoring case) are always found; others when the word index
   // offers them among its kCandidates. Scoring is bounded: a unit whose length alone, or whose
   // distance so far, keeps it below the minimum or below the hits already found is given up.
