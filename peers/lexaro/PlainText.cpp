@@ -17,10 +17,10 @@ bool isBlank(char16_t c) {
 
 bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 
-// What a shown character lays out, for the layout of a segment: the reader's paragraph mark
-// and a plain text's line end are both paragraph ends.
-constexpr char16_t kParagraphBlank = u'\n';
-constexpr char16_t kLineBreakBlank = u'\v';
+// What a shown character lays out, for the layout of a segment: a paragraph mark, a line
+// break and a plain text's line end all end a line, and a memory file's plain text cannot tell
+// them apart.
+constexpr char16_t kLineEnd = u'\n';
 constexpr char16_t kRunEnd = u'\0';
 
 // Puts "\par " back where a removed paragraph word left its line break. A line break after an
@@ -44,17 +44,15 @@ BStr withParagraphWordsRestored(BStrView rtf) {
   return out;
 }
 
-// The shown characters with their looks; a paragraph mark as "\n", a line break as "\v".
+// The shown characters with their looks; paragraph marks and line breaks as "\n".
 void readShown(BStrView rtf, BStr& text, std::vector<Look>* looks) {
   const richtext::Document document =
       richtext::rtf::read(withParagraphWordsRestored(rtf), machineCodePages());
-  const BStr paragraph(1, kParagraphBlank);
-  const BStr lineBreak(1, kLineBreakBlank);
+  const BStr lineEnd(1, kLineEnd);
   for (std::size_t i = 0; i + 1 < document.count(); ++i) {
     const richtext::CharItem& item = document.item(i);
-    const BStr& shown = item.text == richtext::kParagraphText   ? paragraph
-                        : item.text == richtext::kLineBreakText ? lineBreak
-                                                                : item.text;
+    const bool ends = item.text == richtext::kParagraphText || item.text == richtext::kLineBreakText;
+    const BStr& shown = ends ? lineEnd : item.text;
     text += shown;
     if (looks != nullptr)
       looks->insert(looks->end(), shown.size(),
@@ -81,7 +79,7 @@ BStr normalised(BStrView text, const std::vector<Look>* looksIn, std::vector<Loo
       if (layout != nullptr) {
         for (std::size_t k = pendingBlank; k < i; ++k) {
           if (text[k] == u'\r' && k + 1 < i && text[k + 1] == u'\n') continue;  // one line end
-          layout->push_back(isLineBreak(text[k]) ? kParagraphBlank : text[k]);
+          layout->push_back(isLineBreak(text[k]) || text[k] == u'\v' ? kLineEnd : text[k]);
         }
         layout->push_back(kRunEnd);
       }
@@ -104,7 +102,7 @@ BStr plainTextOf(BStrView rtf) {
   BStr text;
   readShown(rtf, text, nullptr);
   for (char16_t& c : text)
-    if (c == kParagraphBlank || c == kLineBreakBlank || c == u'\t') c = u' ';
+    if (c == kLineEnd || c == u'\t') c = u' ';
   return text;
 }
 

@@ -36,8 +36,8 @@ struct SegmentText {
   automation::BStr text;    // normalisedText(plainTextOf(segment))
   automation::BStr folded;  // text with letter case folded (foldedCase)
   // How the words of text were spaced: each blank run inside it as it stood, one character per
-  // blank ("\n" a paragraph mark or a line end of plain text, "\v" a line break, "\t", " ",
-  // no-break space), runs ended by U+0000. Blanks at either end lay nothing out and are left
+  // blank ("\n" for a paragraph mark, a line break or a plain text's line end, which a memory
+  // file's plain text cannot tell apart; "\t", " ", no-break space), runs ended by U+0000. Blanks at either end lay nothing out and are left
   // out, so a segment sent with or without its final paragraph mark reads alike.
   automation::BStr layout;
   // One per UTF-16 unit of text when the segment is RTF; empty for plain text, which carries

@@ -190,10 +190,22 @@ TEST_F(Translate, ALibreOfficeDeckComesBackWithEverySegmentTranslatedAndTheRestO
     if (const std::size_t at = line.find(". [new] "); at != std::string::npos) segments.push_back(line.substr(at + 8));
   }
   ASSERT_FALSE(segments.empty()) << out.str();
+  // The list shows a line break inside a segment as a blank; the memory matches only a unit
+  // laid out alike, so its units break where the deck does, as the text extraction shows it.
+  ASSERT_EQ(run({"extract", file("lo.pptx")}), kExitSuccess) << err.str();
+  const std::string extracted = readAll(file("lo_Text.txt"));
+  auto laidOut = [&](std::string text) {
+    for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+      std::string broken = text;
+      broken.replace(at, 1, "<br>");
+      if (extracted.find("Source: " + broken + "\r\n") != std::string::npos) text.replace(at, 1, "\n");
+    }
+    return text;
+  };
 
   std::string units;
   for (const std::string& s : segments) {
-    units += "<tu><tuv xml:lang=\"en-US\"><seg>" + xmlEscaped(s) + "</seg></tuv><tuv xml:lang=\"fr-FR\"><seg>FR " +
+    units += "<tu><tuv xml:lang=\"en-US\"><seg>" + xmlEscaped(laidOut(s)) + "</seg></tuv><tuv xml:lang=\"fr-FR\"><seg>FR " +
              xmlEscaped(s) + "</seg></tuv></tu>";
   }
   write(file("memory.tmx"), header + units + "</body></tmx>\n");

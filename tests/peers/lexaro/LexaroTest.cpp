@@ -260,7 +260,7 @@ TEST_F(LexaroTest, CaseFormattingAndRemovedParagraphWordsScore) {
       {u"{\\rtf1 Open the \\b files\\b0}", u"{\\rtf1 Open the file}", 92},
       // Layout alone costs a point: a line break, a paragraph mark, a tab, a doubled space where
       // a space stood. Blanks at either end lay nothing out, and a plain text's line end is a
-      // paragraph mark.
+      // paragraph mark or a line break.
       {u"{\\rtf1 Open the\\line file}", u"{\\rtf1 Open the file}", 99},
       {u"{\\rtf1 Open\\par the file}", u"{\\rtf1 Open the file}", 99},
       {u"Open the\tfile", u"{\\rtf1 Open the file}", 99},
@@ -268,6 +268,7 @@ TEST_F(LexaroTest, CaseFormattingAndRemovedParagraphWordsScore) {
       {u"Open the\u00a0file", u"Open the file", 99},
       {u"Open\r\nthe file", u"Open\nthe file", 100},
       {u"Open\r\nthe file", u"{\\rtf1 Open\\par the file}", 100},
+      {u"Open\nthe file", u"{\\rtf1 Open\\line the file}", 100},
       {u"  Open the file\t", u"{\\rtf1 Open the file\\par\\par}", 100},
       // With formatting or case besides.
       {u"{\\rtf1 Open the\\tab \\b file\\b0}", u"{\\rtf1 Open the file}", 98},
