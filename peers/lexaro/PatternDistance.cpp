@@ -34,35 +34,56 @@ std::size_t PatternDistance::distance(automation::BStrView text, std::size_t lim
   const std::size_t n = text.size();
   if ((m > n ? m - n : n - m) > limit) return over;
   if (m == 0) return n;
-  plus_.assign(blocks_, ~std::uint64_t{0});
-  minus_.assign(blocks_, 0);
-  const std::uint64_t lastHigh = std::uint64_t{1} << ((m - 1) % kBits);
+  const std::uint16_t* slots = slotOf_.data();
+  const std::uint64_t* peq = peq_.data();
+  const unsigned lastBit = static_cast<unsigned>((m - 1) % kBits);
   std::size_t score = m;
-  for (std::size_t j = 0; j < n; ++j) {
-    const std::uint64_t* eqs = &peq_[slotOf_[text[j]] * blocks_];
-    int carry = 1;  // the step along the table's top row: +1 a column
-    for (std::size_t b = 0; b < blocks_; ++b) {
-      const std::uint64_t pv = plus_[b];
-      const std::uint64_t mv = minus_[b];
-      std::uint64_t eq = eqs[b];
+  if (blocks_ == 1) {
+    // The common case of a pattern of 64 units at most, in registers and without branches.
+    std::uint64_t pv = ~std::uint64_t{0};
+    std::uint64_t mv = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+      const std::uint64_t eq = peq[slots[text[j]]];
       const std::uint64_t xv = eq | mv;
-      if (carry < 0) eq |= 1;
       const std::uint64_t xh = (((eq & pv) + pv) ^ pv) | eq;
       std::uint64_t ph = mv | ~(xh | pv);
       std::uint64_t mh = pv & xh;
-      const std::uint64_t high = b + 1 == blocks_ ? lastHigh : std::uint64_t{1} << (kBits - 1);
-      const int out = (ph & high) != 0 ? 1 : ((mh & high) != 0 ? -1 : 0);
-      ph <<= 1;
+      score = score + ((ph >> lastBit) & 1) - ((mh >> lastBit) & 1);
+      ph = (ph << 1) | 1;  // the table's top row rises by one a column
       mh <<= 1;
-      if (carry < 0) mh |= 1;
-      else if (carry > 0) ph |= 1;
+      pv = mh | ~(xv | ph);
+      mv = ph & xv;
+      if (score > limit + (n - j - 1)) return over;
+    }
+    return score > limit ? over : score;
+  }
+  plus_.assign(blocks_, ~std::uint64_t{0});
+  minus_.assign(blocks_, 0);
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::uint64_t* eqs = &peq[slots[text[j]] * blocks_];
+    // The step carried into a block from the one above, as two bits: +1 along the top row.
+    std::uint64_t carryPlus = 1;
+    std::uint64_t carryMinus = 0;
+    for (std::size_t b = 0; b < blocks_; ++b) {
+      const std::uint64_t pv = plus_[b];
+      const std::uint64_t mv = minus_[b];
+      const std::uint64_t eq = eqs[b] | carryMinus;
+      const std::uint64_t xv = eqs[b] | mv;
+      const std::uint64_t xh = (((eq & pv) + pv) ^ pv) | eq;
+      std::uint64_t ph = mv | ~(xh | pv);
+      std::uint64_t mh = pv & xh;
+      const unsigned high = b + 1 == blocks_ ? lastBit : static_cast<unsigned>(kBits - 1);
+      const std::uint64_t outPlus = (ph >> high) & 1;
+      const std::uint64_t outMinus = (mh >> high) & 1;
+      ph = (ph << 1) | carryPlus;
+      mh = (mh << 1) | carryMinus;
       plus_[b] = mh | ~(xv | ph);
       minus_[b] = ph & xv;
-      carry = out;
+      carryPlus = outPlus;
+      carryMinus = outMinus;
     }
-    score = carry > 0 ? score + 1 : (carry < 0 ? score - 1 : score);
-    const std::size_t remaining = n - j - 1;
-    if (score > limit + remaining) return over;
+    score = score + carryPlus - carryMinus;
+    if (score > limit + (n - j - 1)) return over;
   }
   return score > limit ? over : score;
 }

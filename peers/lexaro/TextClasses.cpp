@@ -34,6 +34,30 @@ automation::BStr foldedCase(automation::BStrView text) {
   return out;
 }
 
+char16_t withoutDiacritics(char16_t c) {
+  if (c < 0xC0 || c > 0x17F) return c;
+  // Latin-1's letters from U+00C0, small and capital; "?" marks those that stay.
+  static constexpr char16_t kLatin1[] = u"aaaaaa?ceeeeiiiidnooooo?ouuuuy??aaaaaa?ceeeeiiiidnooooo?ouuuuy?y";
+  if (c <= 0xFF) {
+    const char16_t base = kLatin1[c - 0xC0];
+    return base == u'?' ? c : base;
+  }
+  // Latin Extended-A in runs of one base letter, each run's first code and letter.
+  struct Run {
+    char16_t first;
+    char16_t base;
+  };
+  static constexpr Run kRuns[] = {
+      {0x100, u'a'}, {0x106, u'c'}, {0x10E, u'd'}, {0x112, u'e'}, {0x11C, u'g'}, {0x124, u'h'},
+      {0x128, u'i'}, {0x132, 0},    {0x134, u'j'}, {0x136, u'k'}, {0x138, 0},    {0x139, u'l'},
+      {0x143, u'n'}, {0x14A, 0},    {0x14C, u'o'}, {0x152, 0},    {0x154, u'r'}, {0x15A, u's'},
+      {0x162, u't'}, {0x168, u'u'}, {0x174, u'w'}, {0x176, u'y'}, {0x179, u'z'}, {0x17F, u's'}};
+  char16_t base = 0;
+  for (const Run& run : kRuns)
+    if (c >= run.first) base = run.base;
+  return base == 0 ? c : base;
+}
+
 bool isSpacelessScript(char16_t c) {
   return inRange(c, 0x0E00, 0x0EFF) ||  // Thai, Lao
          c == 0x3005 ||                  // ideographic iteration mark

@@ -11,6 +11,11 @@ namespace zeltapj::peers::lexaro {
 [[nodiscard]] char16_t foldedCase(char16_t c);
 [[nodiscard]] automation::BStr foldedCase(automation::BStrView text);
 
+// A folded letter of Latin-1 or Latin Extended-A without its diacritic ("é" gives "e", "ł"
+// gives "l"); letters that are not a base letter with a mark ("æ", "ß", "ŋ") and every other
+// character stay as they are. One unit for one, so texts keep their lengths.
+[[nodiscard]] char16_t withoutDiacritics(char16_t folded);
+
 // Scripts written without spaces between words: Thai and Lao, kana, CJK ideographs (with the
 // iteration mark and the supplementary planes, whose surrogates count as ideographs), half-width
 // katakana. Each of their characters can begin or end a word.

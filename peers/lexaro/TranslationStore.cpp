@@ -1,4 +1,5 @@
-// TranslationStore: candidates from the text map and the word index, bounded scoring, penalties.
+// TranslationStore: candidates from the text map and the trigram index, bounded scoring,
+// penalties.
 #include "lexaro/TranslationStore.h"
 
 #include "lexaro/MatchScore.h"
@@ -122,13 +123,12 @@ SearchResult TranslationStore::search(BStrView segmentRtf) const {
   if (const std::vector<std::uint32_t>* same = unitsOfText(folded))
     for (const std::uint32_t unit : *same) keep(unit, 0, 100);
   pattern_.setPattern(folded);
-  for (const std::uint32_t unit : index_.candidates(folded, kCandidates)) {
+  // Highest bound first: once the bound falls below the floor, no unit left can be a match.
+  for (const auto [unit, bound] : index_.candidates(folded, floor)) {
+    if (bound < floor) break;
     const BStrView stored = foldedSources_[unit];
     if (stored == folded) continue;  // found above
     const std::size_t n = std::max(stored.size(), folded.size());
-    const std::size_t lengthGap = std::max(stored.size(), folded.size()) -
-                                  std::min(stored.size(), folded.size());
-    if (scoreOfDistance(lengthGap, n) < floor) continue;
     const std::size_t limit = distanceLimitFor(floor, n);
     const std::size_t d = pattern_.distance(stored, limit);
     if (d > limit) continue;

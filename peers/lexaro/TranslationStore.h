@@ -39,8 +39,6 @@ class TranslationStore {
   static constexpr std::int32_t kDefaultMinimumScore = 50;
   // A search offers at most this many matches.
   static constexpr std::size_t kMaximumHits = 20;
-  // The units the word index offers for scoring, besides those of the same text.
-  static constexpr std::size_t kCandidates = 128;
 
   void addUnit(automation::BStr sourceRtf, automation::BStr translationRtf,
                UnitRecord record = {});
@@ -71,9 +69,10 @@ class TranslationStore {
   // not the same, as a line break, paragraph mark, tab or doubled space where the other has a
   // space), best first, at most kMaximumHits; units of equal score keep the order they were
   // stored in.
-  // Units of the same text (ignoring case) are always found; others when the word index
-  // offers them among its kCandidates. Scoring is bounded: a unit whose length alone, or whose
-  // distance so far, keeps it below the minimum or below the hits already found is given up.
+  // Every unit is found that scores so: those of the same text (ignoring case) from a map of
+  // texts, the others in the order of the score the trigram index bounds them by, until that
+  // bound falls below the minimum or below the hits already found. Scoring is bounded too: a
+  // unit whose distance so far keeps it below those is given up.
   // Terms and placeables come from the segment's plain text, placeables in its formatting.
   [[nodiscard]] SearchResult search(automation::BStrView segmentRtf) const;
 

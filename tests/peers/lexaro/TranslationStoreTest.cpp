@@ -1,5 +1,6 @@
-// The store's indexed search against a full scan: the same best match and exact scores in a
-// generated memory, the cap on hits with the stored order among equals, spaceless scripts.
+// The store's indexed search against a full scan: the same hits in generated memories of
+// near-duplicates and of queries with typos, units sharing no whole word, the cap on hits with
+// the stored order among equals, spaceless scripts.
 #include "lexaro/TranslationStore.h"
 
 #include "lexaro/MatchScore.h"
@@ -90,6 +91,103 @@ TEST(LexaroStore, IndexedSearchFindsTheBestMatchOfAFullScanWithExactScores) {
             << i;
       }
     }
+  }
+}
+
+// What a search must give: every unit scored, those at the minimum or above, best first and
+// in the stored order among equals, the first kMaximumHits. Plain texts with single spaces,
+// so that neither formatting nor layout costs anything.
+std::vector<std::pair<std::size_t, std::int32_t>> fullScan(const std::vector<BStr>& sources,
+                                                           const BStr& query) {
+  std::vector<std::pair<std::size_t, std::int32_t>> hits;
+  for (std::size_t u = 0; u < sources.size(); ++u) {
+    const std::int32_t score = matchScore(query, sources[u]);
+    if (score >= TranslationStore::kDefaultMinimumScore) hits.emplace_back(u, score);
+  }
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  if (hits.size() > TranslationStore::kMaximumHits) hits.resize(TranslationStore::kMaximumHits);
+  return hits;
+}
+
+std::vector<std::pair<std::size_t, std::int32_t>> hitsOf(const SearchResult& result) {
+  std::vector<std::pair<std::size_t, std::int32_t>> hits;
+  for (const Match& m : result.matches()) hits.emplace_back(m.unit, m.score);
+  return hits;
+}
+
+// Many near-duplicates that differ in case and a letter or two: more hits than a search
+// offers, so the case penalties decide which make the list and in what order.
+TEST(LexaroStore, NearDuplicatesDifferingInCaseGiveTheHitsOfAFullScan) {
+  std::mt19937 random(17);
+  SentenceMaker maker;
+  std::vector<BStr> bases;
+  for (int b = 0; b < 8; ++b) bases.push_back(maker.sentence());
+  auto varied = [&](BStr text) {
+    for (int k = static_cast<int>(random() % 4); k > 0; --k) {
+      char16_t& c = text[random() % text.size()];
+      if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+    }
+    if (random() % 3 == 0) text[random() % text.size()] = u'q';
+    return text;
+  };
+  TranslationStore store;
+  std::vector<BStr> sources;
+  for (int u = 0; u < 400; ++u) {
+    sources.push_back(varied(bases[random() % bases.size()]));
+    store.addUnit(sources.back(), u"T");
+  }
+  for (int q = 0; q < 24; ++q) {
+    const BStr query = varied(bases[q % bases.size()]);
+    EXPECT_EQ(hitsOf(store.search(query)), fullScan(sources, query)) << automation::toUtf8(query);
+  }
+}
+
+// A typo in every word of four letters or more: the query shares few whole words, or none,
+// with the unit it came from.
+TEST(LexaroStore, QueriesWithATypoInEveryWordGiveTheHitsOfAFullScan) {
+  std::mt19937 random(23);
+  SentenceMaker maker;
+  TranslationStore store;
+  std::vector<BStr> sources;
+  for (int u = 0; u < 600; ++u) {
+    sources.push_back(maker.sentence());
+    store.addUnit(sources.back(), u"T");
+  }
+  for (int q = 0; q < 12; ++q) {
+    BStr query = sources[static_cast<std::size_t>(q) * 37];
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= query.size(); ++i) {
+      if (i < query.size() && query[i] != u' ') continue;
+      if (i - start >= 4) query[start + 1 + random() % (i - start - 1)] = u"xzq"[random() % 3];
+      start = i + 1;
+    }
+    const auto expected = fullScan(sources, query);
+    ASSERT_FALSE(expected.empty()) << automation::toUtf8(query);
+    EXPECT_EQ(hitsOf(store.search(query)), expected) << automation::toUtf8(query);
+  }
+}
+
+TEST(LexaroStore, UnitsSharingNoWholeWordAreFound) {
+  struct Case {
+    const char16_t* stored;
+    const char16_t* searched;
+    std::int32_t score;
+  } cases[] = {
+      {u"Agendas", u"Agenda", 85},
+      {u"Colour", u"Color", 83},
+      {u"caf\u00e9", u"cafe", 75},
+      {u"Pr\u00fcfung der Ger\u00e4te", u"Prufung der Gerate", 88},
+      {u"\u7528\u7d19\u3092\u5165\u308c\u308b", u"\u7528\u7d19\u3092\u5165\u308c\u305f", 83},
+  };
+  for (const Case& c : cases) {
+    TranslationStore store;
+    store.addUnit(u"Something else entirely", u"far");
+    store.addUnit(c.stored, u"T");
+    const SearchResult result = store.search(c.searched);
+    ASSERT_EQ(result.matches().size(), 1u) << automation::toUtf8(c.stored);
+    EXPECT_EQ(result.matches()[0].unit, 1u);
+    EXPECT_EQ(result.matches()[0].score, c.score) << automation::toUtf8(c.stored);
   }
 }
 
