@@ -4,6 +4,7 @@
 // heap it takes to build a memory with its index; and indexing one long unit beside a scan of
 // its characters.
 #include "SentenceMaker.h"
+#include "lexaro/MatchScore.h"
 #include "lexaro/PlainText.h"
 #include "lexaro/TranslationStore.h"
 
@@ -120,7 +121,19 @@ struct Sample {
   std::vector<BStr> formerTexts;  // what the former store kept per unit
   std::vector<BStr> exactQueries;
   std::vector<BStr> fuzzyQueries;
+  std::vector<BStr> typoQueries;  // plain text
 };
+
+// The sentence with a typo in every word of four letters or more.
+BStr withTypos(BStr text, std::mt19937& random) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != u' ' && text[i] != u'.') continue;
+    if (i - start >= 4) text[start + 1 + random() % (i - start - 1)] = u"xzq"[random() % 3];
+    start = i + 1;
+  }
+  return text;
+}
 
 std::unique_ptr<Sample> makeSample(std::size_t units) {
   auto sample = std::make_unique<Sample>();
@@ -130,10 +143,12 @@ std::unique_ptr<Sample> makeSample(std::size_t units) {
     sample->store.addUnit(asRtf(source), asRtf(u"Translation of " + source));
     sample->formerTexts.push_back(formerNormalised(source));
   }
-  for (std::size_t q = 0; q < 64; ++q) {
+  std::mt19937 random(31);
+  for (std::size_t q = 0; q < 100; ++q) {
     const BStr& source = sample->sources[(q * 7919) % units];
     sample->exactQueries.push_back(asRtf(source));
     sample->fuzzyQueries.push_back(asRtf(maker.edited(source)));
+    sample->typoQueries.push_back(withTypos(source, random));
   }
   return sample;
 }
@@ -145,13 +160,14 @@ Sample& sample(std::size_t units) {
   return *slot;
 }
 
-const std::vector<BStr>& queries(Sample& s, bool fuzzy) {
-  return fuzzy ? s.fuzzyQueries : s.exactQueries;
+// 0 exact, 1 fuzzy (two words replaced), 2 a typo in every word.
+const std::vector<BStr>& queries(Sample& s, std::int64_t kind) {
+  return kind == 2 ? s.typoQueries : kind == 1 ? s.fuzzyQueries : s.exactQueries;
 }
 
 void BM_Search(benchmark::State& state) {
   Sample& s = sample(static_cast<std::size_t>(state.range(0)));
-  const std::vector<BStr>& qs = queries(s, state.range(1) != 0);
+  const std::vector<BStr>& qs = queries(s, state.range(1));
   std::size_t q = 0;
   std::int64_t best = 0;
   for (auto _ : state) {
@@ -166,7 +182,7 @@ void BM_Search(benchmark::State& state) {
 // The former design read the RTF the same way; only the scan differs.
 void BM_FormerFullScan(benchmark::State& state) {
   Sample& s = sample(static_cast<std::size_t>(state.range(0)));
-  const std::vector<BStr>& qs = queries(s, state.range(1) != 0);
+  const std::vector<BStr>& qs = queries(s, state.range(1));
   std::size_t q = 0;
   std::int64_t best = 0;
   for (auto _ : state) {
@@ -177,6 +193,38 @@ void BM_FormerFullScan(benchmark::State& state) {
   }
   state.counters["best_score"] =
       benchmark::Counter(static_cast<double>(best), benchmark::Counter::kAvgIterations);
+}
+
+// Recall of typo queries against a full scan with the memory's own score: the share of the
+// full scan's hits (units and scores, at most kMaximumHits a query) that the search gives, and
+// the queries whose hits are the full scan's exactly.
+void BM_TypoRecall(benchmark::State& state) {
+  Sample& s = sample(static_cast<std::size_t>(state.range(0)));
+  std::size_t expectedHits = 0;
+  std::size_t foundHits = 0;
+  std::size_t sameQueries = 0;
+  for (auto _ : state) {
+    for (const BStr& query : s.typoQueries) {
+      std::vector<FormerMatch> full;
+      for (std::size_t u = 0; u < s.sources.size(); ++u) {
+        const std::int32_t score = zeltapj::peers::lexaro::matchScore(query, s.sources[u]);
+        if (score >= TranslationStore::kDefaultMinimumScore) full.push_back(FormerMatch{u, score});
+      }
+      std::stable_sort(full.begin(), full.end(),
+                       [](const FormerMatch& a, const FormerMatch& b) { return a.score > b.score; });
+      if (full.size() > TranslationStore::kMaximumHits) full.resize(TranslationStore::kMaximumHits);
+      const auto result = s.store.search(query);
+      std::size_t found = 0;
+      for (const FormerMatch& f : full)
+        for (const auto& m : result.matches()) found += m.unit == f.unit && m.score == f.score;
+      expectedHits += full.size();
+      foundHits += found;
+      sameQueries += found == full.size() && result.matches().size() == full.size();
+    }
+  }
+  state.counters["recall"] = static_cast<double>(foundHits) / static_cast<double>(expectedHits);
+  state.counters["queries_same"] = static_cast<double>(sameQueries);
+  state.counters["queries"] = static_cast<double>(s.typoQueries.size());
 }
 
 // A concordance reads every source and translation.
@@ -293,11 +341,12 @@ BENCHMARK(BM_IndexLongUnit)->Arg(1)->Arg(10)->Arg(70)->Unit(benchmark::kMillisec
 BENCHMARK(BM_ScanLongUnit)->Arg(1)->Arg(10)->Arg(70)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchNearDuplicates)->Unit(benchmark::kMicrosecond);
 
-// Arguments: units in the memory, then 0 for exact queries and 1 for fuzzy ones.
-BENCHMARK(BM_Search)->ArgsProduct({{10000, 100000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+// Arguments: units in the memory, then the kind of queries (0 exact, 1 fuzzy, 2 typos).
+BENCHMARK(BM_Search)->ArgsProduct({{10000, 100000}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormerFullScan)
-    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->ArgsProduct({{10000, 100000}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypoRecall)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Concordance)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildMemory)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

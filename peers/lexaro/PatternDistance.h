@@ -22,6 +22,11 @@ class PatternDistance {
   [[nodiscard]] std::size_t distance(automation::BStrView text, std::size_t limit);
 
  private:
+  // The distance with the block count fixed at compile time (patterns up to 256 units), or
+  // taken from the pattern (0).
+  template <std::size_t kFixed>
+  [[nodiscard]] std::size_t distanceIn(automation::BStrView text, std::size_t limit);
+
   std::size_t patternLength_ = 0;
   std::size_t blocks_ = 0;
   std::vector<std::uint16_t> slotOf_;          // per UTF-16 unit: 0 or its slot in peq_

@@ -2,6 +2,7 @@
 // penalties.
 #include "lexaro/TranslationStore.h"
 
+#include "lexaro/Chunks.h"
 #include "lexaro/MatchScore.h"
 #include "lexaro/Placeables.h"
 #include "lexaro/PlainText.h"
@@ -18,6 +19,9 @@ namespace {
 using automation::BStr;
 using automation::BStrView;
 
+// A thread measures at least this many candidates: fewer are not worth starting one for.
+constexpr std::size_t kCandidatesPerThread = 2048;
+
 constexpr std::int32_t kFormattingPenalty = 1;
 constexpr std::int32_t kLayoutPenalty = 1;
 constexpr std::int32_t kMaximumPenalty = kMaximumCasePenalty + kFormattingPenalty + kLayoutPenalty;
@@ -30,6 +34,33 @@ bool sameFormatting(const SegmentText& a, const SegmentText& b) {
 bool better(const Match& a, const Match& b) {
   return a.score != b.score ? a.score > b.score : a.unit < b.unit;
 }
+
+// A unit's text score with its folded distance.
+struct Found {
+  Match match;
+  std::size_t distance;
+};
+
+// The text scores found at the floor or above. The floor is the lowest score worth computing,
+// raised once enough are found that a unit below it could not take a place even before the
+// penalties.
+class TextScores {
+ public:
+  explicit TextScores(std::int32_t floor) : floor_(floor) {}
+  [[nodiscard]] std::int32_t floor() const { return floor_; }
+  void keep(std::uint32_t unit, std::size_t distance, std::int32_t textScore) {
+    found.push_back(Found{Match{unit, textScore}, distance});
+    best_.insert(std::upper_bound(best_.begin(), best_.end(), textScore, std::greater<>()), textScore);
+    if (best_.size() > TranslationStore::kMaximumHits) best_.pop_back();
+    if (best_.size() == TranslationStore::kMaximumHits)
+      floor_ = std::max(floor_, best_.back() - kMaximumPenalty);
+  }
+  std::vector<Found> found;
+
+ private:
+  std::vector<std::int32_t> best_;  // the kMaximumHits best, falling
+  std::int32_t floor_;
+};
 
 // Now in UTC as a memory file dates its units.
 std::string systemDate() {
@@ -102,37 +133,39 @@ SearchResult TranslationStore::search(BStrView segmentRtf) const {
   const SegmentText segment = readSegment(segmentRtf);
   const BStrView folded = segment.folded;
 
-  // Text scores first (case folded); `floor` is the lowest worth computing, raised once enough
-  // hits are found that a unit below it could not take a place even before the penalties.
-  struct Found {
-    Match match;
-    std::size_t distance;  // folded
-  };
-  std::vector<Found> found;
-  std::vector<std::int32_t> bestScores;  // the kMaximumHits best text scores, falling
-  std::int32_t floor = std::max<std::int32_t>(minimumScore_, 1);
-  auto keep = [&](std::uint32_t unit, std::size_t distance, std::int32_t textScore) {
-    found.push_back(Found{Match{unit, textScore}, distance});
-    bestScores.insert(std::upper_bound(bestScores.begin(), bestScores.end(), textScore,
-                                       std::greater<>()),
-                      textScore);
-    if (bestScores.size() > kMaximumHits) bestScores.pop_back();
-    if (bestScores.size() == kMaximumHits)
-      floor = std::max(floor, bestScores.back() - kMaximumPenalty);
-  };
+  // Text scores first (case folded), of the units of the same text and then of the index's
+  // candidates, shared out to threads in a large memory.
+  const std::int32_t minimumFloor = std::max<std::int32_t>(minimumScore_, 1);
+  TextScores scores(minimumFloor);
   if (const std::vector<std::uint32_t>* same = unitsOfText(folded))
-    for (const std::uint32_t unit : *same) keep(unit, 0, 100);
+    for (const std::uint32_t unit : *same) scores.keep(unit, 0, 100);
   pattern_.setPattern(folded);
-  // Highest bound first: once the bound falls below the floor, no unit left can be a match.
-  for (const auto [unit, bound] : index_.candidates(folded, floor)) {
-    if (bound < floor) break;
-    const BStrView stored = foldedSources_[unit];
-    if (stored == folded) continue;  // found above
-    const std::size_t n = std::max(stored.size(), folded.size());
-    const std::size_t limit = distanceLimitFor(floor, n);
-    const std::size_t d = pattern_.distance(stored, limit);
-    if (d > limit) continue;
-    keep(unit, d, scoreOfDistance(d, n));
+  const std::vector<MemoryIndex::Candidate>& candidates = index_.candidates(folded, minimumFloor);
+  // As many threads as the machine gives a memory without end, each with enough candidates.
+  const std::size_t chunks = std::clamp<std::size_t>(candidates.size() / kCandidatesPerThread, 1,
+                                                     chunkCount(~std::size_t{0}));
+  std::vector<TextScores> parts(chunks, scores);
+  std::vector<PatternDistance> patterns(chunks - 1, pattern_);
+  forEachChunk(candidates.size(), chunks, [&](std::size_t chunk, std::size_t, std::size_t) {
+    // Every chunk-th candidate, so that each run meets the highest bounds first too.
+    PatternDistance& pattern = chunk == 0 ? pattern_ : patterns[chunk - 1];
+    TextScores& part = parts[chunk];
+    for (std::size_t c = chunk; c < candidates.size(); c += chunks) {
+      const auto [unit, bound] = candidates[c];
+      if (bound < part.floor()) break;  // and every candidate after it
+      const BStrView stored = foldedSources_[unit];
+      if (stored == folded) continue;  // found above
+      const std::size_t n = std::max(stored.size(), folded.size());
+      const std::size_t limit = distanceLimitFor(part.floor(), n);
+      const std::size_t d = pattern.distance(stored, limit);
+      if (d <= limit) part.keep(unit, d, scoreOfDistance(d, n));
+    }
+  });
+  std::vector<Found> found = std::move(parts[0].found);
+  for (std::size_t chunk = 1; chunk < chunks; ++chunk) {
+    // Each run was seeded with the units of the same text.
+    const std::vector<Found>& more = parts[chunk].found;
+    found.insert(found.end(), more.begin() + static_cast<std::ptrdiff_t>(scores.found.size()), more.end());
   }
 
   // Then the penalties for case, layout and formatting, which can only lower a score. Taken

@@ -144,27 +144,29 @@ TEST(LexaroStore, NearDuplicatesDifferingInCaseGiveTheHitsOfAFullScan) {
 }
 
 // A typo in every word of four letters or more: the query shares few whole words, or none,
-// with the unit it came from.
+// with the unit it came from. The larger memory is measured by several threads.
 TEST(LexaroStore, QueriesWithATypoInEveryWordGiveTheHitsOfAFullScan) {
-  std::mt19937 random(23);
-  SentenceMaker maker;
-  TranslationStore store;
-  std::vector<BStr> sources;
-  for (int u = 0; u < 600; ++u) {
-    sources.push_back(maker.sentence());
-    store.addUnit(sources.back(), u"T");
-  }
-  for (int q = 0; q < 12; ++q) {
-    BStr query = sources[static_cast<std::size_t>(q) * 37];
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= query.size(); ++i) {
-      if (i < query.size() && query[i] != u' ') continue;
-      if (i - start >= 4) query[start + 1 + random() % (i - start - 1)] = u"xzq"[random() % 3];
-      start = i + 1;
+  for (const auto [units, queries] : {std::pair{600, 12}, std::pair{6000, 2}}) {
+    std::mt19937 random(23);
+    SentenceMaker maker;
+    TranslationStore store;
+    std::vector<BStr> sources;
+    for (int u = 0; u < units; ++u) {
+      sources.push_back(maker.sentence());
+      store.addUnit(sources.back(), u"T");
     }
-    const auto expected = fullScan(sources, query);
-    ASSERT_FALSE(expected.empty()) << automation::toUtf8(query);
-    EXPECT_EQ(hitsOf(store.search(query)), expected) << automation::toUtf8(query);
+    for (int q = 0; q < queries; ++q) {
+      BStr query = sources[static_cast<std::size_t>(q) * 37];
+      std::size_t start = 0;
+      for (std::size_t i = 0; i <= query.size(); ++i) {
+        if (i < query.size() && query[i] != u' ') continue;
+        if (i - start >= 4) query[start + 1 + random() % (i - start - 1)] = u"xzq"[random() % 3];
+        start = i + 1;
+      }
+      const auto expected = fullScan(sources, query);
+      ASSERT_FALSE(expected.empty()) << automation::toUtf8(query);
+      EXPECT_EQ(hitsOf(store.search(query)), expected) << units << ": " << automation::toUtf8(query);
+    }
   }
 }
 
