@@ -2,9 +2,9 @@
 // and 20,000 segments against memories of 10,000, 100,000 and 1,000,000 units. Each
 // configuration is measured beside its reference in the same run: a process that only reads
 // the same deck and memory (zeltapj_bench_load_inputs). Reported per configuration: the wall
-// time, the peak resident size (ru_maxrss of the process), the per-segment cost
-// (translate's time less the reference's, over the segments) and both as ratios to the
-// reference. The small configurations run by default; ZELTAPJ_BENCH_SCALE=full adds those
+// time and the processor time (user and system, which other work on the machine changes
+// least), the peak resident size (ru_maxrss of the process), the per-segment cost (translate's
+// time less the reference's, over the segments), and the ratios to the reference. The small configurations run by default; ZELTAPJ_BENCH_SCALE=full adds those
 // with 20,000 segments or 1,000,000 units (minutes, and gigabytes of memory). A last run
 // takes the smallest session with --real-time.
 #include "ScaleInputs.h"
@@ -29,6 +29,7 @@ using zeltapj::bench::folder;
 
 struct Measure {
   double seconds = 0;
+  double cpuSeconds = 0;  // user and system: what a machine busy with other work changes least
   double peakMb = 0;
   bool ok = false;
 };
@@ -51,6 +52,8 @@ Measure runProcess(const std::string& program, const std::vector<std::string>& a
   ::wait4(child, &status, 0, &usage);
   Measure m;
   m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  m.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   m.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
   m.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return m;
@@ -75,6 +78,7 @@ void LoadInputs(benchmark::State& state, int segments, int units) {
     state.SetIterationTime(m.seconds);
   }
   references()[{segments, units}] = m;
+  state.counters["cpu_s"] = m.cpuSeconds;
   state.counters["peak_MB"] = m.peakMb;
 }
 
@@ -98,8 +102,11 @@ void TranslateFuzzy(benchmark::State& state, int segments, int units, bool realT
   const Measure& ref = references()[{segments, units}];
   state.counters["segments"] = segments;
   state.counters["peak_MB"] = m.peakMb;
+  state.counters["cpu_s"] = m.cpuSeconds;
   state.counters["segment_us"] = (m.seconds - ref.seconds) / segments * 1e6;
+  state.counters["segment_cpu_us"] = (m.cpuSeconds - ref.cpuSeconds) / segments * 1e6;
   state.counters["x_ref_time"] = m.seconds / ref.seconds;
+  state.counters["x_ref_cpu"] = m.cpuSeconds / ref.cpuSeconds;
   state.counters["x_ref_peak"] = m.peakMb / ref.peakMb;
 }
 
