@@ -20,8 +20,11 @@ class ArgumentQueue {
   }
   // The value an option needs; an option name in its place is no value.
   std::filesystem::path valueOf(std::string_view option) {
-    if (rest_.empty() || isOption(rest_.front())) throw UsageError(std::string(option) + " needs a file name");
-    return std::filesystem::path(std::string(take()));
+    return std::filesystem::path(wordOf(option, "a file name"));
+  }
+  std::string wordOf(std::string_view option, std::string_view what) {
+    if (rest_.empty() || isOption(rest_.front())) throw UsageError(std::string(option) + " needs " + std::string(what));
+    return std::string(take());
   }
 
   [[nodiscard]] static bool isOption(std::string_view argument) {
@@ -35,6 +38,29 @@ class ArgumentQueue {
 void setOnce(std::optional<std::filesystem::path>& slot, std::string_view option, ArgumentQueue& queue) {
   if (slot) throw UsageError(std::string(option) + " is given twice");
   slot = queue.valueOf(option);
+}
+
+// A language tag as BCP 47 writes one: letters and digits in parts of 1 to 8 joined by "-".
+bool isLanguageTag(std::string_view tag) {
+  std::size_t part = 0;
+  for (const char c : tag) {
+    if (c == '-') {
+      if (part == 0) return false;
+      part = 0;
+    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+      if (++part > 8) return false;
+    } else {
+      return false;
+    }
+  }
+  return part > 0;
+}
+
+void setLanguage(std::string& slot, std::string_view option, ArgumentQueue& queue) {
+  if (!slot.empty()) throw UsageError(std::string(option) + " is given twice");
+  std::string tag = queue.wordOf(option, "a language tag such as fr-FR");
+  if (!isLanguageTag(tag)) throw UsageError(std::string(option) + " " + tag + " is no language tag (such as fr-FR)");
+  slot = std::move(tag);
 }
 
 TranslateCommand parseTranslate(ArgumentQueue& queue) {
@@ -51,6 +77,10 @@ TranslateCommand parseTranslate(ArgumentQueue& queue) {
     } else if (argument == "--fuzzy") {
       if (command.fuzzy) throw UsageError("--fuzzy is given twice");
       command.fuzzy = true;
+    } else if (argument == "--source-lang") {
+      setLanguage(command.sourceLanguage, argument, queue);
+    } else if (argument == "--target-lang") {
+      setLanguage(command.targetLanguage, argument, queue);
     } else if (argument == "--real-time") {
       if (command.realTime) throw UsageError("--real-time is given twice");
       command.realTime = true;
@@ -102,11 +132,13 @@ Command parseCommandLine(std::span<const std::string_view> arguments) {
 std::string usageText() {
   return "usage:\n"
          "  zeltapj translate DECK.pptx --tm MEMORY.tmx [--glossary FILE] [--script FILE | --fuzzy] [-o OUT.pptx]\n"
-         "                    [--real-time]\n"
+         "                    [--source-lang TAG] [--target-lang TAG] [--real-time]\n"
          "      Translates the deck in the editor window with the memory's matches: either the\n"
          "      translator's steps read from a script (keys, clicks, typed text, answers), or\n"
          "      --fuzzy, which runs Translate to Fuzzy and stores every exact match. Saves the deck\n"
          "      (to OUT.pptx, or in place) and the memory, and prints what the session did.\n"
+         "      The memory is used from --source-lang (default: its header's srclang) into\n"
+         "      --target-lang (default: the one other language its translations are in).\n"
          "      The component's pauses pass at once unless --real-time is given.\n"
          "  zeltapj stats DECK.pptx      writes the deck's statistics report beside it\n"
          "  zeltapj extract DECK.pptx    writes the deck's translated text beside it\n"

@@ -21,10 +21,13 @@ class UsageError : public std::runtime_error {
 struct HelpCommand {};
 
 // zeltapj translate DECK.pptx --tm MEMORY.tmx [--glossary FILE] [--script FILE | --fuzzy] [-o OUT.pptx]
-//                   [--real-time]
+//                   [--source-lang TAG] [--target-lang TAG] [--real-time]
 struct TranslateCommand {
   std::filesystem::path deck;
   std::filesystem::path memory;
+  // The memory's language pair; empty: as the memory tells (Lexaro's choosePair).
+  std::string sourceLanguage;
+  std::string targetLanguage;
   std::optional<std::filesystem::path> glossary;
   // Neither set: the translator's steps come from the script; one of the two is required.
   std::optional<std::filesystem::path> script;

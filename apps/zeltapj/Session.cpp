@@ -99,10 +99,10 @@ Session::~Session() {
   component_->setEditorWindow(nullptr);
 }
 
-void Session::loadMemory(const std::filesystem::path& file) {
+void Session::loadMemory(const std::filesystem::path& file, const peers::lexaro::LanguagePair& languages) {
   lexaro_.start(runtime_);
   try {
-    lexaro_.loadMemory(file);
+    lexaro_.loadMemory(file, languages);
   } catch (const automation::Error& e) {
     throw CommandError("cannot load the memory " + quoted(file) + ": " + reasonOf(e));
   }

@@ -46,9 +46,10 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Lexaro running with the memory file open, and the glossary's terms. Raise CommandError
-  // with Lexaro's reason (the line of a broken file among it).
-  void loadMemory(const std::filesystem::path& file);
+  // Lexaro running with the memory file open in the language pair (completed from the memory),
+  // and the glossary's terms. Raise CommandError with Lexaro's reason (the line of a broken
+  // file among it).
+  void loadMemory(const std::filesystem::path& file, const peers::lexaro::LanguagePair& languages = {});
   void loadGlossary(const std::filesystem::path& file);
   // Replaces the memory file whole.
   void saveMemory(const std::filesystem::path& file);

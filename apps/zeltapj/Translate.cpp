@@ -49,7 +49,7 @@ SessionSummary runTranslate(const TranslateCommand& command, const ProgramEnviro
   ProgressBar bar(env.err, env.progress);
 
   Session session({env.componentFolder, env.settingsFolder, &env.out, command.fuzzy, command.realTime});
-  session.loadMemory(command.memory);
+  session.loadMemory(command.memory, {command.sourceLanguage, command.targetLanguage});
   if (command.glossary) session.loadGlossary(*command.glossary);
   const auto deck = session.openDeck(command.deck);
   const std::size_t expected = expectedSegments(*deck, *session.component().services().settings);

@@ -8,6 +8,7 @@
 #include "automation/Variant.h"
 #include "lexaro/LexaroApplication.h"
 #include "lexaro/LexaroState.h"
+#include "lexaro/LanguagePair.h"
 #include "common/MemberKnobs.h"
 #include "lexaro/SearchResult.h"
 #include "lexaro/TranslationStore.h"
@@ -54,11 +55,13 @@ class Lexaro {
 
   // Memory files (TMX 1.4b, see TmxReader and TmxWriter). loadMemory replaces the memory's units
   // and header with the file's (the glossary stays) and, while Lexaro runs, opens the memory
-  // under the file's name. A file that cannot be read raises automation::Error 53 or 75, a
-  // broken one errors::kBadMemoryFile naming the file and the line; the memory is then left as
-  // it was. saveMemory replaces the file whole (MemoryFile's replaceFile). These three are built
+  // under the file's name. The memory is used in the language pair given, completed by
+  // choosePair; only the units in that pair (unitsInPair) are searched, the others are kept for
+  // saving. A file that cannot be read raises automation::Error 53 or 75, a broken one
+  // errors::kBadMemoryFile naming the file and the line, one whose target cannot be told
+  // errors::kNoLanguagePair naming the languages; the memory is then left as it was. saveMemory replaces the file whole (MemoryFile's replaceFile). These three are built
   // natively only (LexaroFiles.cpp): the Windows stand-in host has no XML library.
-  void loadMemory(const std::filesystem::path& path);
+  void loadMemory(const std::filesystem::path& path, const LanguagePair& languages = {});
   void saveMemory(const std::filesystem::path& path) const;
   // Replaces the term list with a tab-separated glossary file's entries for the memory's source
   // and target languages (GlossaryFile); errors as loadMemory's, errors::kBadGlossaryFile.

@@ -20,5 +20,7 @@ inline constexpr std::int32_t kNoSegment = automation::errc::ObjectErrorBase + 1
 // description names the file and the line.
 inline constexpr std::int32_t kBadMemoryFile = automation::errc::ObjectErrorBase + 1004;
 inline constexpr std::int32_t kBadGlossaryFile = automation::errc::ObjectErrorBase + 1005;
+// A memory whose target language was not named and cannot be told from its translations.
+inline constexpr std::int32_t kNoLanguagePair = automation::errc::ObjectErrorBase + 1006;
 
 }  // namespace zeltapj::peers::lexaro::errors

@@ -2,6 +2,7 @@
 #include "lexaro/TmxReader.h"
 
 #include "lexaro/Chunks.h"
+#include "lexaro/LanguagePair.h"
 #include "lexaro/PlainText.h"
 #include "lexaro/TextClasses.h"
 #include "lexaro/TmxSegment.h"
@@ -73,16 +74,50 @@ std::string xmlSafe(std::string_view text) {
   return plain;
 }
 
+// Whether markup as the file has it may be written back as it stands: characters XML allows,
+// and only references to the predefined entities or to allowed characters (a lenient parse lets
+// others through).
+bool holdsOnlyXml(std::string_view markup) {
+  if (!isXmlSafe(markup)) return false;
+  for (std::size_t at = markup.find_first_of("&<"); at != std::string_view::npos;
+       at = markup.find_first_of("&<", at + 1)) {
+    // CDATA sections and comments hold "&" as text.
+    const std::string_view from = markup.substr(at);
+    const std::string_view closing = from.starts_with("<![CDATA[") ? "]]>" : from.starts_with("<!--") ? "-->" : "";
+    if (!closing.empty()) {
+      at = markup.find(closing, at);
+      if (at == std::string_view::npos) return false;
+      continue;
+    }
+    if (markup[at] == '<') continue;
+    const std::string_view rest = markup.substr(at + 1);
+    const std::size_t end = rest.find(';');
+    if (end == std::string_view::npos) return false;
+    const std::string_view name = rest.substr(0, end);
+    if (name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos") continue;
+    if (name.size() < 2 || name[0] != '#') return false;
+    const bool hex = name[1] == 'x';
+    const std::string_view digits = name.substr(hex ? 2 : 1);
+    if (digits.empty() || digits.size() > 8) return false;
+    std::uint32_t code = 0;
+    for (const char c : digits) {
+      const int value = c >= '0' && c <= '9' ? c - '0'
+                        : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      if (value < 0) return false;
+      code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(value);
+    }
+    const bool allowed = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+                         (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+    if (!allowed) return false;
+  }
+  return true;
+}
+
 // An attribute's value, XML-safe.
 std::string valueOf(const pugi::xml_attribute attribute) {
   const std::string_view value = attribute.value();
   return isXmlSafe(value) ? std::string(value) : xmlSafe(value);
-}
-
-bool sameLanguage(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return (x | 0x20) == (y | 0x20);
-         });
 }
 
 // Reads units from the parsed document; one per thread, each with its own share of units.
@@ -95,13 +130,12 @@ class Walker {
   void readUnits(const std::vector<pugi::xml_node>& units, std::size_t from, std::size_t to) {
     try {
       units_.reserve(to - from);
-      for (std::size_t u = from; u < to; ++u) readUnit(units[u]);
+      for (std::size_t u = from; u < to; ++u) readUnit(units[u], static_cast<std::uint32_t>(u));
     } catch (...) {
       error_ = std::current_exception();
     }
   }
   [[nodiscard]] std::vector<ReadUnit>& units() { return units_; }
-  [[nodiscard]] const std::string& firstTargetLanguage() const { return firstTarget_; }
   [[nodiscard]] const std::exception_ptr& error() const { return error_; }
 
   MemoryHeader readHeader(const pugi::xml_node header) const {
@@ -217,8 +251,9 @@ class Walker {
     take("changeid", record.changeId);
   }
 
-  void readUnit(const pugi::xml_node tu) {
+  void readUnit(const pugi::xml_node tu, std::uint32_t index) {
     UnitRecord common;
+    common.fileUnit = index + 1;
     takeDates(tu, common);
     for (const pugi::xml_attribute a : tu.attributes()) {
       const std::string_view name = a.name();
@@ -239,18 +274,27 @@ class Walker {
       }
     }
     if (variants.empty()) fail(tu, "<tu> has no <tuv>");
-    std::size_t source = variants.size();
+    std::size_t source = 0;
+    int sourceRank = 3;
     for (std::size_t v = 0; v < variants.size(); ++v) {
-      if (!languageOf(variants[v])) fail(variants[v], "<tuv> has no xml:lang");
-      if (source == variants.size() && sameLanguage(*languageOf(variants[v]), sourceLanguage_))
+      const std::optional<std::string> language = languageOf(variants[v]);
+      if (!language) fail(variants[v], "<tuv> has no xml:lang");
+      // Written back, an empty language would become the memory's: refused, not guessed.
+      if (language->empty()) fail(variants[v], "<tuv> has an empty xml:lang");
+      const std::optional<int> rank = languageRank(*language, sourceLanguage_);
+      if (rank && *rank < sourceRank) {
         source = v;
+        sourceRank = *rank;
+      }
     }
-    if (source == variants.size()) source = 0;
     std::string sourceMarkup;
     const SegmentTexts sourceTexts = readSegment(variants[source], sourceMarkup);
     const automation::BStr sourceText = normalisedText(sourceTexts.shown);
     const automation::BStr foldedSource = foldedCase(sourceText);
+    std::string original = markupOf(tu, false);
+    if (!holdsOnlyXml(original)) original.clear();
     auto addUnit = [&](SegmentTexts translation, UnitRecord record) {
+      if (!original.empty()) record.original = std::exchange(original, std::string());
       record.sourceLanguage = *languageOf(variants[source]);
       record.sourceMarkup = sourceMarkup;
       units_.push_back(ReadUnit{Unit{sourceTexts.unit, std::move(translation.unit), std::move(record)},
@@ -265,7 +309,6 @@ class Walker {
       UnitRecord record = common;
       takeDates(variants[v], record);
       record.targetLanguage = *languageOf(variants[v]);
-      if (firstTarget_.empty()) firstTarget_ = record.targetLanguage;
       SegmentTexts translation = readSegment(variants[v], record.translationMarkup);
       addUnit(std::move(translation), std::move(record));
     }
@@ -370,7 +413,6 @@ class Walker {
   std::string_view bytes_;
   std::string sourceLanguage_;
   std::vector<ReadUnit> units_;
-  std::string firstTarget_;
   std::exception_ptr error_;
   std::vector<SegmentPiece> pieces_;
   std::deque<std::string> joined_;
@@ -393,7 +435,7 @@ std::string_view utf8Of(std::string_view bytes, std::string& converted) {
 
 }  // namespace
 
-MemoryContent readTmx(std::string_view input) {
+MemoryContent readTmx(std::string_view input, std::string_view sourceLanguage) {
   std::string converted;
   const std::string_view bytes = utf8Of(input, converted);
   Walker walker(bytes, {});
@@ -421,20 +463,16 @@ MemoryContent readTmx(std::string_view input) {
 
   // Large memories are read by several threads, each taking a run of units.
   const std::size_t chunks = chunkCount(units.size());
-  std::vector<Walker> walkers(chunks, Walker(bytes, content.header.sourceLanguage));
+  std::vector<Walker> walkers(
+      chunks, Walker(bytes, std::string(sourceLanguage.empty() ? std::string_view(content.header.sourceLanguage) : sourceLanguage)));
   forEachChunk(units.size(), chunks, [&](std::size_t chunk, std::size_t from, std::size_t to) {
     walkers[chunk].readUnits(units, from, to);
   });
   // The first fault in the file's order is the one reported.
   for (const Walker& w : walkers)
     if (w.error()) std::rethrow_exception(w.error());
-  bool targetFound = false;
   content.units.reserve(units.size());
   for (Walker& w : walkers) {
-    if (!targetFound && !w.firstTargetLanguage().empty()) {
-      content.header.targetLanguage = w.firstTargetLanguage();
-      targetFound = true;
-    }
     std::move(w.units().begin(), w.units().end(), std::back_inserter(content.units));
   }
   return content;

@@ -4,7 +4,9 @@
 #include "lexaro/Chunks.h"
 #include "lexaro/TmxSegment.h"
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace zeltapj::peers::lexaro {
 namespace {
@@ -30,7 +32,31 @@ void variant(std::string& out, std::string_view language, std::string_view marku
   out += "</seg></tuv>\n";
 }
 
-void writeUnit(std::string& out, const MemoryHeader& header, const Unit& unit) {
+// Per unit: whether its <tu> goes out as the file had it — no unit read from that <tu> changed
+// and its first kept the markup.
+std::vector<bool> writtenAsRead(const std::vector<Unit>& units) {
+  std::vector<bool> asRead(units.size(), false);
+  for (std::size_t from = 0; from < units.size();) {
+    const std::uint32_t fileUnit = units[from].record.fileUnit;
+    std::size_t to = from + 1;
+    while (fileUnit != 0 && to < units.size() && units[to].record.fileUnit == fileUnit) ++to;
+    bool intact = fileUnit != 0 && !units[from].record.original.empty();
+    for (std::size_t u = from; u < to && intact; ++u) intact = !units[u].record.changed;
+    for (std::size_t u = from; u < to; ++u) asRead[u] = intact;
+    from = to;
+  }
+  return asRead;
+}
+
+void writeUnit(std::string& out, const MemoryHeader& header, const Unit& unit, bool asRead) {
+  if (asRead) {
+    // The rest of its <tu> went out with the first.
+    if (unit.record.original.empty()) return;
+    out += "    ";
+    out += unit.record.original;
+    out += '\n';
+    return;
+  }
   const UnitRecord& r = unit.record;
   out += "    <tu";
   optionalAttribute(out, "creationdate", r.creationDate);
@@ -44,7 +70,9 @@ void writeUnit(std::string& out, const MemoryHeader& header, const Unit& unit) {
     out += r.extras;
     out += '\n';
   }
-  variant(out, r.sourceLanguage.empty() ? header.sourceLanguage : r.sourceLanguage, r.sourceMarkup,
+  const std::string& pairSource =
+      header.pairSourceLanguage.empty() ? header.sourceLanguage : header.pairSourceLanguage;
+  variant(out, r.sourceLanguage.empty() ? pairSource : r.sourceLanguage, r.sourceMarkup,
           unit.sourceRtf);
   if (!unit.translationRtf.empty() || !r.targetLanguage.empty())
     variant(out, r.targetLanguage.empty() ? header.targetLanguage : r.targetLanguage,
@@ -78,10 +106,11 @@ std::string writeTmx(const MemoryHeader& header, const std::vector<Unit>& units)
   out += "  <body>\n";
   // Large memories are written by several threads, each writing a run of units.
   const std::size_t chunks = chunkCount(units.size());
+  const std::vector<bool> asRead = writtenAsRead(units);
   std::vector<std::string> parts(chunks);
   forEachChunk(units.size(), chunks, [&](std::size_t chunk, std::size_t from, std::size_t to) {
     parts[chunk].reserve((to - from) * 512);
-    for (std::size_t u = from; u < to; ++u) writeUnit(parts[chunk], header, units[u]);
+    for (std::size_t u = from; u < to; ++u) writeUnit(parts[chunk], header, units[u], asRead[u]);
   });
   std::size_t size = out.size() + 32;
   for (const std::string& part : parts) size += part.size();

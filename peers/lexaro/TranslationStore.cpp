@@ -113,6 +113,15 @@ void TranslationStore::addUnit(Unit unit, BStr sourceText, BStr foldedSource, BS
   units_.push_back(std::move(unit));
 }
 
+void TranslationStore::addKeptUnit(Unit unit) {
+  // Empty texts hold no word and are in no map: the unit keeps its number and nothing finds it.
+  index_.add(BStr());
+  sourceTexts_.emplace_back();
+  foldedSources_.emplace_back();
+  foldedTranslations_.emplace_back();
+  units_.push_back(std::move(unit));
+}
+
 void TranslationStore::addUnit(BStr sourceRtf, BStr translationRtf, UnitRecord record) {
   const auto unit = static_cast<std::uint32_t>(units_.size());
   SegmentText source = readSegment(sourceRtf);
@@ -213,6 +222,7 @@ void TranslationStore::putTranslation(BStrView segmentRtf, BStr translationRtf) 
       Unit& stored = units_[unit];
       stored.translationRtf = std::move(translationRtf);
       stored.record.translationMarkup.clear();
+      stored.record.changed = true;
       stored.record.changeDate = clock_ ? clock_() : systemDate();
       stored.record.changeId = user_;
       return;

@@ -46,6 +46,9 @@ class TranslationStore {
   // and the source's and translation's folded texts (SegmentText's text and folded of each).
   void addUnit(Unit unit, automation::BStr sourceText, automation::BStr foldedSource,
                automation::BStr foldedTranslation);
+  // A unit kept only to be saved (one of another language pair): never searched, found by a
+  // concordance or given a translation.
+  void addKeptUnit(Unit unit);
   [[nodiscard]] const std::vector<Unit>& units() const { return units_; }
   // Empties the memory of units; the glossary, the header and the settings stay.
   void clearUnits();

@@ -2,6 +2,7 @@
 // languages, dates and users, and the file's own markup kept so that saving loses nothing.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,14 +27,25 @@ struct UnitRecord {
   // changes drops its markup.
   std::string sourceMarkup;
   std::string translationMarkup;
+  // The <tu> as the file wrote it, held by the first unit read from it (when it holds only what
+  // XML allows) and written back as it stands while no unit of that <tu> changed. fileUnit
+  // numbers the file's <tu> from 1 (0: a unit made here); changed is set when the unit's
+  // translation is replaced.
+  std::string original;
+  std::uint32_t fileUnit = 0;
+  bool changed = false;
 
   friend bool operator==(const UnitRecord&, const UnitRecord&) = default;
 };
 
 // The memory's own description.
 struct MemoryHeader {
-  std::string sourceLanguage = "en-US";
-  std::string targetLanguage = "ja-JP";  // that of the first translation read
+  std::string sourceLanguage = "en-US";  // srclang
+  // The languages the memory is used in (LanguagePair), which new units are written in: the
+  // target that of the pair (ja-JP while nothing else is known), the source sourceLanguage
+  // unless pairSourceLanguage names another.
+  std::string targetLanguage = "ja-JP";
+  std::string pairSourceLanguage;
   std::string adminLanguage = "en-US";
   std::string originalFormat = "Lexaro";  // o-tmf
   std::string dataType = "rtf";

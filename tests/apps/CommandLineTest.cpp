@@ -27,6 +27,13 @@ TEST(CommandLine, TranslateTakesItsOptionsInAnyOrder) {
   EXPECT_FALSE(fuzzy.script);
   EXPECT_FALSE(fuzzy.output) << "saved in place";
   EXPECT_FALSE(fuzzy.glossary);
+  EXPECT_EQ(fuzzy.sourceLanguage, "") << "as the memory tells";
+  EXPECT_EQ(fuzzy.targetLanguage, "");
+
+  const auto pair = std::get<TranslateCommand>(
+      parse({"translate", "--target-lang", "fr-FR", "deck.pptx", "--tm", "m.tmx", "--source-lang", "de", "--fuzzy"}));
+  EXPECT_EQ(pair.sourceLanguage, "de");
+  EXPECT_EQ(pair.targetLanguage, "fr-FR");
 }
 
 TEST(CommandLine, DeckAndBatchCommandsTakeOneFile) {
@@ -62,6 +69,10 @@ TEST(CommandLine, ArgumentsThatMakeNoCommandAreNamed) {
       {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--fuzzy"}, "--fuzzy is given twice"},
       {{"translate", "d.pptx", "e.pptx", "--tm", "m.tmx", "--fuzzy"}, "translate takes one deck, not also e.pptx"},
       {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--verbose"}, "translate has no option --verbose"},
+      {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--target-lang"}, "--target-lang needs a language tag such as fr-FR"},
+      {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--source-lang", "en us"}, "--source-lang en us is no language tag (such as fr-FR)"},
+      {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--target-lang", "fr--FR"}, "--target-lang fr--FR is no language tag (such as fr-FR)"},
+      {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--target-lang", "fr", "--target-lang", "de"}, "--target-lang is given twice"},
       {{"stats"}, "stats needs a deck (.pptx)"},
       {{"clean", "a.pptx", "b.pptx"}, "clean takes one file, not also b.pptx"},
       {{"extract", "--all"}, "extract has no option --all"},

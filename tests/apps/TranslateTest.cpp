@@ -120,6 +120,40 @@ TEST_F(Translate, AConcordanceTheTranslatorLooksUpIsPrintedAmongTheSegments) {
       << out.str();
 }
 
+// A memory with German and Japanese beside French: without a target language the run stops
+// naming them; into French it puts only French into the slides and keeps the rest of the file.
+TEST_F(Translate, AMultilingualMemoryIsUsedInTheLanguagePairAsked) {
+  std::string memory = readAll(file("talk.tmx"));
+  for (std::size_t at = 0; (at = memory.find("<tuv xml:lang=\"fr-FR\">", at)) != std::string::npos; at += 60) {
+    const std::string others = "<tuv xml:lang=\"de-DE\"><seg>Deutsch</seg></tuv><tuv xml:lang=\"ja-JP\"><seg>日本語</seg></tuv>";
+    memory.insert(at, others);
+    at += others.size();
+  }
+  write(file("many.tmx"), memory);
+  EXPECT_EQ(run({"translate", file("talk.pptx"), "--tm", file("many.tmx"), "--fuzzy", "-o", file("out.pptx")}), kExitFailure);
+  EXPECT_EQ(errorLine(), "cannot load the memory '" + file("many.tmx") + "': The memory file " + file("many.tmx") +
+                             ": the memory holds translations into de-DE, fr-FR, ja-JP: name the target language with --target-lang");
+
+  ASSERT_EQ(run({"translate", file("talk.pptx"), "--tm", file("many.tmx"), "--fuzzy", "--target-lang", "FR-fr", "-o",
+                 file("out.pptx")}),
+            kExitSuccess)
+      << err.str();
+  EXPECT_EQ(slideTexts(file("out.pptx")),
+            (std::vector<std::string>{"Bienvenue dans le guide de l'imprimante.", "Chargez le papier. Fermez le bac.",
+                                      "Paper jam in tray 2", "Open the front cover. Remove the jammed paper.",
+                                      "Merci de votre attention."}));
+  // Every German and Japanese translation is still in the memory, under its language.
+  const auto count = [](const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  const std::string saved = readAll(file("many.tmx"));
+  const std::size_t french = count(memory, "<tuv xml:lang=\"fr-FR\">");
+  EXPECT_EQ(count(saved, "<tuv xml:lang=\"de-DE\"><seg>Deutsch</seg></tuv>"), french) << saved;
+  EXPECT_EQ(count(saved, "<tuv xml:lang=\"ja-JP\"><seg>日本語</seg></tuv>"), french) << saved;
+}
+
 TEST_F(Translate, AScriptThatEndsBeforeTheSessionSavesNothing) {
   const std::string deckBytes = readAll(file("talk.pptx")), memoryBytes = readAll(file("talk.tmx"));
   write(file("short.txt"), "key Add alt\n");

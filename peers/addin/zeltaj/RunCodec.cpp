@@ -25,13 +25,47 @@ constexpr std::size_t kFieldCount = 17;
   throw automation::Error(13, u"The kept source segment of this paragraph cannot be read.");
 }
 
+void appendHex(BStr& out, unsigned value, int digits) {
+  static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 0xF];
+}
+
+// Whether the tags part can hold the character as it stands in an attribute: XML 1.0 has no
+// place for most controls, U+FFFE, U+FFFF or a lone surrogate, and a reader turns a raw tab or
+// line end in an attribute into a space.
+bool keptAsItStands(BStrView field, std::size_t i) {
+  const char16_t c = field[i];
+  if (c < 0x20 || c == 0xFFFE || c == 0xFFFF) return false;
+  if (c >= 0xD800 && c <= 0xDBFF) return i + 1 < field.size() && field[i + 1] >= 0xDC00 && field[i + 1] <= 0xDFFF;
+  if (c >= 0xDC00 && c <= 0xDFFF) return i > 0 && field[i - 1] >= 0xD800 && field[i - 1] <= 0xDBFF;
+  return true;
+}
+
+// "%" and the separators as %25, %7C, %3B; characters a tag cannot hold as %HH below U+0100,
+// else %uHHHH (a line break's vertical tab is %0B).
 void escapeInto(BStr& out, BStrView field) {
-  for (const char16_t c : field) {
-    if (c == u'%') out += u"%25";
-    else if (c == u'|') out += u"%7C";
-    else if (c == u';') out += u"%3B";
-    else out += c;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    const char16_t c = field[i];
+    if (c == u'%' || c == u'|' || c == u';' || (c < 0x100 && !keptAsItStands(field, i))) {
+      out += u'%';
+      appendHex(out, c, 2);
+    } else if (!keptAsItStands(field, i)) {
+      out += u"%u";
+      appendHex(out, c, 4);
+    } else {
+      out += c;
+    }
   }
+}
+
+int hexValue(BStrView digits) {
+  int value = 0;
+  for (const char16_t d : digits) {
+    const int v = d >= u'0' && d <= u'9' ? d - u'0' : d >= u'A' && d <= u'F' ? d - u'A' + 10 : -1;
+    if (v < 0) malformed();
+    value = value * 16 + v;
+  }
+  return value;
 }
 
 BStr unescape(BStrView field) {
@@ -41,12 +75,12 @@ BStr unescape(BStrView field) {
       out += field[i];
       continue;
     }
-    const BStrView code = field.substr(i + 1, 2);
-    if (code == u"25") out += u'%';
-    else if (code == u"7C") out += u'|';
-    else if (code == u"3B") out += u';';
-    else malformed();
-    i += 2;
+    const bool wide = i + 1 < field.size() && field[i + 1] == u'u';
+    const std::size_t digits = wide ? 4 : 2;
+    const std::size_t from = i + (wide ? 2 : 1);
+    if (from + digits > field.size()) malformed();
+    out += static_cast<char16_t>(hexValue(field.substr(from, digits)));
+    i = from + digits - 1;
   }
   return out;
 }

@@ -44,12 +44,30 @@ TEST(RunCodec, RunsComeBackWithEveryAttributeAndTheSeparatorsInTheirText) {
   lineBreak.text = u"\v";
   TextRun field = textRun(u"3");
   field.kind = RunKind::Field;
-  const std::vector<TextRun> cases[] = {{}, {textRun(u"")}, {full}, {textRun(u"plain"), lineBreak, field, full}};
-  for (const auto& runs : cases) EXPECT_EQ(decodeRuns(encodeRuns(runs)), runs) << automation::toUtf8(encodeRuns(runs));
+  // Characters an XML attribute cannot hold as they stand: controls, a tab and line ends, the
+  // two non-characters and lone surrogates, beside a pair that makes one character.
+  const TextRun controls = textRun(u"a\x01\tb\r\n\uFFFE\uFFFF\xD800x\xDC00\xD83D\xDE00%0B");
+  const std::vector<TextRun> cases[] = {{},     {textRun(u"")},  {full}, {textRun(u"plain"), lineBreak, field, full},
+                                        {controls}};
+  for (const auto& runs : cases) {
+    const BStr encoded = encodeRuns(runs);
+    EXPECT_EQ(decodeRuns(encoded), runs) << automation::toUtf8(encoded);
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+      const char16_t c = encoded[i];
+      const bool high = c >= 0xD800 && c <= 0xDBFF;
+      const bool low = c >= 0xDC00 && c <= 0xDFFF;
+      EXPECT_TRUE(c >= 0x20 && c != 0xFFFE && c != 0xFFFF && !low &&
+                  (!high || (i + 1 < encoded.size() && encoded[i + 1] >= 0xDC00 && encoded[i + 1] <= 0xDFFF)))
+          << "character " << i << " of " << automation::toUtf8(encoded);
+      if (high) ++i;
+    }
+  }
+  EXPECT_NE(encodeRuns({lineBreak}).find(u"B|%0B|"), BStr::npos) << "the line break's own escape";
 }
 
 TEST(RunCodec, TextThatIsNotAKeptSourceIsRefused) {
   for (const char16_t* text : {u"T|x", u"X|x|||||||||||||||", u"T|x|2||||||||||||||", u"T|%zz||||||||||||||||",
+                               u"T|%u00||||||||||||||||", u"T|x%||||||||||||||||",
                                u"T|x||||||||||||||abc|"}) {
     try {
       (void)decodeRuns(text);

@@ -26,6 +26,8 @@ using automation::BStr;
 using ::testing::HasSubstr;
 
 const fs::path kData = fs::path(ZELTAPJ_TEST_DATA_DIR) / "tmx";
+// other-tool.tmx holds German and French translations: it is used into German.
+const LanguagePair kGerman{"", "de-DE"};
 
 class MemoryFileTest : public ::testing::Test {
  protected:
@@ -51,7 +53,7 @@ class MemoryFileTest : public ::testing::Test {
   void expectRoundTrip(Lexaro& first) {
     first.saveMemory(folder / "one.tmx");
     Lexaro second;
-    second.loadMemory(folder / "one.tmx");
+    second.loadMemory(folder / "one.tmx", {"", first.store().header().targetLanguage});
     EXPECT_EQ(second.store().header(), first.store().header());
     ASSERT_EQ(second.units().size(), first.units().size());
     for (std::size_t i = 0; i < first.units().size(); ++i) {
@@ -68,7 +70,7 @@ class MemoryFileTest : public ::testing::Test {
 
 TEST_F(MemoryFileTest, AnotherToolsFileKeepsUnitsLanguagesTranslationsElementsAndDates) {
   Lexaro lexaro;
-  lexaro.loadMemory(kData / "other-tool.tmx");
+  lexaro.loadMemory(kData / "other-tool.tmx", kGerman);
 
   const MemoryHeader& header = lexaro.store().header();
   EXPECT_EQ(header.sourceLanguage, "en-US");
@@ -115,13 +117,15 @@ TEST_F(MemoryFileTest, AnotherToolsFileKeepsUnitsLanguagesTranslationsElementsAn
   for (const char* element :
        {"<bpt i=\"1\" type=\"bold\">&lt;b&gt;</bpt>Speichern<ept i=\"1\">&lt;/b&gt;</ept>",
         "<ph x=\"1\" type=\"link\">&lt;a href=\"x\"/&gt;</ph>", "<it pos=\"begin\" x=\"2\">&lt;i&gt;</it>",
-        "<hi type=\"x-key\">1,250.5</hi>", "<ph><sub>alt text</sub></ph>"})
+        "<hi type=\"x-key\">1,250.5</hi>", "<ph><sub>alt text</sub></ph>",
+        // a <tu> nothing changed goes out as the file wrote it, down to its old "lang"
+        "<tu changedate=\"20230103T110000Z\" changeid=\"carol\">\n      <tuv lang=\"fr-FR\">"})
     EXPECT_THAT(saved, HasSubstr(element));
 }
 
 TEST_F(MemoryFileTest, UnicodeFilesInEitherByteOrderReadAsTheirUtf8Equal) {
   Lexaro utf8;
-  utf8.loadMemory(kData / "other-tool.tmx");
+  utf8.loadMemory(kData / "other-tool.tmx", kGerman);
   std::string xml = contentOf(kData / "other-tool.tmx");
   xml.replace(xml.find("encoding=\"UTF-8\""), 16, "encoding=\"UTF-16\"");
   const BStr units = automation::fromUtf8(xml);
@@ -133,7 +137,7 @@ TEST_F(MemoryFileTest, UnicodeFilesInEitherByteOrderReadAsTheirUtf8Equal) {
       bytes += little ? std::string{low, high} : std::string{high, low};
     }
     Lexaro utf16;
-    utf16.loadMemory(write(little ? "le.tmx" : "be.tmx", bytes));
+    utf16.loadMemory(write(little ? "le.tmx" : "be.tmx", bytes), kGerman);
     EXPECT_EQ(utf16.store().header(), utf8.store().header()) << (little ? "UTF-16LE" : "UTF-16BE");
     ASSERT_EQ(utf16.units().size(), utf8.units().size());
     for (std::size_t i = 0; i < utf8.units().size(); ++i) {
@@ -145,7 +149,7 @@ TEST_F(MemoryFileTest, UnicodeFilesInEitherByteOrderReadAsTheirUtf8Equal) {
 
 TEST_F(MemoryFileTest, StoredTranslationsKeepTheirFormattingAndAreDated) {
   Lexaro lexaro;
-  lexaro.loadMemory(kData / "other-tool.tmx");
+  lexaro.loadMemory(kData / "other-tool.tmx", kGerman);
   lexaro.setUser("translator");
   lexaro.store().setClock([] { return std::string("20261224T160000Z"); });
   const BStr source = u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Open the \\b file\\b0  now}";
@@ -164,7 +168,7 @@ TEST_F(MemoryFileTest, StoredTranslationsKeepTheirFormattingAndAreDated) {
 
   lexaro.saveMemory(folder / "session.tmx");
   Lexaro reloaded;
-  reloaded.loadMemory(folder / "session.tmx");
+  reloaded.loadMemory(folder / "session.tmx", kGerman);
   expectRoundTrip(reloaded);
   EXPECT_EQ(reloaded.units()[0].translationRtf, u"Jetzt sichern");
   for (std::size_t i = 5; i < 7; ++i) {
@@ -178,6 +182,81 @@ TEST_F(MemoryFileTest, StoredTranslationsKeepTheirFormattingAndAreDated) {
     }
   }
   EXPECT_EQ(reloaded.store().search(source).matches().size(), 2u);
+}
+
+// The language pair decides which <tuv> of a unit gives its match: the exact tag (in any case),
+// then the language alone, then another region; translations into other languages, and units
+// whose source is in another language, give none.
+struct PairCase {
+  LanguagePair pair;
+  const char16_t* segment;
+  std::vector<std::u16string> translations;  // of the matches found, best first
+};
+
+TEST_F(MemoryFileTest, OnlyTranslationsIntoTheTargetLanguageMatch) {
+  const std::vector<PairCase> cases = {
+      {{"", "fr-FR"}, u"Good morning", {u"Bonjour"}},            // FR-fr, not fr-CA, de-DE or ja-JP
+      {{"", "fr-FR"}, u"Good night", {u"Bonne nuit à tous"}},    // "fr" before "fr-CA"; EN-us is the source
+      {{"", "fr-FR"}, u"Goodbye", {u"Bye"}},                     // another region when nothing closer
+      {{"", "fr-FR"}, u"Danke", {}},                             // a German source
+      {{"", "ja-jp"}, u"Good morning", {u"おはようございます"}},
+      {{"", "ja-JP"}, u"Good night", {}},
+      {{"de-DE", "fr-FR"}, u"Danke", {u"Merci"}},
+      {{"de-DE", "fr-FR"}, u"Guten Morgen", {u"Bonjour"}},      // the source read after the target
+      {{"de-DE", "fr-FR"}, u"Good morning", {}},
+  };
+  for (const PairCase& c : cases) {
+    Lexaro lexaro;
+    lexaro.loadMemory(kData / "languages.tmx", c.pair);
+    std::vector<std::u16string> found;
+    const SearchResult result = lexaro.store().search(c.segment);
+    for (const Match& match : result.matches())
+      if (match.score == 100) found.push_back(lexaro.units()[match.unit].translationRtf);
+    EXPECT_EQ(found, c.translations) << c.pair.source << " > " << c.pair.target << ": "
+                                     << automation::toUtf8(c.segment);
+  }
+}
+
+TEST_F(MemoryFileTest, TheTargetLanguageIsTheOneOtherOrNamed) {
+  Lexaro lexaro;
+  try {
+    lexaro.loadMemory(kData / "languages.tmx");
+    ADD_FAILURE() << "loaded without a target";
+  } catch (const automation::Error& e) {
+    EXPECT_EQ(e.number(), errors::kNoLanguagePair);
+    EXPECT_THAT(automation::toUtf8(e.description()),
+                HasSubstr("holds translations into de-DE, fr, fr-CA, FR-fr, ja-JP: name the target language with --target-lang"));
+  }
+  EXPECT_TRUE(lexaro.units().empty()) << "nothing loaded";
+
+  // One other language: that is the target, whatever unit comes first.
+  lexaro.loadMemory(write("one.tmx", R"(<tmx version="1.4"><header srclang="en-US"/><body>
+    <tu><tuv xml:lang="en-US"><seg>Only a source</seg></tuv></tu>
+    <tu><tuv xml:lang="en-GB"><seg>Colour</seg></tuv><tuv xml:lang="en-US"><seg>Color</seg></tuv></tu>
+    <tu><tuv xml:lang="en-us"><seg>Yes</seg></tuv><tuv xml:lang="it-IT"><seg>Sì</seg></tuv></tu>
+    </body></tmx>)"));
+  EXPECT_EQ(lexaro.store().header().targetLanguage, "it-IT");
+}
+
+TEST_F(MemoryFileTest, NewUnitsAreStoredUnderThePairAndOthersAreKept) {
+  Lexaro lexaro;
+  lexaro.loadMemory(kData / "languages.tmx", {"de-DE", "fr-FR"});
+  lexaro.store().putTranslation(u"Bitte", u"De rien");
+  lexaro.store().putTranslation(u"Good morning", u"Salut");  // no unit of the pair: a new one
+  lexaro.saveMemory(folder / "saved.tmx");
+  const std::string saved = contentOf(folder / "saved.tmx");
+  EXPECT_THAT(saved, HasSubstr("<tuv xml:lang=\"de-DE\"><seg>Bitte</seg></tuv>\n      <tuv xml:lang=\"fr-FR\"><seg>De rien</seg></tuv>"));
+  EXPECT_THAT(saved, HasSubstr("<tuv xml:lang=\"de-DE\"><seg>Good morning</seg></tuv>"));
+  EXPECT_THAT(saved, HasSubstr("<tuv xml:lang=\"ja-JP\"><seg>おはようございます</seg></tuv>"));
+  EXPECT_THAT(saved, HasSubstr("<tuv xml:lang=\"fr-CA\"><seg>Bonne nuit</seg></tuv>"));
+  EXPECT_THAT(saved, HasSubstr("<tuv xml:lang=\"en-US\"><seg>Good morning</seg></tuv>\n      <tuv xml:lang=\"FR-fr\"><seg>Bonjour</seg></tuv>"));
+
+  Lexaro english;
+  english.loadMemory(folder / "saved.tmx", {"", "fr-FR"});
+  const SearchResult result = english.store().search(u"Good morning");
+  ASSERT_FALSE(result.matches().empty());
+  EXPECT_EQ(english.units()[result.matches()[0].unit].translationRtf, u"Bonjour");
+  EXPECT_TRUE(result.matches().size() == 1 || result.matches()[1].score < 100) << "the new unit is German's";
 }
 
 struct BrokenCase {
@@ -194,7 +273,7 @@ TEST_P(BrokenFiles, AreRefusedWithTheirLineAndChangeNothing) {
   automation::InProcessRuntime runtime;  // outlives the run
   Lexaro lexaro;
   lexaro.start(runtime);
-  lexaro.loadMemory(kData / "other-tool.tmx");
+  lexaro.loadMemory(kData / "other-tool.tmx", kGerman);
   const fs::path path = write("broken.tmx", "<?xml version=\"1.0\"?>\n<tmx version=\"1.4\">\n" + c.body);
   try {
     lexaro.loadMemory(path);
@@ -222,6 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"StrangerInBody", kHeader + "<body>\n\n<tuv/></body></tmx>", 6, "<tuv> in <body>"},
         BrokenCase{"UnitWithoutVariants", kHeader + "<body>\n<tu/></body></tmx>", 5, "<tu> has no <tuv>"},
         BrokenCase{"VariantWithoutLanguage", kHeader + "<body>\n<tu>\n<tuv><seg/></tuv></tu></body></tmx>", 6, "no xml:lang"},
+        BrokenCase{"EmptyLanguage", kHeader + "<body>\n<tu><tuv xml:lang=\"en\"><seg>a</seg></tuv>\n<tuv xml:lang=\"\"><seg>b</seg></tuv></tu></body></tmx>", 6, "<tuv> has an empty xml:lang"},
         BrokenCase{"VariantWithoutSegment", kHeader + "<body><tu><tuv xml:lang=\"en\"/></tu></body></tmx>", 4, "no <seg>"},
         BrokenCase{"StrangerInSegment", kHeader + "<body><tu><tuv xml:lang=\"en\"><seg>\n<b>x</b></seg></tuv></tu></body></tmx>", 5, "<b> in a segment"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
@@ -243,14 +323,14 @@ TEST_F(MemoryFileTest, LargeMemoriesKeepTheirOrderAndReportTheFirstFault) {
     return tmx + "</body></tmx>\n";
   };
   Lexaro lexaro;
-  lexaro.loadMemory(write("large.tmx", memory(kUnits, kUnits)));
+  lexaro.loadMemory(write("large.tmx", memory(kUnits, kUnits)), {"", "de"});
   ASSERT_EQ(lexaro.units().size(), kUnits);
   for (std::size_t i = 0; i < kUnits; ++i) {
     ASSERT_EQ(lexaro.units()[i].sourceRtf, automation::fromUtf8("unit " + std::to_string(i)));
     ASSERT_EQ(lexaro.units()[i].translationRtf, automation::fromUtf8("Einheit " + std::to_string(i)));
   }
   EXPECT_EQ(lexaro.store().header().targetLanguage, "de");
-  EXPECT_EQ(lexaro.store().search(u"unit 31234").matches().front().unit, 31234u);
+  EXPECT_EQ(lexaro.store().search(u"unit 21234").matches().front().unit, 21234u);
 
   try {
     lexaro.loadMemory(write("broken.tmx", memory(35000, 2000)));
