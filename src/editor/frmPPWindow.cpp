@@ -216,6 +216,7 @@ void frmPPWindow::designBoxes() {
     slot->GotFocus = [this, box = box] { onBoxFocus(*box, true); };
     slot->LostFocus = [this, box = box] { onBoxFocus(*box, false); };
     box->events().SelectionChanged = [this] { UpdateUIFromBox(); };
+    box->events().FormatChanged = [this] { UpdateUIFromBox(); };
   }
   target_->events().KeyDown = [this](std::int16_t& keyCode, std::int16_t shift) { onTargetKeyDown(keyCode, shift); };
   target_->events().FormatPainted = [this] {

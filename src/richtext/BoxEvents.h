@@ -13,6 +13,8 @@ struct BoxEvents {
   std::function<void()> LostFocus;
   // The selection's start or end moved, by the user or by a member call.
   std::function<void()> SelectionChanged;
+  // The user changed the format of the selection or the insertion format with a key.
+  std::function<void()> FormatChanged;
   // The format painter ended: it painted a selection, or it was cancelled.
   std::function<void()> FormatPainted;
   // A key went down in the box (VB key code, shift mask 1 Shift, 2 Ctrl, 4 Alt). Setting the

@@ -107,7 +107,7 @@ Format BoxModel::format(const FormatTarget& target) const {
   return doc_.formats().at(doc_.item(*target.item).formatIndex);
 }
 
-void BoxModel::changeFormat(const FormatTarget& target, const std::function<void(Format&)>& change) {
+void BoxModel::changeFormat(const FormatTarget& target, const std::function<void(Format&)>& change, EditKind kind) {
   if (target.item) {
     Format updated = format(target);
     change(updated);
@@ -122,7 +122,7 @@ void BoxModel::changeFormat(const FormatTarget& target, const std::function<void
     insertFormat_ = doc_.formats().findOrAdd(insertion);
     return;
   }
-  beginStep(EditKind::Program);
+  beginStep(kind);
   // Each selected item keeps its other attributes: only the one written changes.
   std::unordered_map<std::int32_t, std::int32_t> mapped;
   std::vector<std::int32_t> previous;

@@ -79,7 +79,10 @@ class BoxModel : public std::enable_shared_from_this<BoxModel> {
   // Formats.
   [[nodiscard]] std::int32_t insertionFormat() const { return insertFormat_; }
   [[nodiscard]] Format format(const FormatTarget& target) const;
-  void changeFormat(const FormatTarget& target, const std::function<void(Format&)>& change);
+  // A change of the current format with a selection is recorded as of `kind`: member calls
+  // join the open step of member calls, the user's keys make a step of their own.
+  void changeFormat(const FormatTarget& target, const std::function<void(Format&)>& change,
+                    EditKind kind = EditKind::Program);
   // Gives the selected items the whole of a format (the format painter).
   void applyToSelection(const Format& format, EditKind kind);
   void setItemFormatIndex(std::size_t position, std::int32_t formatIndex);

@@ -86,12 +86,35 @@ class Builder {
       measured.asianText = item.asianText;
       measured.style = &styleOf(item.formatIndex, item.asianText);
       if (measured.kind == Kind::Character || measured.kind == Kind::Space) {
-        measured.width = metrics_.advance(measured.style->font, item.text);
         measured.wide = isWideScript(firstCodePoint(item.text));
       }
       items_.push_back(measured);
     }
+    // Characters of one style in a row are measured together, as a platform measures a string.
+    automation::BStr text;
+    std::vector<std::size_t> ends;
+    std::vector<std::int32_t> widths;
+    for (std::size_t i = 0; i < items_.size();) {
+      if (!measurable(i)) {
+        ++i;
+        continue;
+      }
+      const Style* style = items_[i].style;
+      text.clear();
+      ends.clear();
+      std::size_t j = i;
+      for (; j < items_.size() && measurable(j) && items_[j].style == style; ++j) {
+        text += doc_.item(j).text;
+        ends.push_back(text.size());
+      }
+      widths.assign(ends.size(), 0);
+      metrics_.advances(style->font, text, ends, widths);
+      for (std::size_t k = i; k < j; ++k) items_[k].width = std::max(0, widths[k - i]);
+      i = j;
+    }
   }
+
+  bool measurable(std::size_t i) const { return items_[i].kind == Kind::Character || items_[i].kind == Kind::Space; }
 
   const Style& styleOf(std::int32_t formatIndex, bool asianText) {
     const auto key = std::make_pair(formatIndex, asianText);
@@ -105,6 +128,8 @@ class Builder {
     style.font.emTwips = static_cast<std::int32_t>(std::lround(em));
     style.font.bold = format.bold;
     style.font.italic = format.italic;
+    style.font.underline = format.underline;
+    style.font.charset = asianText ? format.asianFont.charset : format.westernFont.charset;
     style.extent = metrics_.extent(style.font);
     const double offset = std::clamp(static_cast<double>(format.offset), -1000.0, 1000.0);
     style.rise = std::isnan(offset) ? 0 : static_cast<std::int32_t>(std::lround(style.font.emTwips * offset / 100.0));

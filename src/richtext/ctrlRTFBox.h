@@ -80,6 +80,12 @@ namespace zeltapj::richtext {
 // AltKeyUp (Alt released with NumLock on) types the character they stand for (see
 // AltCodeEntry). Any other key pressed while Alt is held drops the digits.
 //
+// Ctrl+B, Ctrl+I and Ctrl+U toggle bold, italic and underline of the selection and of the
+// insertion format: on unless the selection's first character (with nothing selected, the
+// insertion format) has it, then the same for all. Each is an undo step of its own, and
+// FormatChanged tells the form, so that its toolbar can follow. The control character that
+// comes after a Ctrl+letter the box used (a tab after Ctrl+I) is not typed.
+//
 // The box refuses every user edit while ReadOnly is set; member calls still change it.
 //
 // Layout: the text is laid out (see TextLayout) at the client width and the zoom, and laid out
@@ -142,6 +148,10 @@ class ctrlRTFBox {
   [[nodiscard]] bool displayCurrent() const { return model_->displayCurrent(); }
   // How often the view has been drawn.
   [[nodiscard]] std::uint64_t redrawCount() const { return model_->redrawCount(); }
+  // Grows with every change of what the view shows (content, selection, display settings).
+  [[nodiscard]] std::uint64_t revision() const { return model_->revision(); }
+  // The selection's anchor and caret (the end that moves), which SelStart and SelEnd order.
+  [[nodiscard]] SelectionState selectionState() const { return model_->selection(); }
 
   // The client area the realisation shows, in twips: lines wrap at its width (0: they do not
   // wrap), Page Up and Page Down move by its height. Negative sizes raise error 5.
@@ -152,6 +162,8 @@ class ctrlRTFBox {
   // gives its own, the box measures with FixedFontMetrics' defaults. Give it again after
   // changing the measures it stands for.
   void setFontMetrics(const FontMetrics& metrics);
+  // Back to FixedFontMetrics' defaults, for a realisation whose measures go away before the box.
+  void useDefaultFontMetrics() { setFontMetrics(defaultMetrics_); }
   // The text as it stands on screen. The reference stays valid until the box changes and the
   // layout is asked for again.
   [[nodiscard]] const Layout& layout() const;
@@ -173,6 +185,12 @@ class ctrlRTFBox {
   bool keyDown(std::int16_t keyCode, std::int16_t shift);
   bool keyPress(char16_t character);
   bool keyUp(std::int16_t keyCode, std::int16_t shift);
+  // What an input method composed (a Japanese conversion, for one): typed at the selection in
+  // the insertion format as Asian text, so that the format's Asian font draws it, and undone
+  // as one step. False, typing nothing, for a read-only box or text with control characters.
+  bool typeComposed(automation::BStrView text);
+  // Whether Alt is held with keypad digits collected that its release will type.
+  [[nodiscard]] bool altCodePending() const { return altCode_.pending(); }
   // A selection made with the mouse, from anchor to caret.
   void userSelect(std::int32_t anchor, std::int32_t caret);
   // The mouse, in the layout's coordinates (twips, the text's top-left corner at 0, 0; a
@@ -198,6 +216,7 @@ class ctrlRTFBox {
   bool moveCaret(std::int16_t keyCode, bool extend, bool byWord);
   bool controlKey(std::int16_t keyCode, bool shift);
   bool deleteWord(bool forward);
+  bool toggleStyle(bool Format::*attribute);
   void userEdited();
   void paintSelection();
   void endPainter();
@@ -213,6 +232,7 @@ class ctrlRTFBox {
   std::optional<Format> painter_;
   AltCodeEntry altCode_;
   char16_t pendingHighSurrogate_ = 0;
+  char16_t controlCharacter_ = 0;  // of the Ctrl+letter the box just used, which is not typed
   std::int32_t clientWidth_ = 0;
   std::int32_t clientHeight_ = 0;
   FixedFontMetrics defaultMetrics_;

@@ -3,6 +3,8 @@
 
 #include "richtext/Navigation.h"
 
+#include <utility>
+
 namespace zeltapj::richtext {
 
 namespace {
@@ -24,7 +26,10 @@ constexpr std::int16_t Down = 40;
 constexpr std::int16_t Insert = 45;
 constexpr std::int16_t Delete = 46;
 constexpr std::int16_t A = 65;
+constexpr std::int16_t B = 66;
 constexpr std::int16_t C = 67;
+constexpr std::int16_t I = 73;
+constexpr std::int16_t U = 85;
 constexpr std::int16_t V = 86;
 constexpr std::int16_t X = 88;
 constexpr std::int16_t Y = 89;
@@ -45,6 +50,7 @@ bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 bool ctrlRTFBox::keyDown(std::int16_t keyCode, std::int16_t shift) {
   model_->endHandOver();  // a key is the user's: what the window's command inserts is undoable
   if (const auto handler = model_->events().KeyDown) handler(keyCode, shift);
+  controlCharacter_ = 0;
   if (keyCode == 0) return false;
 
   const bool withShift = (shift & kShiftMask) != 0;
@@ -62,7 +68,12 @@ bool ctrlRTFBox::keyDown(std::int16_t keyCode, std::int16_t shift) {
     altCode_.reset();
     return false;
   }
-  if (withCtrl) return controlKey(keyCode, withShift);
+  if (withCtrl) {
+    const bool used = controlKey(keyCode, withShift);
+    // Ctrl and a letter also come as that letter's control character: Ctrl+I as a tab.
+    if (used && keyCode >= key::A && keyCode <= key::Z) controlCharacter_ = static_cast<char16_t>(keyCode - key::A + 1);
+    return used;
+  }
 
   switch (keyCode) {
     case key::Escape:
@@ -111,6 +122,12 @@ bool ctrlRTFBox::controlKey(std::int16_t keyCode, bool withShift) {
       return cut();
     case key::V:
       return paste();
+    case key::B:
+      return toggleStyle(&Format::bold);
+    case key::I:
+      return toggleStyle(&Format::italic);
+    case key::U:
+      return toggleStyle(&Format::underline);
     case key::Z:
       return undo();
     case key::Y:
@@ -179,6 +196,7 @@ bool ctrlRTFBox::keyUp(std::int16_t keyCode, std::int16_t /*shift*/) {
 }
 
 bool ctrlRTFBox::keyPress(char16_t character) {
+  if (character != 0 && character == std::exchange(controlCharacter_, 0)) return true;
   if (isHighSurrogate(character)) {
     pendingHighSurrogate_ = character;
     return true;
@@ -204,6 +222,32 @@ bool ctrlRTFBox::typeText(automation::BStrView text) {
   }
   userEdited();
   model_->replaceSelection(text, EditKind::Typing);
+  return true;
+}
+
+bool ctrlRTFBox::typeComposed(automation::BStrView text) {
+  if (readOnly_ || text.empty()) return false;
+  for (const char16_t c : text) {
+    if (c < 0x20 || c == 0x7F) return false;
+  }
+  model_->endHandOver();
+  userEdited();
+  pendingHighSurrogate_ = 0;
+  // A step of its own: undo takes back what the input method gave, not the typing before it.
+  model_->closeUndoStep();
+  model_->replaceSelection(Content(text, ItemFormat{model_->insertionFormat(), true}), EditKind::Typing);
+  model_->closeUndoStep();
+  return true;
+}
+
+bool ctrlRTFBox::toggleStyle(bool Format::*attribute) {
+  if (readOnly_) return false;
+  userEdited();
+  // As in any rich-text box: the selection's first character (or the insertion format) decides,
+  // and the whole selection then takes the opposite, whatever mixture it held.
+  const bool on = !(model_->format(FormatTarget{}).*attribute);
+  model_->changeFormat(FormatTarget{}, [&](Format& format) { format.*attribute = on; }, EditKind::Command);
+  model_->raise(model_->events().FormatChanged);
   return true;
 }
 

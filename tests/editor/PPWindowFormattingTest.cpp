@@ -78,6 +78,33 @@ TEST_F(Formatting, StyleButtonsToggleTheTargetEvenFromTheSourceBox) {
   }
 }
 
+TEST_F(Formatting, CtrlBIUInTheTargetToggleTheStyleAndTheButtonFollows) {
+  struct Case {
+    const char* key;
+    const char16_t* button;
+    bool richtext::Format::*attribute;
+  };
+  const Case cases[] = {{"B", u"Bold", &richtext::Format::bold},
+                        {"I", u"Italic", &richtext::Format::italic},
+                        {"U", u"Underline", &richtext::Format::underline}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    script.click("frmPPWindow.TargetText");
+    deliver();
+    selectTarget(0, 5);
+    ASSERT_FALSE(pressed(c.button));
+    script.key(c.key, ui::vbCtrlMask);
+    deliver();
+    EXPECT_TRUE(targetItem(0).*c.attribute);
+    EXPECT_FALSE(targetItem(5).*c.attribute) << "only the selection";
+    EXPECT_TRUE(pressed(c.button)) << "the toolbar follows the key";
+    script.key(c.key, ui::vbCtrlMask);
+    deliver();
+    EXPECT_FALSE(targetItem(0).*c.attribute);
+    EXPECT_FALSE(pressed(c.button));
+  }
+}
+
 TEST_F(Formatting, TheSizeBoxAppliesWhatItAcceptsAndShowsTheActualSize) {
   struct Case {
     const char16_t* typed;

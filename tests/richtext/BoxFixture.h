@@ -16,7 +16,7 @@ namespace zeltapj::richtext::testing {
 namespace keys {
 inline constexpr std::int16_t Backspace = 8, Tab = 9, Enter = 13, Shift = 16, Alt = 18, Escape = 27,
                               End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40,
-                              Insert = 45, Delete = 46, A = 65, C = 67, V = 86, X = 88, Y = 89,
+                              Insert = 45, Delete = 46, A = 65, B = 66, C = 67, I = 73, U = 85, V = 86, X = 88, Y = 89,
                               Z = 90, Keypad0 = 96;
 inline constexpr std::int16_t ShiftMask = 1, CtrlMask = 2, AltMask = 4;
 }  // namespace keys

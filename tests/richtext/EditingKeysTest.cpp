@@ -149,6 +149,71 @@ TEST_F(EditingKeysTest, ReadOnlyBoxRefusesUserEditsButNotMemberCalls) {
   EXPECT_EQ(text(), "aBc");
 }
 
+TEST_F(EditingKeysTest, CtrlBIUToggleTheirStyleOverTheSelectionAsOneUndoStep) {
+  struct Case {
+    std::int16_t key;
+    bool Format::*attribute;
+  };
+  const Case cases[] = {{keys::B, &Format::bold}, {keys::I, &Format::italic}, {keys::U, &Format::underline}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    setText("abcd");
+    int changes = 0;
+    box.events().FormatChanged = [&] { ++changes; };
+    const auto styled = [&](std::size_t i) { return box.document().formats().at(box.document().item(i).formatIndex).*c.attribute; };
+    box.userSelect(1, 3);
+    press(c.key, keys::CtrlMask);
+    box.keyPress(static_cast<char16_t>(c.key - keys::A + 1));  // the key's control character: Ctrl+I's is a tab
+    EXPECT_EQ(text(), "abcd");
+    EXPECT_EQ(std::vector<bool>({styled(0), styled(1), styled(2), styled(3)}), std::vector<bool>({false, true, true, false}));
+    EXPECT_TRUE(box.CurrentFormat().value().*c.attribute) << "the toolbar reads it on";
+    // A selection that starts styled goes back to plain as a whole, mixed or not.
+    box.userSelect(2, 4);
+    press(c.key, keys::CtrlMask);
+    EXPECT_EQ(std::vector<bool>({styled(1), styled(2), styled(3)}), std::vector<bool>({true, false, false}));
+    EXPECT_EQ(changes, 2);
+    press(keys::Z, keys::CtrlMask);  // each toggle is one step
+    EXPECT_EQ(std::vector<bool>({styled(1), styled(2), styled(3)}), std::vector<bool>({true, true, false}));
+    // Nothing selected: the text typed next takes the style.
+    box.userSelect(4, 4);
+    press(c.key, keys::CtrlMask);
+    type("e");
+    EXPECT_TRUE(styled(4));
+    EXPECT_EQ(text(), "abcde");
+  }
+  box.setReadOnly(true);
+  box.userSelect(0, 2);
+  EXPECT_FALSE(box.keyDown(keys::B, keys::CtrlMask));
+  EXPECT_FALSE(box.CurrentFormat().Bold());
+}
+
+TEST_F(EditingKeysTest, ComposedTextGoesInAsAsianTextAsOneUndoStep) {
+  box.gotFocus();
+  box.CurrentFormat().setBold(true);
+  type("ab");
+  EXPECT_TRUE(box.typeComposed(u"\u65E5\u672C\u8A9E"));
+  EXPECT_EQ(text(), "ab\u65E5\u672C\u8A9E");
+  EXPECT_EQ(selection(), std::make_pair(5, 5));
+  const Document& doc = box.document();
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(doc.item(i).asianText, i >= 2) << i;
+    EXPECT_TRUE(doc.formats().at(doc.item(i).formatIndex).bold) << "the insertion format, " << i;
+  }
+  type("c");  // typing after it is a step of its own again
+  EXPECT_FALSE(doc.item(5).asianText);
+  press(keys::Z, keys::CtrlMask);
+  EXPECT_EQ(text(), "ab\u65E5\u672C\u8A9E");
+  press(keys::Z, keys::CtrlMask);
+  EXPECT_EQ(text(), "ab");
+  box.userSelect(0, 1);
+  EXPECT_TRUE(box.typeComposed(u"\u3042"));  // over a selection, as typing
+  EXPECT_EQ(text(), "\u3042b");
+  EXPECT_FALSE(box.typeComposed(u"x\ry"));
+  box.setReadOnly(true);
+  EXPECT_FALSE(box.typeComposed(u"\u3044"));
+  EXPECT_EQ(text(), "\u3042b");
+}
+
 class AltCodeTest : public EditingKeysTest {
  protected:
   void altCode(const std::vector<int>& digits) {
