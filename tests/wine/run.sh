@@ -232,6 +232,9 @@ done
 echo "--- the window suite (windows.sh)"
 if ! bash "$here/windows.sh" "$build" 2>&1 | sed 's/^/  /'; then fail "the window suite"; fi
 
+# The rich-text box's window needs a display: its own script brings an Xvfb server and prefix.
+bash "$here/richbox-window.sh" "$build" || fail "the rich-text box's window on a display"
+
 echo "--- unregistration"
 wine regsvr32 /s /u "$dll_win" || fail "regsvr32 /u exited with $?"
 left="$(registry_traces)"
