@@ -94,6 +94,7 @@ void Document::append(automation::BStrView text, const Format& format, bool asia
 
 void Document::append(automation::BStrView original, std::int32_t formatIndex, bool asianText) {
   checkFormatIndex(formatIndex);
+  changes_.everything();
   automation::BStrView text = original;
   const std::size_t position = length();
   // The common cases, a reader's run of plain text or paragraph break: one copy, one run.
@@ -109,6 +110,7 @@ void Document::append(automation::BStrView original, std::int32_t formatIndex, b
 
 void Document::appendUnits(automation::BStrView units, std::int32_t formatIndex, bool asianText) {
   checkFormatIndex(formatIndex);
+  changes_.everything();
   const std::size_t position = length();
   checkRoom(position, units.size());
   units_.insert(unitOf(position), units.begin(), units.end());
@@ -116,7 +118,10 @@ void Document::appendUnits(automation::BStrView units, std::int32_t formatIndex,
   formats_.append(units.size(), ItemFormat{formatIndex, asianText});
 }
 
-void Document::setEndMarkFormat(const Format& format) { endMark_.formatIndex = table_.findOrAdd(format); }
+void Document::setEndMarkFormat(const Format& format) {
+  endMark_.formatIndex = table_.findOrAdd(format);
+  changes_.touched(length());
+}
 
 void Document::clear(const Format& defaultFormat) {
   units_.clear();
@@ -124,6 +129,7 @@ void Document::clear(const Format& defaultFormat) {
   formats_.clear();
   table_.clear(defaultFormat);
   endMark_ = ItemFormat{};
+  changes_.everything();
 }
 
 void Document::insert(std::size_t position, const Content& content) {
@@ -135,6 +141,7 @@ void Document::insert(std::size_t position, const Content& content) {
     formats_.insert(at, run.items, run.format);
     at += run.items;
   }
+  changes_.inserted(position, content.size());
 }
 
 void Document::insert(std::size_t position, const CharItem& item) {
@@ -154,6 +161,7 @@ void Document::erase(std::size_t position, std::size_t itemCount) {
   }
   pairs_.changeLength(partition, std::size_t{0} - itemCount);
   formats_.erase(position, itemCount);
+  changes_.erased(position, itemCount);
 }
 
 Content Document::slice(std::size_t position, std::size_t itemCount) const {
@@ -204,6 +212,7 @@ void Document::setFormatIndex(std::size_t zeroBased, std::int32_t formatIndex) {
   format.formatIndex = formatIndex;
   if (zeroBased == length()) endMark_ = format;
   else formats_.fill(zeroBased, 1, format);
+  changes_.touched(zeroBased);
 }
 
 void Document::setAsianText(std::size_t zeroBased, bool asianText) {
@@ -211,6 +220,7 @@ void Document::setAsianText(std::size_t zeroBased, bool asianText) {
   format.asianText = asianText;
   if (zeroBased == length()) endMark_ = format;
   else formats_.fill(zeroBased, 1, format);
+  changes_.touched(zeroBased);
 }
 
 }  // namespace zeltapj::richtext

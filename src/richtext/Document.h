@@ -3,6 +3,7 @@
 
 #include "automation/BStr.h"
 #include "richtext/CharItem.h"
+#include "richtext/DocumentChanges.h"
 #include "richtext/Content.h"
 #include "richtext/Format.h"
 #include "richtext/FormatTable.h"
@@ -77,6 +78,12 @@ class Document {
   void setFormatIndex(std::size_t zeroBased, std::int32_t formatIndex);
   void setAsianText(std::size_t zeroBased, bool asianText);
 
+  // What was edited since forgetChanges(), for the layout that shows this document. New
+  // content (clear, appending) counts as a change of everything.
+  [[nodiscard]] const DocumentChanges& changes() const { return changes_; }
+  // The layout has seen the changes. Const: bookkeeping of the one observer, not content.
+  void forgetChanges() const { changes_.forget(); }
+
   // For readers of the whole text (the RTF writer): the runs of equal ItemFormat, and the
   // units of a range in at most two pieces, a paragraph break being kParagraphUnit.
   [[nodiscard]] const Runs<ItemFormat>& formatRuns() const { return formats_; }
@@ -104,6 +111,7 @@ class Document {
   Runs<ItemFormat> formats_;
   ItemFormat endMark_;
   FormatTable table_;
+  mutable DocumentChanges changes_;
 };
 
 // Splits text into item texts: one per character, CR LF or a lone CR or LF becoming a

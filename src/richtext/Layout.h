@@ -24,6 +24,8 @@ struct LayoutRun {
   std::int32_t x = 0;       // left edge
   std::int32_t width = 0;
   std::int32_t rise = 0;    // the run's baseline above the line's (negative: below)
+
+  friend bool operator==(const LayoutRun&, const LayoutRun&) = default;
 };
 
 // A visual line: the items [first, end), the break that ends it included, the end mark in the
@@ -39,6 +41,8 @@ struct LayoutLine {
   std::vector<LayoutRun> runs;
   // The x of each caret position: caretX[i] for position first + i.
   std::vector<std::int32_t> caretX;
+
+  friend bool operator==(const LayoutLine&, const LayoutLine&) = default;
 };
 
 // Where the caret is drawn: its x, the top of its line and the line's height.

@@ -61,23 +61,25 @@ class Builder {
         width_(settings.width),
         tabStop_(std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(kTabStopTwips * zoom_ / 100.0)))) {}
 
-  std::vector<LayoutLine> build() {
-    measure();
+  // The lines of items [first, end), which begins a paragraph and ends with a break or the end
+  // mark, the first of them at `top`.
+  std::vector<LayoutLine> build(std::size_t first, std::size_t end, std::int32_t top) {
+    first_ = first;
+    measure(first, end);
     std::vector<LayoutLine> lines;
-    std::int32_t top = 0;
-    for (std::size_t first = 0; first < items_.size();) {
-      const std::size_t end = lineEnd(first);
-      lines.push_back(makeLine(first, end, top));
+    for (std::size_t at = 0; at < items_.size();) {
+      const std::size_t lineEndAt = lineEnd(at);
+      lines.push_back(makeLine(at, lineEndAt, top));
       top += lines.back().height;
-      first = end;
+      at = lineEndAt;
     }
     return lines;
   }
 
  private:
-  void measure() {
-    items_.reserve(doc_.count());
-    for (std::size_t i = 0; i < doc_.count(); ++i) {
+  void measure(std::size_t first, std::size_t end) {
+    items_.reserve(end - first);
+    for (std::size_t i = first; i < end; ++i) {
       const CharItem& item = doc_.item(i);
       MeasuredItem measured;
       // The end mark reads as a paragraph break; anything after the text ends it.
@@ -104,7 +106,7 @@ class Builder {
       ends.clear();
       std::size_t j = i;
       for (; j < items_.size() && measurable(j) && items_[j].style == style; ++j) {
-        text += doc_.item(j).text;
+        text += doc_.item(first_ + j).text;
         ends.push_back(text.size());
       }
       widths.assign(ends.size(), 0);
@@ -158,10 +160,11 @@ class Builder {
     }
   }
 
+  // items_ [first, end) as a line; its positions are the document's.
   LayoutLine makeLine(std::size_t first, std::size_t end, std::int32_t top) const {
     LayoutLine line;
-    line.first = first;
-    line.end = end;
+    line.first = first_ + first;
+    line.end = first_ + end;
     line.top = top;
     line.caretX.reserve(end - first);
     std::int32_t x = 0;
@@ -175,12 +178,14 @@ class Builder {
       below = std::max(below, style.extent.descent - style.rise);
       const std::int32_t width = widthAt(i, x);
       if (item.kind == Kind::Character || item.kind == Kind::Space) {
-        if (!line.runs.empty() && line.runs.back().end == i && line.runs.back().formatIndex == item.formatIndex &&
+        const std::size_t position = first_ + i;
+        if (!line.runs.empty() && line.runs.back().end == position && line.runs.back().formatIndex == item.formatIndex &&
             line.runs.back().asianText == item.asianText) {
-          line.runs.back().end = i + 1;
+          line.runs.back().end = position + 1;
           line.runs.back().width += width;
         } else {
-          line.runs.push_back(LayoutRun{i, i + 1, item.formatIndex, item.asianText, style.font, x, width, style.rise});
+          line.runs.push_back(
+              LayoutRun{position, position + 1, item.formatIndex, item.asianText, style.font, x, width, style.rise});
         }
       }
       x += width;
@@ -196,13 +201,65 @@ class Builder {
   std::int32_t width_;
   std::int32_t tabStop_;
   std::map<std::pair<std::int32_t, bool>, Style> styles_;  // node-based: items point into it
+  std::size_t first_ = 0;  // the document position of items_[0]
   std::vector<MeasuredItem> items_;
 };
+
+bool isBreakAt(const Document& doc, std::size_t position) {
+  if (position >= doc.length()) return true;  // the end mark
+  const automation::BStr text = doc.item(position).text;
+  return text == kParagraphText || text == kLineBreakText;
+}
 
 }  // namespace
 
 TextLayout::TextLayout(const Document& doc, const FontMetrics& metrics, LayoutSettings settings)
-    : lines_(Builder(doc, metrics, settings).build()) {}
+    : lines_(Builder(doc, metrics, settings).build(0, doc.count(), 0)) {}
+
+void TextLayout::update(const Document& doc, const FontMetrics& metrics, LayoutSettings settings,
+                        const DocumentChanges& changes) {
+  if (changes.whole || lines_.empty()) {
+    lines_ = Builder(doc, metrics, settings).build(0, doc.count(), 0);
+    return;
+  }
+  if (!changes.any) return;
+  // From the start of the paragraph of the first changed item: lines before it are as they were.
+  std::size_t startLine = lineOf(changes.from);
+  while (startLine > 0 && !isBreakAt(doc, lines_[startLine - 1].end - 1)) --startLine;
+  const std::size_t first = lines_[startLine].first;
+  // To the end of the paragraph of the last changed item: a break after the changes, which was
+  // there before them (or the end mark).
+  std::size_t last = std::min(std::max(changes.to, first), doc.length());
+  while (!isBreakAt(doc, last)) ++last;
+  const std::size_t end = last + 1;
+  std::vector<LayoutLine> fresh = Builder(doc, metrics, settings).build(first, end, lines_[startLine].top);
+  // The old lines from there on stood `delta` items earlier.
+  const std::size_t oldEnd = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(end) - changes.delta);
+  std::size_t keptLine = lines_.size();
+  if (end < doc.count()) {
+    keptLine = lineOf(oldEnd);
+    if (lines_[keptLine].first != oldEnd) {  // not a line start: the changes were not as told
+      lines_ = Builder(doc, metrics, settings).build(0, doc.count(), 0);
+      return;
+    }
+  }
+  const std::int32_t freshBottom = fresh.back().top + fresh.back().height;
+  const std::int32_t dy = keptLine < lines_.size() ? freshBottom - lines_[keptLine].top : 0;
+  for (std::size_t i = keptLine; i < lines_.size(); ++i) {
+    LayoutLine& line = lines_[i];
+    line.first = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(line.first) + changes.delta);
+    line.end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(line.end) + changes.delta);
+    line.top += dy;
+    for (LayoutRun& run : line.runs) {
+      run.first = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(run.first) + changes.delta);
+      run.end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(run.end) + changes.delta);
+    }
+  }
+  const auto from = lines_.begin() + static_cast<std::ptrdiff_t>(startLine);
+  const auto to = lines_.begin() + static_cast<std::ptrdiff_t>(keptLine);
+  const auto at = lines_.erase(from, to);
+  lines_.insert(at, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+}
 
 std::int32_t TextLayout::height() const { return lines_.back().top + lines_.back().height; }
 

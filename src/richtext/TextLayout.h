@@ -33,6 +33,12 @@ class TextLayout final : public Layout {
  public:
   TextLayout(const Document& doc, const FontMetrics& metrics, LayoutSettings settings);
 
+  // Lays out again what the document's changes touched, as the constructor would lay out the
+  // whole: the paragraphs (text up to a paragraph or line break) that hold changed items, the
+  // lines before them kept, those after them moved by the change. The document is the one laid
+  // out before, with the same metrics and settings.
+  void update(const Document& doc, const FontMetrics& metrics, LayoutSettings settings, const DocumentChanges& changes);
+
   [[nodiscard]] const std::vector<LayoutLine>& lines() const override { return lines_; }
   [[nodiscard]] std::int32_t height() const override;
   [[nodiscard]] std::size_t lineOf(std::size_t position) const override;

@@ -165,7 +165,8 @@ class ctrlRTFBox {
   // Back to FixedFontMetrics' defaults, for a realisation whose measures go away before the box.
   void useDefaultFontMetrics() { setFontMetrics(defaultMetrics_); }
   // The text as it stands on screen. The reference stays valid until the box changes and the
-  // layout is asked for again.
+  // layout is asked for again. Edits are laid out again where they stand (see
+  // TextLayout::update); the zoom, the client width or the measures lay out the whole again.
   [[nodiscard]] const Layout& layout() const;
 
   // Format painter.
@@ -239,7 +240,6 @@ class ctrlRTFBox {
   const FontMetrics* metrics_ = &defaultMetrics_;
   // The layout and what it was made from.
   struct LayoutBasis {
-    std::uint64_t revision = 0;
     std::int32_t zoom = 0;
     std::int32_t width = 0;
     friend bool operator==(const LayoutBasis&, const LayoutBasis&) = default;

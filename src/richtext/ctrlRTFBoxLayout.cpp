@@ -17,11 +17,17 @@ void ctrlRTFBox::setFontMetrics(const FontMetrics& metrics) {
 }
 
 const Layout& ctrlRTFBox::layout() const {
-  const LayoutBasis basis{model_->revision(), zoom_, clientWidth_};
+  const LayoutBasis basis{zoom_, clientWidth_};
+  const Document& doc = model_->document();
+  const LayoutSettings settings{clientWidth_, zoom_};
   if (!layout_ || !(basis == layoutBasis_)) {
-    layout_ = std::make_unique<TextLayout>(model_->document(), *metrics_, LayoutSettings{clientWidth_, zoom_});
+    layout_ = std::make_unique<TextLayout>(doc, *metrics_, settings);
     layoutBasis_ = basis;
+  } else {
+    // Only what the edits touched: a keystroke costs the same in a long text as in a short one.
+    layout_->update(doc, *metrics_, settings, doc.changes());
   }
+  doc.forgetChanges();
   return *layout_;
 }
 

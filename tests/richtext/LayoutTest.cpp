@@ -249,5 +249,57 @@ TEST_F(LayoutTest, RandomTextKeepsTheLayoutsInvariants) {
   }
 }
 
+TEST_F(LayoutTest, AnUpdatedLayoutIsTheLayoutOfTheEditedText) {
+  // Random edits of every kind the box makes (inserting, erasing, formatting, the end mark's
+  // format, in one go or several before the layout looks), each followed by an update: the
+  // lines are those a fresh layout of the edited text has.
+  const char* pieces[] = {"a", "bb", " ", "\t", "\r\n", "\v", "\u65E5\u672C", "\U0001F600", "word "};
+  Format large = plain;
+  large.size = 30;
+  large.offset = 20;
+  std::mt19937 random(20270103);
+  for (int round = 0; round < 60; ++round) {
+    doc.clear();
+    for (int i = 0; i < 30; ++i) append(pieces[random() % std::size(pieces)], plain);
+    const LayoutSettings settings{static_cast<std::int32_t>(400 + random() % 1200), 100};
+    TextLayout layout(doc, metrics, settings);
+    doc.forgetChanges();
+    for (int edit = 0; edit < 25; ++edit) {
+      const int edits = 1 + static_cast<int>(random() % 3);
+      std::string done;
+      for (int k = 0; k < edits; ++k) {
+        const std::size_t at = random() % (doc.length() + 1);
+        switch (random() % 4) {
+          case 0: {
+            const Format& f = random() % 3 == 0 ? large : plain;
+            doc.insert(at, Content(automation::fromUtf8(pieces[random() % std::size(pieces)]),
+                                   ItemFormat{doc.formats().findOrAdd(f), random() % 2 == 0}));
+            done += " insert at " + std::to_string(at);
+            break;
+          }
+          case 1: {
+            const std::size_t count = std::min<std::size_t>(doc.length() - std::min(at, doc.length()), random() % 6);
+            doc.erase(std::min(at, doc.length()), count);
+            done += " erase " + std::to_string(count) + " at " + std::to_string(at);
+            break;
+          }
+          case 2:
+            doc.setFormatIndex(at, doc.formats().findOrAdd(random() % 2 == 0 ? large : plain));
+            done += " format " + std::to_string(at);
+            break;
+          default:
+            doc.setAsianText(std::min(at, doc.length()), random() % 2 == 0);
+            done += " flag " + std::to_string(at);
+            break;
+        }
+      }
+      layout.update(doc, metrics, settings, doc.changes());
+      doc.forgetChanges();
+      const TextLayout fresh(doc, metrics, settings);
+      ASSERT_EQ(layout.lines(), fresh.lines()) << "round " << round << ", edit " << edit << ":" << done;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zeltapj::richtext
