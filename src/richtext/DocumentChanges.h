@@ -24,8 +24,7 @@ struct DocumentChanges {
       from = position;
       to = position;
     }
-    if (to < position)
-      to = position;
+    if (to < position) to = position;
     to += count;
     from = std::min(from, position);
     delta += static_cast<std::ptrdiff_t>(count);
@@ -54,4 +53,4 @@ struct DocumentChanges {
   void forget() { *this = DocumentChanges{false, false, 0, 0, 0}; }
 };
 
-} // namespace zeltapj::richtext
+}  // namespace zeltapj::richtext

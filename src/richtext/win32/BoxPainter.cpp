@@ -16,47 +16,55 @@ constexpr COLORREF kEmbossDark = RGB(0x80, 0x80, 0x80);
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 class LinePainter {
-public:
-  LinePainter(HDC dc, const ctrlRTFBox &box, const GdiFontMetrics &metrics,
-              const BoxView &view)
-      : dc_(dc), box_(box), doc_(box.document()), metrics_(metrics),
-        view_(view), tpp_(metrics.twipsPerPixel()),
+ public:
+  LinePainter(HDC dc, const ctrlRTFBox& box, const GdiFontMetrics& metrics, const BoxView& view)
+      : dc_(dc),
+        box_(box),
+        doc_(box.document()),
+        metrics_(metrics),
+        view_(view),
+        tpp_(metrics.twipsPerPixel()),
         selStart_(static_cast<std::size_t>(box.Selection().SelStart())),
         selEnd_(static_cast<std::size_t>(box.Selection().SelEnd())),
         colours_(selectionColours(view.focused)) {}
 
-  void paint(const LayoutLine &line) {
+  void paint(const LayoutLine& line) {
     line_ = &line;
     const int top = px(line.top - view_.top);
     const int bottom = px(line.top + line.height - view_.top);
     paintSelection(line, top, bottom);
     const int baseline = px(line.top + line.baseline - view_.top);
-    for (const LayoutRun &run : line.runs)
-      paintRun(run, baseline);
-    if (box_.ShowMarks())
-      paintMark(line, baseline);
+    for (const LayoutRun& run : line.runs) paintRun(run, baseline);
+    if (box_.ShowMarks()) paintMark(line, baseline);
   }
 
-private:
-  int px(std::int32_t twips) const {
-    return twips >= 0 ? twips / tpp_ : -((-twips + tpp_ - 1) / tpp_);
+ private:
+  int px(std::int32_t twips) const { return twips >= 0 ? twips / tpp_ : -((-twips + tpp_ - 1) / tpp_); }
+
+  // The right edge of an item: the next caret place, or for a line's last character (a word
+  // broken at the line's end) the end of its run.
+  static std::int32_t rightOf(const LayoutLine& line, std::size_t item) {
+    if (item + 1 < line.end) return line.caretX[item + 1 - line.first];
+    for (const LayoutRun& run : line.runs) {
+      if (item >= run.first && item < run.end) return run.x + run.width;
+    }
+    return line.caretX[item - line.first];
   }
 
-  void paintSelection(const LayoutLine &line, int top, int bottom) {
+  void paintSelection(const LayoutLine& line, int top, int bottom) {
     const std::size_t from = std::max(selStart_, line.first);
     const std::size_t to = std::min(selEnd_, line.end);
-    if (from >= to)
-      return;
+    if (from >= to) return;
     const int left = px(line.caretX[from - line.first]);
-    // A selected break shows as a little room after the line's last character.
-    int right = to < line.end
-                    ? px(line.caretX[to - line.first])
-                    : px(line.caretX.back()) + std::max(4, (bottom - top) / 3);
+    int right = to < line.end ? px(line.caretX[to - line.first]) : px(rightOf(line, line.end - 1));
+    // A selected break (or end mark) shows as a little room after the line's last character.
+    const bool endsInBreak = line.runs.empty() || line.runs.back().end < line.end;
+    if (to == line.end && endsInBreak) right += std::max(4, (bottom - top) / 3);
     RECT r{left, top, right, bottom};
     fill(r, colours_.back);
   }
 
-  void fill(const RECT &r, COLORREF colour) const {
+  void fill(const RECT& r, COLORREF colour) const {
     const COLORREF old = SetBkColor(dc_, colour);
     ExtTextOutW(dc_, 0, 0, ETO_OPAQUE, &r, L"", 0, nullptr);
     SetBkColor(dc_, old);
@@ -64,35 +72,28 @@ private:
 
   // A run in up to three pieces, since the selected piece is drawn in the
   // highlight's text colour.
-  void paintRun(const LayoutRun &run, int baseline) {
+  void paintRun(const LayoutRun& run, int baseline) {
     const Format format = doc_.formats().at(run.formatIndex);
     SelectObject(dc_, metrics_.font(run.font));
     const int y = baseline - px(run.rise);
-    const std::size_t cuts[] = {
-        run.first, std::clamp(selStart_, run.first, run.end),
-        std::clamp(selEnd_, run.first, run.end), run.end};
+    const std::size_t cuts[] = {run.first, std::clamp(selStart_, run.first, run.end),
+                                std::clamp(selEnd_, run.first, run.end), run.end};
     std::int32_t x = run.x;
     for (int piece = 0; piece < 3; ++piece) {
       const std::size_t from = cuts[piece];
       const std::size_t to = cuts[piece + 1];
-      if (from >= to)
-        continue;
+      if (from >= to) continue;
       const bool selected = piece == 1;
       prepare(from, to);
-      const COLORREF colour =
-          selected ? colours_.text
-                   : static_cast<COLORREF>(format.fontColour & 0xFFFFFF);
+      const COLORREF colour = selected ? colours_.text : static_cast<COLORREF>(format.fontColour & 0xFFFFFF);
       const int left = px(x);
       if (format.emboss) {
         draw(left - 1, y - 1, kEmbossDark);
         draw(left + 1, y + 1, kEmbossLight);
-        draw(left, y,
-             selected ? colours_.back
-                      : static_cast<COLORREF>(box_.BackColour() & 0xFFFFFF));
+        draw(left, y, selected ? colours_.back : static_cast<COLORREF>(box_.BackColour() & 0xFFFFFF));
       } else {
         if (format.shadow) {
-          const int offset =
-              std::max(1, static_cast<int>(run.font.emTwips / tpp_ / 16));
+          const int offset = std::max(1, static_cast<int>(run.font.emTwips / tpp_ / 16));
           draw(left + offset, y + offset, kShadowColour);
         }
         draw(left, y, colour);
@@ -106,45 +107,40 @@ private:
   void prepare(std::size_t from, std::size_t to) {
     text_ = doc_.text(from, to - from);
     dx_.assign(text_.size(), 0);
-    const LayoutLine &line = *line_;
+    const LayoutLine& line = *line_;
     std::size_t unit = 0;
     width_ = 0;
     for (std::size_t i = from; i < to; ++i) {
       const std::int32_t left = line.caretX[i - line.first];
-      const std::int32_t right =
-          i + 1 < line.end ? line.caretX[i + 1 - line.first] : left;
+      const std::int32_t right = rightOf(line, i);
       const int advance = px(right) - px(left);
       width_ += right - left;
-      if (unit < dx_.size())
-        dx_[unit] = advance;
+      if (unit < dx_.size()) dx_[unit] = advance;
       ++unit;
-      while (unit < text_.size() && isLowSurrogate(text_[unit]))
-        ++unit;
+      while (unit < text_.size() && isLowSurrogate(text_[unit])) ++unit;
     }
   }
 
   void draw(int x, int y, COLORREF colour) {
     SetTextColor(dc_, colour);
-    ExtTextOutW(dc_, x, y, 0, nullptr, reinterpret_cast<LPCWSTR>(text_.data()),
-                static_cast<UINT>(text_.size()), dx_.data());
+    ExtTextOutW(dc_, x, y, 0, nullptr, reinterpret_cast<LPCWSTR>(text_.data()), static_cast<UINT>(text_.size()),
+                dx_.data());
   }
 
-  void paintMark(const LayoutLine &line, int baseline) {
+  void paintMark(const LayoutLine& line, int baseline) {
     const std::size_t last = line.end - 1;
-    if (doc_.item(last).text != kParagraphText && last != doc_.length())
-      return;
+    if (doc_.item(last).text != kParagraphText && last != doc_.length()) return;
     SetTextColor(dc_, RGB(0x80, 0x80, 0x80));
     const wchar_t mark = L'\u00B6';
-    ExtTextOutW(dc_, px(line.caretX.back()), baseline, 0, nullptr, &mark, 1,
-                nullptr);
+    ExtTextOutW(dc_, px(line.caretX.back()), baseline, 0, nullptr, &mark, 1, nullptr);
   }
 
-  const LayoutLine *line_ = nullptr;
+  const LayoutLine* line_ = nullptr;
   HDC dc_;
-  const ctrlRTFBox &box_;
-  const Document &doc_;
-  const GdiFontMetrics &metrics_;
-  const BoxView &view_;
+  const ctrlRTFBox& box_;
+  const Document& doc_;
+  const GdiFontMetrics& metrics_;
+  const BoxView& view_;
   std::int32_t tpp_;
   std::size_t selStart_;
   std::size_t selEnd_;
@@ -154,39 +150,33 @@ private:
   std::int32_t width_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 SelectionColours selectionColours(bool focused) {
-  if (focused)
-    return {GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_HIGHLIGHTTEXT)};
+  if (focused) return {GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_HIGHLIGHTTEXT)};
   return {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNTEXT)};
 }
 
-std::size_t firstLineInView(const Layout &layout, std::int32_t top) {
-  const auto &lines = layout.lines();
-  const auto found =
-      std::upper_bound(lines.begin(), lines.end(), top,
-                       [](std::int32_t y, const LayoutLine &line) {
-                         return y < line.top + line.height;
-                       });
+std::size_t firstLineInView(const Layout& layout, std::int32_t top) {
+  const auto& lines = layout.lines();
+  const auto found = std::upper_bound(lines.begin(), lines.end(), top, [](std::int32_t y, const LayoutLine& line) {
+    return y < line.top + line.height;
+  });
   return static_cast<std::size_t>(found - lines.begin());
 }
 
-void paintBox(HDC dc, const ctrlRTFBox &box, const Layout &layout,
-              const GdiFontMetrics &metrics, const BoxView &view) {
+void paintBox(HDC dc, const ctrlRTFBox& box, const Layout& layout, const GdiFontMetrics& metrics, const BoxView& view) {
   const RECT all{0, 0, view.size.cx, view.size.cy};
-  const COLORREF old =
-      SetBkColor(dc, static_cast<COLORREF>(box.BackColour() & 0xFFFFFF));
+  const COLORREF old = SetBkColor(dc, static_cast<COLORREF>(box.BackColour() & 0xFFFFFF));
   ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &all, L"", 0, nullptr);
   SetBkColor(dc, old);
   const int oldMode = SetBkMode(dc, TRANSPARENT);
   const UINT oldAlign = SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
   const HGDIOBJ oldFont = GetCurrentObject(dc, OBJ_FONT);
   LinePainter painter(dc, box, metrics, view);
-  const auto &lines = layout.lines();
+  const auto& lines = layout.lines();
   const std::int32_t bottom = view.top + view.size.cy * metrics.twipsPerPixel();
-  for (std::size_t i = firstLineInView(layout, view.top);
-       i < lines.size() && lines[i].top < bottom; ++i) {
+  for (std::size_t i = firstLineInView(layout, view.top); i < lines.size() && lines[i].top < bottom; ++i) {
     painter.paint(lines[i]);
   }
   SelectObject(dc, oldFont);
@@ -194,4 +184,4 @@ void paintBox(HDC dc, const ctrlRTFBox &box, const Layout &layout,
   SetBkMode(dc, oldMode);
 }
 
-} // namespace zeltapj::richtext::win32
+}  // namespace zeltapj::richtext::win32

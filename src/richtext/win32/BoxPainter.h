@@ -14,10 +14,10 @@ namespace zeltapj::richtext::win32 {
 
 // What part of the layout a view shows and how the box stands.
 struct BoxView {
-  std::int32_t top = 0; // twips of the layout at the view's top edge
-  SIZE size{};          // pixels
-  bool focused = false; // the selection in the highlight colours, else in the
-                        // inactive ones
+  std::int32_t top = 0;  // twips of the layout at the view's top edge
+  SIZE size{};           // pixels
+  bool focused = false;  // the selection in the highlight colours, else in the
+                         // inactive ones
 };
 
 // The colours a selection is drawn in: the system's highlight colours with the
@@ -34,11 +34,9 @@ struct SelectionColours {
 // stands where hit-testing expects it), raised or lowered by the run's rise,
 // with the shadow and emboss effects of its format. The paragraph marks when
 // ShowMarks is on. Draws nothing outside lines in view.
-void paintBox(HDC dc, const ctrlRTFBox &box, const Layout &layout,
-              const GdiFontMetrics &metrics, const BoxView &view);
+void paintBox(HDC dc, const ctrlRTFBox& box, const Layout& layout, const GdiFontMetrics& metrics, const BoxView& view);
 
 // The index of the first line whose bottom lies below `top`.
-[[nodiscard]] std::size_t firstLineInView(const Layout &layout,
-                                          std::int32_t top);
+[[nodiscard]] std::size_t firstLineInView(const Layout& layout, std::int32_t top);
 
-} // namespace zeltapj::richtext::win32
+}  // namespace zeltapj::richtext::win32

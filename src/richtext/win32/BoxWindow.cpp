@@ -16,23 +16,20 @@ const LPCWSTR kIBeam = MAKEINTRESOURCEW(32513);
 
 HINSTANCE thisModule() {
   HMODULE module = nullptr;
-  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                         GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                      reinterpret_cast<LPCWSTR>(&thisModule), &module);
   return module;
 }
 
 // A paint brush beside an I-beam: the format painter is armed.
 HCURSOR makePainterCursor(HINSTANCE instance) {
-  static const char *const kRows[] = {
-      "..XXX.......................", ".X.X.X......................",
-      "...X.......OOOOOOOO.........", "...X.......OOOOOOOOXX.......",
-      "...X.......OOOOOOOOXX.......", "...X.......OOOOOOOOXX.......",
-      "...X........XXXXXXXXX.......", "...X...............X........",
-      "...X..........XXXXXX........", "...X..........XX............",
-      "...X..........XX............", "...X..........XX............",
-      "...X..........XX............", ".X.X.X........XX............",
-      "..XXX.........XX............", "..............XX............",
+  static const char* const kRows[] = {
+      "..XXX.......................", ".X.X.X......................", "...X.......OOOOOOOO.........",
+      "...X.......OOOOOOOOXX.......", "...X.......OOOOOOOOXX.......", "...X.......OOOOOOOOXX.......",
+      "...X........XXXXXXXXX.......", "...X...............X........", "...X..........XXXXXX........",
+      "...X..........XX............", "...X..........XX............", "...X..........XX............",
+      "...X..........XX............", ".X.X.X........XX............", "..XXX.........XX............",
+      "..............XX............",
   };
   BYTE andMask[32 * 4];
   BYTE xorMask[32 * 4];
@@ -41,13 +38,11 @@ HCURSOR makePainterCursor(HINSTANCE instance) {
   for (int y = 0; y < static_cast<int>(std::size(kRows)); ++y) {
     for (int x = 0; kRows[y][x] != 0; ++x) {
       const char c = kRows[y][x];
-      if (c == '.')
-        continue;
+      if (c == '.') continue;
       const int byte = y * 4 + x / 8;
       const BYTE bit = static_cast<BYTE>(0x80 >> (x % 8));
-      andMask[byte] &= static_cast<BYTE>(~bit); // opaque
-      if (c == 'O')
-        xorMask[byte] |= bit; // white, else black
+      andMask[byte] &= static_cast<BYTE>(~bit);  // opaque
+      if (c == 'O') xorMask[byte] |= bit;        // white, else black
     }
   }
   return CreateCursor(instance, 3, 8, 32, 32, andMask, xorMask);
@@ -56,8 +51,7 @@ HCURSOR makePainterCursor(HINSTANCE instance) {
 void registerClass(HINSTANCE instance, WNDPROC procedure) {
   WNDCLASSEXW existing{};
   existing.cbSize = sizeof existing;
-  if (GetClassInfoExW(instance, BoxWindow::kClassName, &existing))
-    return;
+  if (GetClassInfoExW(instance, BoxWindow::kClassName, &existing)) return;
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   wc.style = CS_DBLCLKS;
@@ -68,44 +62,36 @@ void registerClass(HINSTANCE instance, WNDPROC procedure) {
   RegisterClassExW(&wc);
 }
 
-} // namespace
+}  // namespace
 
-BoxWindow::BoxWindow(HWND parent, std::shared_ptr<ctrlRTFBox> box, DWORD style,
-                     BoxInputPath input)
+BoxWindow::BoxWindow(HWND parent, std::shared_ptr<ctrlRTFBox> box, DWORD style, BoxInputPath input)
     : box_(std::move(box)), input_(std::move(input)) {
   const HINSTANCE instance = thisModule();
   registerClass(instance, &BoxWindow::procedure);
   painterCursor_ = makePainterCursor(instance);
   box_->setFontMetrics(metrics_);
   knownLength_ = box_->document().length();
-  hwnd_ = CreateWindowExW(0, kClassName, L"", style, 0, 0, 0, 0, parent,
-                          nullptr, instance, this);
+  hwnd_ = CreateWindowExW(0, kClassName, L"", style, 0, 0, 0, 0, parent, nullptr, instance, this);
 }
 
 BoxWindow::~BoxWindow() {
   if (hwnd_ != nullptr && IsWindow(hwnd_)) {
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-    if (focused_)
-      DestroyCaret();
+    if (focused_) DestroyCaret();
     DestroyWindow(hwnd_);
   }
   box_->useDefaultFontMetrics();
-  if (painterCursor_ != nullptr)
-    DestroyCursor(painterCursor_);
+  if (painterCursor_ != nullptr) DestroyCursor(painterCursor_);
 }
 
-LRESULT CALLBACK BoxWindow::procedure(HWND hwnd, UINT message, WPARAM wParam,
-                                      LPARAM lParam) {
+LRESULT CALLBACK BoxWindow::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    auto *self = static_cast<BoxWindow *>(
-        reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+    auto* self = static_cast<BoxWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     self->hwnd_ = hwnd;
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
-  auto *self =
-      reinterpret_cast<BoxWindow *>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (self == nullptr)
-    return DefWindowProcW(hwnd, message, wParam, lParam);
+  auto* self = reinterpret_cast<BoxWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
   // A failure inside the box ends this message only; it never unwinds through
   // the system.
   try {
@@ -117,85 +103,79 @@ LRESULT CALLBACK BoxWindow::procedure(HWND hwnd, UINT message, WPARAM wParam,
 
 LRESULT BoxWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-  case WM_PAINT:
-    paint();
-    return 0;
-  case WM_PRINTCLIENT:
-    paintInto(reinterpret_cast<HDC>(wParam));
-    return 0;
-  case WM_ERASEBKGND:
-    return 1; // the back buffer covers every pixel
-  case WM_SIZE:
-    resized();
-    return 0;
-  case WM_SETFOCUS:
-    if (input_.focus)
-      input_.focus(hwnd_);
-    else
-      box_->gotFocus();
-    showCaret(true);
-    refresh();
-    InvalidateRect(hwnd_, nullptr, FALSE); // the selection's colours change
-    return 0;
-  case WM_KILLFOCUS:
-    if (!input_.focus)
-      box_->lostFocus();
-    showCaret(false);
-    InvalidateRect(hwnd_, nullptr, FALSE);
-    return 0;
-  case WM_GETDLGCODE:
-    return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_WANTALLKEYS;
-  case WM_KEYDOWN:
-  case WM_KEYUP:
-  case WM_CHAR:
-  case WM_SYSKEYDOWN:
-  case WM_SYSKEYUP:
-  case WM_SYSCHAR:
-  case WM_DEADCHAR:
-  case WM_SYSDEADCHAR:
-    if (onKey(message, wParam, lParam))
+    case WM_PAINT:
+      paint();
       return 0;
-    break;
-  case WM_LBUTTONDOWN:
-  case WM_LBUTTONDBLCLK:
-    onMouseDown(message, wParam, lParam);
-    return 0;
-  case WM_MOUSEMOVE:
-    onMouseMove(lParam);
-    return 0;
-  case WM_LBUTTONUP:
-    onMouseUp(lParam);
-    return 0;
-  case WM_CAPTURECHANGED:
-    if (dragging_) { // another window took the mouse: the drag ends where it
-                     // stands
-      POINT p;
-      GetCursorPos(&p);
-      ScreenToClient(hwnd_, &p);
-      onMouseUp(MAKELPARAM(p.x, p.y));
-    }
-    return 0;
-  case WM_SETCURSOR:
-    if (onSetCursor(lParam))
-      return TRUE;
-    break;
-  case WM_VSCROLL:
-    onVScroll(wParam);
-    return 0;
-  case WM_MOUSEWHEEL:
-    onWheel(wParam);
-    return 0;
-  case WM_IME_STARTCOMPOSITION:
-    onImeStart();
-    break;
-  case WM_IME_COMPOSITION:
-    if (onImeComposition(lParam))
+    case WM_PRINTCLIENT:
+      paintInto(reinterpret_cast<HDC>(wParam));
       return 0;
-    break;
-  case WM_IME_CHAR:
-    return 0; // the result string went in whole with WM_IME_COMPOSITION
-  default:
-    break;
+    case WM_ERASEBKGND:
+      return 1;  // the back buffer covers every pixel
+    case WM_SIZE:
+      resized();
+      return 0;
+    case WM_SETFOCUS:
+      if (input_.focus) input_.focus(hwnd_);
+      else box_->gotFocus();
+      showCaret(true);
+      refresh();
+      InvalidateRect(hwnd_, nullptr, FALSE);  // the selection's colours change
+      return 0;
+    case WM_KILLFOCUS:
+      if (!input_.focus) box_->lostFocus();
+      showCaret(false);
+      InvalidateRect(hwnd_, nullptr, FALSE);
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_WANTALLKEYS;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+    case WM_DEADCHAR:
+    case WM_SYSDEADCHAR:
+      if (onKey(message, wParam, lParam)) return 0;
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      onMouseDown(message, wParam, lParam);
+      return 0;
+    case WM_MOUSEMOVE:
+      onMouseMove(lParam);
+      return 0;
+    case WM_LBUTTONUP:
+      onMouseUp(lParam);
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (dragging_) {  // another window took the mouse: the drag ends where it
+                        // stands
+        POINT p;
+        GetCursorPos(&p);
+        ScreenToClient(hwnd_, &p);
+        onMouseUp(MAKELPARAM(p.x, p.y));
+      }
+      return 0;
+    case WM_SETCURSOR:
+      if (onSetCursor(lParam)) return TRUE;
+      break;
+    case WM_VSCROLL:
+      onVScroll(wParam);
+      return 0;
+    case WM_MOUSEWHEEL:
+      onWheel(wParam);
+      return 0;
+    case WM_IME_STARTCOMPOSITION:
+      onImeStart();
+      break;
+    case WM_IME_COMPOSITION:
+      if (onImeComposition(lParam)) return 0;
+      break;
+    case WM_IME_CHAR:
+      return 0;  // the result string went in whole with WM_IME_COMPOSITION
+    default:
+      break;
   }
   return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
@@ -221,19 +201,16 @@ void BoxWindow::paint() {
 void BoxWindow::paintInto(HDC dc) {
   RECT client;
   GetClientRect(hwnd_, &client);
-  const Layout &layout = box_->layout();
-  paintBox(dc, *box_, layout, metrics_,
-           BoxView{top_, SIZE{client.right, client.bottom}, focused_});
+  const Layout& layout = box_->layout();
+  paintBox(dc, *box_, layout, metrics_, BoxView{top_, SIZE{client.right, client.bottom}, focused_});
   drawnRevision_ = box_->revision();
-  if (!box_->displayCurrent())
-    box_->Display().Update();
+  if (!box_->displayCurrent()) box_->Display().Update();
 }
 
 void BoxWindow::refresh() {
   keepViewOnItsText();
-  if (box_->revision() != drawnRevision_)
-    InvalidateRect(hwnd_, nullptr, FALSE);
-  scrollTo(top_); // the text may have become shorter
+  if (box_->revision() != drawnRevision_) InvalidateRect(hwnd_, nullptr, FALSE);
+  scrollTo(top_);  // the text may have become shorter
   updateScrollBar();
   placeCaret();
 }
@@ -242,8 +219,7 @@ void BoxWindow::resized() {
   RECT client;
   GetClientRect(hwnd_, &client);
   const std::int32_t tpp = metrics_.twipsPerPixel();
-  box_->setClientSize(std::max<LONG>(0, client.right) * tpp,
-                      std::max<LONG>(0, client.bottom) * tpp);
+  box_->setClientSize(std::max<LONG>(0, client.right) * tpp, std::max<LONG>(0, client.bottom) * tpp);
   InvalidateRect(hwnd_, nullptr, FALSE);
   refresh();
 }
@@ -254,21 +230,17 @@ std::int32_t BoxWindow::viewHeight() const {
   return std::max<LONG>(0, client.bottom) * metrics_.twipsPerPixel();
 }
 
-std::int32_t BoxWindow::maxTop() const {
-  return std::max(0, box_->layout().height() - viewHeight());
-}
+std::int32_t BoxWindow::maxTop() const { return std::max(0, box_->layout().height() - viewHeight()); }
 
 void BoxWindow::scrollTo(std::int32_t top) {
   const std::int32_t tpp = metrics_.twipsPerPixel();
   top = std::clamp(top, 0, maxTop());
-  top -= top % tpp; // whole pixels, so a line is drawn at the same place
-                    // however it is reached
-  const Layout &layout = box_->layout();
-  const std::size_t line =
-      std::min(firstLineInView(layout, top), layout.lines().size() - 1);
+  top -= top % tpp;  // whole pixels, so a line is drawn at the same place
+                     // however it is reached
+  const Layout& layout = box_->layout();
+  const std::size_t line = std::min(firstLineInView(layout, top), layout.lines().size() - 1);
   topItem_ = layout.lines()[line].first;
-  if (top == top_)
-    return;
+  if (top == top_) return;
   top_ = top;
   InvalidateRect(hwnd_, nullptr, FALSE);
   updateScrollBar();
@@ -289,42 +261,40 @@ void BoxWindow::updateScrollBar() {
 
 void BoxWindow::onVScroll(WPARAM wParam) {
   const std::int32_t tpp = metrics_.twipsPerPixel();
-  const Layout &layout = box_->layout();
-  const auto &lines = layout.lines();
-  const std::size_t line =
-      std::min(firstLineInView(layout, top_), lines.size() - 1);
+  const Layout& layout = box_->layout();
+  const auto& lines = layout.lines();
+  const std::size_t line = std::min(firstLineInView(layout, top_), lines.size() - 1);
   std::int32_t top = top_;
   switch (LOWORD(wParam)) {
-  case SB_LINEUP:
-    top = line > 0 && lines[line].top == top_ ? lines[line - 1].top
-                                              : lines[line].top;
-    break;
-  case SB_LINEDOWN:
-    top = line + 1 < lines.size() ? lines[line + 1].top : maxTop();
-    break;
-  case SB_PAGEUP:
-    top = top_ - viewHeight();
-    break;
-  case SB_PAGEDOWN:
-    top = top_ + viewHeight();
-    break;
-  case SB_TOP:
-    top = 0;
-    break;
-  case SB_BOTTOM:
-    top = maxTop();
-    break;
-  case SB_THUMBTRACK:
-  case SB_THUMBPOSITION: {
-    SCROLLINFO si{};
-    si.cbSize = sizeof si;
-    si.fMask = SIF_TRACKPOS;
-    GetScrollInfo(hwnd_, SB_VERT, &si);
-    top = si.nTrackPos * tpp;
-    break;
-  }
-  default:
-    return;
+    case SB_LINEUP:
+      top = line > 0 && lines[line].top == top_ ? lines[line - 1].top : lines[line].top;
+      break;
+    case SB_LINEDOWN:
+      top = line + 1 < lines.size() ? lines[line + 1].top : maxTop();
+      break;
+    case SB_PAGEUP:
+      top = top_ - viewHeight();
+      break;
+    case SB_PAGEDOWN:
+      top = top_ + viewHeight();
+      break;
+    case SB_TOP:
+      top = 0;
+      break;
+    case SB_BOTTOM:
+      top = maxTop();
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+      SCROLLINFO si{};
+      si.cbSize = sizeof si;
+      si.fMask = SIF_TRACKPOS;
+      GetScrollInfo(hwnd_, SB_VERT, &si);
+      top = si.nTrackPos * tpp;
+      break;
+    }
+    default:
+      return;
   }
   scrollTo(top);
 }
@@ -337,16 +307,14 @@ void BoxWindow::onWheel(WPARAM wParam) {
     scrollTo(top_ - notches * viewHeight());
     return;
   }
-  const Layout &layout = box_->layout();
-  const auto &lines = layout.lines();
+  const Layout& layout = box_->layout();
+  const auto& lines = layout.lines();
   // By lines of the text, so that a view of large and small lines moves as the
   // eye expects.
   std::size_t line = std::min(firstLineInView(layout, top_), lines.size() - 1);
   const int steps = notches * static_cast<int>(linesPerNotch);
-  if (steps > 0)
-    line = line >= static_cast<std::size_t>(steps) ? line - steps : 0;
-  else
-    line = std::min(lines.size() - 1, line + static_cast<std::size_t>(-steps));
+  if (steps > 0) line = line >= static_cast<std::size_t>(steps) ? line - steps : 0;
+  else line = std::min(lines.size() - 1, line + static_cast<std::size_t>(-steps));
   scrollTo(steps < 0 && line + 1 == lines.size() ? maxTop() : lines[line].top);
 }
 
@@ -362,8 +330,7 @@ void BoxWindow::showCaret(bool focused) {
 }
 
 void BoxWindow::placeCaret() {
-  if (!focused_)
-    return;
+  if (!focused_) return;
   const std::int32_t tpp = metrics_.twipsPerPixel();
   const CaretPlace place = box_->layout().caret(box_->selectionState().caret);
   const int height = std::max(1, place.height / tpp);
@@ -379,11 +346,9 @@ void BoxWindow::placeCaret() {
 
 void BoxWindow::keepCaretInView() {
   const CaretPlace place = box_->layout().caret(box_->selectionState().caret);
-  if (place.y < top_)
-    scrollTo(place.y);
+  if (place.y < top_) scrollTo(place.y);
   else if (place.y + place.height > top_ + viewHeight())
-    scrollTo(place.y + place.height - viewHeight() + metrics_.twipsPerPixel() -
-             1);
+    scrollTo(place.y + place.height - viewHeight() + metrics_.twipsPerPixel() - 1);
 }
 
 void BoxWindow::keepViewOnItsText() {
@@ -391,36 +356,26 @@ void BoxWindow::keepViewOnItsText() {
   // text it showed. The change stood at the selection, which an insertion
   // leaves after what it put in.
   const std::size_t length = box_->document().length();
-  if (length == knownLength_)
-    return;
-  const std::ptrdiff_t delta = static_cast<std::ptrdiff_t>(length) -
-                               static_cast<std::ptrdiff_t>(knownLength_);
+  if (length == knownLength_) return;
+  const std::ptrdiff_t delta = static_cast<std::ptrdiff_t>(length) - static_cast<std::ptrdiff_t>(knownLength_);
   knownLength_ = length;
-  const std::size_t start =
-      std::min(box_->selectionState().caret, box_->selectionState().anchor);
+  const std::size_t start = std::min(box_->selectionState().caret, box_->selectionState().anchor);
   const std::size_t at =
-      start -
-      std::min<std::size_t>(
-          start, static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, delta)));
-  if (at >= topItem_ || top_ == 0)
-    return;
-  const std::size_t item =
-      delta > 0
-          ? topItem_ + static_cast<std::size_t>(delta)
-          : topItem_ - std::min(topItem_, static_cast<std::size_t>(-delta));
-  const Layout &layout = box_->layout();
-  const std::int32_t lineTop =
-      layout.lines()[layout.lineOf(std::min(item, length))].top;
+      start - std::min<std::size_t>(start, static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, delta)));
+  if (at >= topItem_ || top_ == 0) return;
+  const std::size_t item = delta > 0 ? topItem_ + static_cast<std::size_t>(delta)
+                                     : topItem_ - std::min(topItem_, static_cast<std::size_t>(-delta));
+  const Layout& layout = box_->layout();
+  const std::int32_t lineTop = layout.lines()[layout.lineOf(std::min(item, length))].top;
   InvalidateRect(hwnd_, nullptr, FALSE);
-  top_ = -1; // whatever it was: scroll to the line
+  top_ = -1;  // whatever it was: scroll to the line
   scrollTo(lineTop);
 }
 
 void BoxWindow::afterInput(bool caretIntoView) {
   keepViewOnItsText();
-  if (caretIntoView)
-    keepCaretInView();
+  if (caretIntoView) keepCaretInView();
   refresh();
 }
 
-} // namespace zeltapj::richtext::win32
+}  // namespace zeltapj::richtext::win32

@@ -35,19 +35,18 @@ struct BoxInputPath {
 // through ctrlRTFBox::typeComposed, never also as characters; its windows stand
 // at the caret.
 class BoxWindow {
-public:
+ public:
   // Creates the window (WS_CHILD, hidden unless `style` says WS_VISIBLE) over
   // `box`.
-  BoxWindow(HWND parent, std::shared_ptr<ctrlRTFBox> box,
-            DWORD style = WS_CHILD | WS_VSCROLL | WS_TABSTOP,
+  BoxWindow(HWND parent, std::shared_ptr<ctrlRTFBox> box, DWORD style = WS_CHILD | WS_VSCROLL | WS_TABSTOP,
             BoxInputPath input = {});
   ~BoxWindow();
-  BoxWindow(const BoxWindow &) = delete;
-  BoxWindow &operator=(const BoxWindow &) = delete;
+  BoxWindow(const BoxWindow&) = delete;
+  BoxWindow& operator=(const BoxWindow&) = delete;
 
   [[nodiscard]] HWND handle() const { return hwnd_; }
-  [[nodiscard]] ctrlRTFBox &box() const { return *box_; }
-  [[nodiscard]] const GdiFontMetrics &metrics() const { return metrics_; }
+  [[nodiscard]] ctrlRTFBox& box() const { return *box_; }
+  [[nodiscard]] const GdiFontMetrics& metrics() const { return metrics_; }
   // Redraws when the box changed (content, selection, zoom, colours) since it
   // was last drawn, and puts the caret and the scroll bar where the box now
   // needs them.
@@ -61,9 +60,8 @@ public:
   // The window class's name.
   static constexpr wchar_t kClassName[] = L"ZeltaPjRichTextBox";
 
-private:
-  static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam,
-                                    LPARAM lParam);
+ private:
+  static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   void paint();
   void resized();
@@ -100,8 +98,7 @@ private:
   bool focused_ = false;
   int caretHeight_ = 0;
   bool dragging_ = false;
-  bool dropAltChar_ =
-      false; // Alt released after a keypad code: the system's character follows
+  bool dropAltChar_ = false;  // Alt released after a keypad code: the system's character follows
   std::uint64_t drawnRevision_ = ~std::uint64_t{0};
   // The first item of the view's top line and the text's length when the view
   // last looked.
@@ -110,4 +107,4 @@ private:
   HCURSOR painterCursor_ = nullptr;
 };
 
-} // namespace zeltapj::richtext::win32
+}  // namespace zeltapj::richtext::win32
