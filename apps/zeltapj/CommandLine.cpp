@@ -1,6 +1,8 @@
 // CommandLine: reading the arguments into one command, strictly: nothing unknown is passed over.
 #include "CommandLine.h"
 
+#include "RunSequence.h"
+
 #include <vector>
 
 namespace zeltapj::apps {
@@ -81,6 +83,9 @@ TranslateCommand parseTranslate(ArgumentQueue& queue) {
       setLanguage(command.sourceLanguage, argument, queue);
     } else if (argument == "--target-lang") {
       setLanguage(command.targetLanguage, argument, queue);
+    } else if (argument == "--parts") {
+      if (command.parts) throw UsageError("--parts is given twice");
+      command.parts = sequenceOfParts(queue.wordOf(argument, "a list such as slides,notes,masters"));
     } else if (argument == "--real-time") {
       if (command.realTime) throw UsageError("--real-time is given twice");
       command.realTime = true;
@@ -132,13 +137,17 @@ Command parseCommandLine(std::span<const std::string_view> arguments) {
 std::string usageText() {
   return "usage:\n"
          "  zeltapj translate DECK.pptx --tm MEMORY.tmx [--glossary FILE] [--script FILE | --fuzzy] [-o OUT.pptx]\n"
-         "                    [--source-lang TAG] [--target-lang TAG] [--real-time]\n"
+         "                    [--source-lang TAG] [--target-lang TAG] [--parts slides,notes,masters]\n"
+         "                    [--real-time]\n"
          "      Translates the deck in the editor window with the memory's matches: either the\n"
          "      translator's steps read from a script (keys, clicks, typed text, answers), or\n"
          "      --fuzzy, which runs Translate to Fuzzy and stores every exact match. Saves the deck\n"
          "      (to OUT.pptx, or in place) and the memory, and prints what the session did.\n"
          "      The memory is used from --source-lang (default: its header's srclang) into\n"
          "      --target-lang (default: the one other language its translations are in).\n"
+         "      --parts names the parts translated, in that order, for this run only: slides,\n"
+         "      notes (pages), masters (slide masters with their layouts, notes and handout\n"
+         "      masters); default: the translation sequence stored in the settings.\n"
          "      The component's pauses pass at once unless --real-time is given.\n"
          "  zeltapj stats DECK.pptx      writes the deck's statistics report beside it\n"
          "  zeltapj extract DECK.pptx    writes the deck's translated text beside it\n"

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+#include <cstdint>
 
 namespace zeltapj::apps {
 
@@ -21,13 +23,15 @@ class UsageError : public std::runtime_error {
 struct HelpCommand {};
 
 // zeltapj translate DECK.pptx --tm MEMORY.tmx [--glossary FILE] [--script FILE | --fuzzy] [-o OUT.pptx]
-//                   [--source-lang TAG] [--target-lang TAG] [--real-time]
+//                   [--source-lang TAG] [--target-lang TAG] [--parts slides,notes,masters] [--real-time]
 struct TranslateCommand {
   std::filesystem::path deck;
   std::filesystem::path memory;
   // The memory's language pair; empty: as the memory tells (Lexaro's choosePair).
   std::string sourceLanguage;
   std::string targetLanguage;
+  // The translation sequence for this run (RunSequence's sequenceOfParts); unset: the stored one.
+  std::optional<std::vector<std::int16_t>> parts;
   std::optional<std::filesystem::path> glossary;
   // Neither set: the translator's steps come from the script; one of the two is required.
   std::optional<std::filesystem::path> script;

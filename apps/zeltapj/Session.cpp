@@ -4,6 +4,7 @@
 #include "Session.h"
 
 #include "InputFiles.h"
+#include "RunSequence.h"
 #include "SessionClock.h"
 #include "UnattendedMessageBoxes.h"
 #include "automation/Conversions.h"
@@ -54,6 +55,7 @@ platform::Services Session::makeServices(const SessionSetup& setup,
   if (setup.settingsFolder) {
     services.settings = std::make_shared<platform::posix::PosixSettingsStore>(setup.settingsFolder->string());
   }
+  if (setup.parts) services.settings = std::make_shared<RunSequenceSettings>(services.settings, *setup.parts);
   return services;
 }
 

@@ -20,6 +20,8 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <vector>
+#include <cstdint>
 
 namespace zeltapj::apps {
 
@@ -36,6 +38,8 @@ struct SessionSetup {
   bool unattended = false;
   // The component's waits take real time; otherwise they pass at once (SessionClock).
   bool realTime = false;
+  // The translation sequence for this session, over the stored one (RunSequenceSettings).
+  std::optional<std::vector<std::int16_t>> parts;
 };
 
 class Session {

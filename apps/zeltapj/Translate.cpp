@@ -48,7 +48,7 @@ SessionSummary runTranslate(const TranslateCommand& command, const ProgramEnviro
   SessionTally tally;
   ProgressBar bar(env.err, env.progress);
 
-  Session session({env.componentFolder, env.settingsFolder, &env.out, command.fuzzy, command.realTime});
+  Session session({env.componentFolder, env.settingsFolder, &env.out, command.fuzzy, command.realTime, command.parts});
   session.loadMemory(command.memory, {command.sourceLanguage, command.targetLanguage});
   if (command.glossary) session.loadGlossary(*command.glossary);
   const auto deck = session.openDeck(command.deck);

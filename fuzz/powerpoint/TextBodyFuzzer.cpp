@@ -1,12 +1,15 @@
 // Fuzzes the .pptx text body reader: any part XML holding a txBody is read, written back and
 // read again, which must give the same paragraphs, runs and formats; the rewritten body is
-// spliced into the part in place, which must stay well-formed or be refused. Inputs that
+// spliced into the part in place, which must stay well-formed or be refused. What is written is
+// well-formed XML 1.0 as a strict reader sees it (XmlCharacters) whenever the part read was: the
+// body and the part it is spliced into. Inputs that
 // start like a zip go through the package and presentation readers, which may only refuse.
 #include "powerpoint/pptx/Package.h"
 #include "powerpoint/pptx/PackageError.h"
 #include "powerpoint/pptx/PartEdits.h"
 #include "powerpoint/pptx/PresentationReader.h"
 #include "powerpoint/pptx/TextBodyXml.h"
+#include "powerpoint/pptx/XmlCharacters.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -46,6 +49,8 @@ void fuzzTextBody(const std::string& bytes) {
   if (!txBody) return;
   const presentation::TextBody body = pptx::readTextBody(txBody, prefixes, nullptr);
   const std::string written = pptx::writeTextBody(body, prefixes, txBody.name());
+  const bool strictInput = !pptx::xml10Fault(bytes);
+  if (strictInput && pptx::xml10Fault(written)) std::abort();
 
   pugi::xml_document again;
   if (!again.load_buffer(written.data(), written.size(), pugi::parse_default | pugi::parse_ws_pcdata)) std::abort();
@@ -55,7 +60,8 @@ void fuzzTextBody(const std::string& bytes) {
   try {
     pptx::PartEdits edits(bytes, "/fuzz.xml");
     edits.replaceElement(txBody, written);
-    (void)edits.apply();
+    const std::string part = edits.apply();
+    if (strictInput && pptx::xml10Fault(part)) std::abort();
   } catch (const pptx::PackageError&) {
   }
 }

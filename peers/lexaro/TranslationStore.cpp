@@ -114,7 +114,8 @@ void TranslationStore::addUnit(Unit unit, BStr sourceText, BStr foldedSource, BS
 }
 
 void TranslationStore::addKeptUnit(Unit unit) {
-  // Empty texts hold no word and are in no map: the unit keeps its number and nothing finds it.
+  // Empty texts share nothing with a search and are in no map: the unit keeps its number and
+  // nothing finds it.
   index_.add(BStr());
   sourceTexts_.emplace_back();
   foldedSources_.emplace_back();

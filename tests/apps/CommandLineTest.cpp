@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "CommandLine.h"
@@ -34,6 +35,15 @@ TEST(CommandLine, TranslateTakesItsOptionsInAnyOrder) {
       parse({"translate", "--target-lang", "fr-FR", "deck.pptx", "--tm", "m.tmx", "--source-lang", "de", "--fuzzy"}));
   EXPECT_EQ(pair.sourceLanguage, "de");
   EXPECT_EQ(pair.targetLanguage, "fr-FR");
+  EXPECT_FALSE(pair.parts) << "the stored sequence";
+
+  // --parts in any order, as that sequence: masters are the slide masters with their layouts,
+  // the notes master and the handout master.
+  for (const auto& [list, sequence] : std::vector<std::pair<std::string_view, std::vector<std::int16_t>>>{
+           {"slides", {0}}, {"notes,slides", {1, 0}}, {"masters,slides,notes", {2, 4, 5, 0, 1}}}) {
+    const auto c = std::get<TranslateCommand>(parse({"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--parts", list}));
+    EXPECT_EQ(c.parts, sequence) << list;
+  }
 }
 
 TEST(CommandLine, DeckAndBatchCommandsTakeOneFile) {
@@ -73,6 +83,11 @@ TEST(CommandLine, ArgumentsThatMakeNoCommandAreNamed) {
       {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--source-lang", "en us"}, "--source-lang en us is no language tag (such as fr-FR)"},
       {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--target-lang", "fr--FR"}, "--target-lang fr--FR is no language tag (such as fr-FR)"},
       {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--target-lang", "fr", "--target-lang", "de"}, "--target-lang is given twice"},
+      {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--parts"}, "--parts needs a list such as slides,notes,masters"},
+      {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--parts", "slides,"}, "--parts needs a list such as slides,notes,masters"},
+      {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--parts", "notes,handouts"}, "--parts has no part handouts (slides, notes, masters)"},
+      {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--parts", "notes,notes"}, "--parts names notes twice"},
+      {{"translate", "d.pptx", "--tm", "m.tmx", "--fuzzy", "--parts", "notes", "--parts", "slides"}, "--parts is given twice"},
       {{"stats"}, "stats needs a deck (.pptx)"},
       {{"clean", "a.pptx", "b.pptx"}, "clean takes one file, not also b.pptx"},
       {{"extract", "--all"}, "extract has no option --all"},

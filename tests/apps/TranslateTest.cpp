@@ -15,6 +15,7 @@
 #include <zip.h>
 
 #include "ProgramFixture.h"
+#include "support/WellFormedPackage.h"
 #include "ProgressBar.h"
 #include "automation/BStr.h"
 #include "automation/InProcessRuntime.h"
@@ -80,6 +81,7 @@ TEST_F(Translate, FuzzyRunSavesEveryExactMatchIntoTheSlidesAndLeavesTheRestAsItW
                                       "Merci de votre attention."}))
       << "no fuzzy match reached a slide";
   EXPECT_EQ(readAll(file("talk.pptx")), deckBytes) << "-o leaves the deck itself alone";
+  EXPECT_EQ(zeltapj::testing::malformedParts(file("out.pptx")), std::vector<std::string>{});
   EXPECT_EQ(translationsOf(file("talk.tmx"), u"Welcome to the printer guide."),
             (std::vector<std::string>{"Bienvenue dans le guide de l'imprimante."}))
       << "stored again, not doubled";
@@ -152,6 +154,22 @@ TEST_F(Translate, AMultilingualMemoryIsUsedInTheLanguagePairAsked) {
   const std::size_t french = count(memory, "<tuv xml:lang=\"fr-FR\">");
   EXPECT_EQ(count(saved, "<tuv xml:lang=\"de-DE\"><seg>Deutsch</seg></tuv>"), french) << saved;
   EXPECT_EQ(count(saved, "<tuv xml:lang=\"ja-JP\"><seg>日本語</seg></tuv>"), french) << saved;
+}
+
+// --parts sets the sequence for the run: the notes pages come first, then the slides; the
+// settings keep no sequence of the run's.
+TEST_F(Translate, PartsNameWhatIsTranslatedInTheirOrderForThisRunOnly) {
+  ASSERT_EQ(run({"translate", file("talk.pptx"), "--tm", file("talk.tmx"), "--fuzzy", "--parts", "notes,slides", "-o",
+                 file("out.pptx")}),
+            kExitSuccess)
+      << err.str();
+  EXPECT_NE(out.str().find("1. [new] Greet the audience.\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("3. [exact] Welcome to the printer guide.\n"), std::string::npos) << out.str();
+  EXPECT_TRUE(out.str().ends_with("segments 9: exact 4, fuzzy 2, new 3\nwords 34\nstored 2\n")) << out.str();
+  const std::filesystem::path settings = temp.path() / "settings";
+  if (std::filesystem::exists(settings))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(settings))
+      if (entry.is_regular_file()) EXPECT_EQ(readAll(entry.path()).find("TS Item"), std::string::npos) << entry.path();
 }
 
 TEST_F(Translate, AScriptThatEndsBeforeTheSessionSavesNothing) {
@@ -254,6 +272,7 @@ TEST_F(Translate, ALibreOfficeDeckComesBackWithEverySegmentTranslatedAndTheRestO
   for (const std::string& text : slideTexts(file("out.pptx"))) translated += text + "\n";
   for (const std::string& s : segments) EXPECT_NE(translated.find("FR " + s), std::string::npos) << s << " in\n" << translated;
 
+  EXPECT_EQ(zeltapj::testing::malformedParts(file("out.pptx")), std::vector<std::string>{}) << "every part well-formed XML 1.0";
   const auto before = packageEntries(file("lo.pptx")), after = packageEntries(file("out.pptx"));
   for (const auto& [name, bytes] : before) {
     const bool slide = name.starts_with("ppt/slides/slide") && name.ends_with(".xml");

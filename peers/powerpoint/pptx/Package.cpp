@@ -2,6 +2,7 @@
 #include "powerpoint/pptx/Package.h"
 
 #include "platform/posix/FileReplacement.h"
+#include "powerpoint/pptx/CompoundFile.h"
 #include "powerpoint/pptx/PackageError.h"
 
 #include <zip.h>
@@ -54,6 +55,11 @@ std::string entryOfPartName(std::string_view partName) {
 }
 
 Package::Package(std::string bytes, PackageLimits limits) : bytes_(std::move(bytes)), limits_(limits) {
+  // Office keeps a deck saved with a password as an encrypted package inside a compound file.
+  if (holdsEncryptedPackage(bytes_))
+    throw PackageError("the deck is protected by a password: remove the password in PowerPoint and save it again");
+  if (isCompoundFile(bytes_))
+    throw PackageError("the file is an OLE compound file (such as a PowerPoint 97-2003 .ppt), not a zip package");
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, &error);

@@ -77,8 +77,8 @@ std::vector<Tags::Entry> readTagsPart(const Package& package, const std::string&
   std::vector<Tags::Entry> entries;
   for (const pugi::xml_node& tag : document.document_element().children())
     if (localName(tag) == "tag")
-      entries.emplace_back(automation::fromUtf8(tag.attribute("name").value()),
-                           automation::fromUtf8(tag.attribute("val").value()));
+      entries.emplace_back(decodeTextEscapes(automation::fromUtf8(tag.attribute("name").value())),
+                           decodeTextEscapes(automation::fromUtf8(tag.attribute("val").value())));
   return entries;
 }
 

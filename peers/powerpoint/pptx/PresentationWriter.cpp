@@ -33,8 +33,9 @@ std::string tagsPartXml(const Tags& tags) {
   list.append_attribute("xmlns:p").set_value(std::string(kPresentationNs).c_str());
   for (const Tags::Entry& entry : tags.entries()) {
     pugi::xml_node tag = list.append_child("p:tag");
-    tag.append_attribute("name").set_value(automation::toUtf8(entry.first).c_str());
-    tag.append_attribute("val").set_value(automation::toUtf8(entry.second).c_str());
+    // Characters XML 1.0 cannot hold go in as "_xHHHH_", the escape of the package's strings.
+    tag.append_attribute("name").set_value(automation::toUtf8(encodeTextEscapes(entry.first)).c_str());
+    tag.append_attribute("val").set_value(automation::toUtf8(encodeTextEscapes(entry.second)).c_str());
   }
   return print(document);
 }

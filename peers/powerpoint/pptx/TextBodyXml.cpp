@@ -123,7 +123,11 @@ BStr encodeTextEscapes(BStrView text) {
     const bool startsEscapeLike = c == u'_' && i + 6 <= text.size() && text[i + 1] == u'x' &&
                                   hexDigit(text[i + 2]) >= 0 && hexDigit(text[i + 3]) >= 0 &&
                                   hexDigit(text[i + 4]) >= 0 && hexDigit(text[i + 5]) >= 0;
-    if (xmlCanHold(c) && !startsEscapeLike) {
+    // A surrogate stands only as half of a pair: alone it is no character UTF-8 can write.
+    const bool high = c >= 0xD800 && c <= 0xDBFF, low = c >= 0xDC00 && c <= 0xDFFF;
+    const bool paired = (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) ||
+                        (low && i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF);
+    if (xmlCanHold(c) && !startsEscapeLike && ((!high && !low) || paired)) {
       out += c;
       continue;
     }

@@ -34,6 +34,36 @@ Entries without(Entries entries, const std::string& name) {
   return entries;
 }
 
+// A compound file as Office writes a document saved with a password: the header, one sector of
+// the allocation table and one of the directory, whose entries are named `streams`.
+std::string compoundFile(const std::vector<std::u16string>& streams) {
+  std::string bytes(512 + 2 * 512, '\0');
+  auto put32 = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  auto put16 = [&](std::size_t at, std::uint16_t v) {
+    bytes[at] = static_cast<char>(v & 0xFF);
+    bytes[at + 1] = static_cast<char>(v >> 8);
+  };
+  bytes.replace(0, 8, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+  put16(0x18, 0x3E);
+  put16(0x1A, 3);
+  put16(0x1C, 0xFFFE);
+  put16(0x1E, 9);
+  put16(0x20, 6);
+  put32(0x2C, 1);  // allocation-table sectors
+  put32(0x30, 1);  // the directory's first sector
+  for (std::size_t i = 0; i < 109; ++i) put32(0x4C + i * 4, i == 0 ? 0 : 0xFFFFFFFF);
+  for (std::size_t i = 0; i < 128; ++i) put32(512 + i * 4, i == 0 ? 0xFFFFFFFD : i == 1 ? 0xFFFFFFFE : 0xFFFFFFFF);
+  for (std::size_t e = 0; e < streams.size() && e < 4; ++e) {
+    const std::size_t at = 1024 + e * 128;
+    for (std::size_t c = 0; c < streams[e].size(); ++c) put16(at + c * 2, streams[e][c]);
+    put16(at + 0x40, static_cast<std::uint16_t>((streams[e].size() + 1) * 2));
+    bytes[at + 0x42] = e == 0 ? 5 : 2;  // the root, then streams
+  }
+  return bytes;
+}
+
 struct Case {
   const char* what;
   std::function<void(const std::filesystem::path&)> make;
@@ -47,6 +77,25 @@ TEST(HostilePackageTest, OpenNamesTheFaultOfEachBadPackage) {
       {"not a zip", [](const std::filesystem::path& f) { std::ofstream(f) << "just some text, not a package"; },
        "not a zip package"},
       {"empty file", [](const std::filesystem::path& f) { std::ofstream{f}; }, "not a zip package"},
+      {"deck protected by a password",
+       [](const std::filesystem::path& f) {
+         std::ofstream(f, std::ios::binary)
+             << compoundFile({u"Root Entry", u"EncryptionInfo", u"EncryptedPackage", u"\x06DataSpaces"});
+       },
+       "the deck is protected by a password"},
+      {"binary presentation",
+       [](const std::filesystem::path& f) {
+         std::ofstream(f, std::ios::binary) << compoundFile({u"Root Entry", u"PowerPoint Document", u"Current User"});
+       },
+       "OLE compound file (such as a PowerPoint 97-2003 .ppt), not a zip package"},
+      {"compound file with a looping directory",
+       [](const std::filesystem::path& f) {
+         std::string bytes = compoundFile({u"Root Entry"});
+         bytes[512 + 4] = 1;  // the directory's sector leads to itself
+         for (int i = 1; i < 4; ++i) bytes[512 + 4 + i] = 0;
+         std::ofstream(f, std::ios::binary) << bytes;
+       },
+       "OLE compound file"},
       {"truncated zip",
        [deck](const std::filesystem::path& f) {
          testing::writeZip(f, deck);

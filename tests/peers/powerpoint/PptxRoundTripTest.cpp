@@ -7,6 +7,8 @@
 #include "powerpoint/pptx/PackageError.h"
 #include "powerpoint/pptx/PresentationReader.h"
 #include "powerpoint/pptx/PresentationWriter.h"
+#include "powerpoint/pptx/XmlCharacters.h"
+#include "support/WellFormedPackage.h"
 
 namespace zeltapj::peers::powerpoint::pptx {
 namespace {
@@ -120,6 +122,48 @@ TEST_F(PptxRoundTripTest, TagsGoIntoTagsPartsThatTheOwnersName) {
   for (const auto& [name, bytes] : after) differing += again.at(name) != bytes ? 1 : 0;
   EXPECT_EQ(differing, 1u);
   EXPECT_EQ(open(scratch / "again.pptx")->slides[0]->tags.count(), 0u);
+}
+
+// A tag may hold any text: what XML 1.0 has no place for (a line break's vertical tab, other
+// controls, U+FFFF) goes in escaped, and so does text that looks like the escape.
+TEST_F(PptxRoundTripTest, TagsWithAnyCharacterSaveIntoWellFormedParts) {
+  auto p = open(original);
+  const automation::BStr value = u"line\vbreak \x01\uFFFF _x000B_ tab\tend\r\n lone \xD800 pair \xD83D\xDE00";
+  p->slides[0]->shapes[1].tags.add(u"zpj\x02Name", value);
+  writePresentation(*p, saved);
+  EXPECT_EQ(zeltapj::testing::malformedParts(saved), std::vector<std::string>{});
+  EXPECT_EQ(open(saved)->slides[0]->shapes[1].tags.value(u"zpj\x02Name"), value);
+}
+
+TEST(XmlCharacters, AStrictReaderRefusesWhatALenientOneLetsThrough) {
+  struct Case {
+    const char* xml;
+    const char* fault;  // nullptr: well-formed
+  };
+  const Case cases[] = {
+      {"<a b=\"&#9;&#xA;&amp;\">\xE6\x97\xA5 &#x10FFFF;<![CDATA[& <]]><!-- & --></a>", nullptr},
+      {"\xEF\xBB\xBF<a/>", nullptr},
+      {"<a>&#11;</a>", "byte 3: a reference to a character XML 1.0 does not allow"},
+      {"<a v=\"&#x0;\"/>", "a reference to a character XML 1.0 does not allow"},
+      {"<a>\x0B</a>", "byte 3: a character XML 1.0 does not allow"},
+      {"<a>\xEF\xBF\xBF</a>", "a character XML 1.0 does not allow"},
+      {"<a>\xC3</a>", "bytes that are not UTF-8"},
+      {"<a>\xED\xA0\x80</a>", "bytes that are not UTF-8"},  // a surrogate
+      {"<a>&nbsp;</a>", "an undeclared entity"},
+      {"<a>AT&T</a>", "begins no reference"},
+      {"<!DOCTYPE a><a/>", "a document type declaration"},
+      {"<a><b></a>", "byte "},
+      {"", "byte 0"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> fault = xml10Fault(c.xml);
+    if (c.fault == nullptr) {
+      EXPECT_EQ(fault, std::nullopt) << c.xml;
+    } else {
+      ASSERT_TRUE(fault) << c.xml;
+      EXPECT_NE(fault->find(c.fault), std::string::npos) << c.xml << ": " << *fault;
+    }
+  }
 }
 
 TEST_F(PptxRoundTripTest, AFailedSaveLeavesTheOldFileAndNoTemporaryBehind) {
