@@ -282,7 +282,7 @@ TEST_F(CommandBarMenusTest, ABuildPutsBackWhateverTheClipboardHeldInEveryFormat)
       {"text and RTF", BStr(u"bold"), std::string("{\\rtf1 \\b bold\\b0}"), std::nullopt},
       {"a picture", std::nullopt, std::nullopt, std::string("BM-user-picture")},
       {"all three", BStr(u"t"), std::string("{\\rtf1 t}"), std::string("BM-picture")},
-      {"a file list", std::nullopt, std::nullopt, std::nullopt, {{u"FileNameW", std::string("C\0:\0\\\0a\0\0\0", 12)}}},
+      {"a file list", std::nullopt, std::nullopt, std::nullopt, {{u"FileNameW", std::string("C\0:\0\\\0a\0\0\0", 10)}}},
       {"a copy from a browser", BStr(u"Agenda"), std::nullopt, std::nullopt,
        {{u"HTML Format", "Version:0.9\r\n<b>Agenda</b>"}, {u"text/x-moz-url", "https://example.com"}}},
       {"shapes copied in PowerPoint", BStr(u"Title"), std::string("{\\rtf1 Title}"), std::string("BM-shapes"),
