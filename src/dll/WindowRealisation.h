@@ -1,5 +1,5 @@
 // WindowRealisation: the realisation the DLL's desktops stand on — Win32 windows where someone
-// can see them, with the rich-text boxes drawn as plain text, else forms as state only.
+// can see them, with the rich-text boxes in their own windows, else forms as state only.
 #pragma once
 
 #include "ui/Realisation.h"

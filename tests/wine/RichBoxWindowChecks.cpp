@@ -28,7 +28,8 @@ using richtext::win32::BoxWindow;
 
 namespace {
 
-constexpr char16_t kWestern[] = u"Tahoma";
+// Wine draws its own Tahoma's bold with the regular glyphs (only wider apart); DejaVu has a real bold.
+constexpr char16_t kWestern[] = u"DejaVu Sans";
 constexpr char16_t kAsian[] = u"WenQuanYi Micro Hei";
 std::string outputFolder = ".";
 
@@ -321,6 +322,11 @@ void inkStandsWhereTheLayoutPutsEachRun(Fixture& fx) {
   const InkExtent regular = inkIn(image, fx.rectOf(m.word));
   const InkExtent bold = inkIn(image, fx.rectOf(m.boldWord));
   checkTrue("bold ink is wider than regular", bold.right - bold.left > regular.right - regular.left);
+  const int regularInk = countIn(image, fx.rectOf(m.word), ink);
+  const int boldInk = countIn(image, fx.rectOf(m.boldWord), ink);
+  checkTrue(("bold strokes are heavier (" + std::to_string(boldInk) + " ink pixels for " + std::to_string(regularInk) +
+             ")").c_str(),
+            boldInk * 10 > regularInk * 13);
   const RECT regularRect = fx.rectOf(m.word);
   const RECT boldRect = fx.rectOf(m.boldWord);
   checkTrue("bold is laid out wider", boldRect.right - boldRect.left > regularRect.right - regularRect.left);
@@ -364,6 +370,20 @@ void aSelectionIsDrawnInTheHighlightColours(Fixture& fx) {
   checkTrue("but the inactive colour", countIn(image, selected, is(inactive)) * 2 > area);
   SetFocus(fx.window->handle());
   pumpUntil([&] { return GetFocus() == fx.window->handle(); });
+}
+
+void theBackgroundIsTheBoxsColour(Fixture& fx) {
+  fillMixed(fx);
+  const auto corner = [&](const Image& image) { return image.at(image.width - 2, image.height - 2); };
+  fx.box->setBackColour(0x00C0FFFF);
+  fx.window->refresh();
+  checkEqual("a colour of its own", static_cast<long>(corner(capture(fx.window->handle()))), static_cast<long>(RGB(0xFF, 0xFF, 0xC0)));
+  fx.box->setBackColour(static_cast<std::int32_t>(0x80000005u));  // the system's window colour
+  fx.window->refresh();
+  checkEqual("a system colour by its index", static_cast<long>(corner(capture(fx.window->handle()))),
+             static_cast<long>(GetSysColor(COLOR_WINDOW)));
+  fx.box->setBackColour(0x00FFFFFF);
+  fx.window->refresh();
 }
 
 void zoomScalesWhatIsDrawnAndMeasured(Fixture& fx) {
@@ -572,7 +592,8 @@ int main(int argc, char** argv) {
   return runChecks("rich-box-window", {
                                           [&] { inkStandsWhereTheLayoutPutsEachRun(fx); },
                                           [&] { aSelectionIsDrawnInTheHighlightColours(fx); },
-                                          [&] { zoomScalesWhatIsDrawnAndMeasured(fx); },
+                                          [&] { theBackgroundIsTheBoxsColour(fx); },
+      [&] { zoomScalesWhatIsDrawnAndMeasured(fx); },
                                           [&] { theCaretAndTheMouseFollowTheLayout(fx); },
                                           [&] { typedKeysAndTheInputMethodEnterText(fx); },
                                           [&] { copyAndPasteGoThroughTheClipboard(fx); },

@@ -85,12 +85,12 @@ class LinePainter {
       if (from >= to) continue;
       const bool selected = piece == 1;
       prepare(from, to);
-      const COLORREF colour = selected ? colours_.text : static_cast<COLORREF>(format.fontColour & 0xFFFFFF);
+      const COLORREF colour = selected ? colours_.text : colourOf(format.fontColour);
       const int left = px(x);
       if (format.emboss) {
         draw(left - 1, y - 1, kEmbossDark);
         draw(left + 1, y + 1, kEmbossLight);
-        draw(left, y, selected ? colours_.back : static_cast<COLORREF>(box_.BackColour() & 0xFFFFFF));
+        draw(left, y, selected ? colours_.back : colourOf(box_.BackColour()));
       } else {
         if (format.shadow) {
           const int offset = std::max(1, static_cast<int>(run.font.emTwips / tpp_ / 16));
@@ -152,6 +152,12 @@ class LinePainter {
 
 }  // namespace
 
+COLORREF colourOf(std::int32_t colour) {
+  const auto value = static_cast<std::uint32_t>(colour);
+  if ((value & 0x80000000u) != 0) return GetSysColor(static_cast<int>(value & 0xFFu));
+  return static_cast<COLORREF>(value & 0xFFFFFFu);
+}
+
 SelectionColours selectionColours(bool focused) {
   if (focused) return {GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_HIGHLIGHTTEXT)};
   return {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNTEXT)};
@@ -167,7 +173,7 @@ std::size_t firstLineInView(const Layout& layout, std::int32_t top) {
 
 void paintBox(HDC dc, const ctrlRTFBox& box, const Layout& layout, const GdiFontMetrics& metrics, const BoxView& view) {
   const RECT all{0, 0, view.size.cx, view.size.cy};
-  const COLORREF old = SetBkColor(dc, static_cast<COLORREF>(box.BackColour() & 0xFFFFFF));
+  const COLORREF old = SetBkColor(dc, colourOf(box.BackColour()));
   ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &all, L"", 0, nullptr);
   SetBkColor(dc, old);
   const int oldMode = SetBkMode(dc, TRANSPARENT);

@@ -28,6 +28,10 @@ struct SelectionColours {
 };
 [[nodiscard]] SelectionColours selectionColours(bool focused);
 
+// A colour as the box holds it: 0x00BBGGRR, or with the high bit set one of the system's colours
+// by its index (0x80000005 is the window background), as VB's colour properties take them.
+[[nodiscard]] COLORREF colourOf(std::int32_t colour);
+
 // Fills the view with the box's background colour, then draws each line that
 // reaches into it: the selected part's background, then each run with
 // ExtTextOutW in its font and colour at the x positions the layout gave (so ink

@@ -64,14 +64,14 @@ void registerClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-BoxWindow::BoxWindow(HWND parent, std::shared_ptr<ctrlRTFBox> box, DWORD style, BoxInputPath input)
+BoxWindow::BoxWindow(HWND parent, std::shared_ptr<ctrlRTFBox> box, DWORD style, BoxInputPath input, DWORD exStyle)
     : box_(std::move(box)), input_(std::move(input)) {
   const HINSTANCE instance = thisModule();
-  registerClass(instance, &BoxWindow::procedure);
+  if (windows_++ == 0) registerClass(instance, &BoxWindow::procedure);
   painterCursor_ = makePainterCursor(instance);
   box_->setFontMetrics(metrics_);
   knownLength_ = box_->document().length();
-  hwnd_ = CreateWindowExW(0, kClassName, L"", style, 0, 0, 0, 0, parent, nullptr, instance, this);
+  hwnd_ = CreateWindowExW(exStyle, kClassName, L"", style, 0, 0, 0, 0, parent, nullptr, instance, this);
 }
 
 BoxWindow::~BoxWindow() {
@@ -82,6 +82,7 @@ BoxWindow::~BoxWindow() {
   }
   box_->useDefaultFontMetrics();
   if (painterCursor_ != nullptr) DestroyCursor(painterCursor_);
+  if (--windows_ == 0) UnregisterClassW(kClassName, thisModule());
 }
 
 LRESULT CALLBACK BoxWindow::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -140,8 +141,20 @@ LRESULT BoxWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
       onMouseDown(message, wParam, lParam);
       return 0;
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(box_->document().text(0, box_->document().length()).size());
+    case WM_GETTEXT: {
+      if (wParam == 0) return 0;
+      const automation::BStr text = box_->document().text(0, box_->document().length());
+      const std::size_t n = std::min<std::size_t>(text.size(), static_cast<std::size_t>(wParam) - 1);
+      auto* out = reinterpret_cast<wchar_t*>(lParam);
+      std::copy_n(text.begin(), n, out);
+      out[n] = L'\0';
+      return static_cast<LRESULT>(n);
+    }
     case WM_MOUSEMOVE:
       onMouseMove(lParam);
       return 0;
@@ -213,6 +226,9 @@ void BoxWindow::refresh() {
   scrollTo(top_);  // the text may have become shorter
   updateScrollBar();
   placeCaret();
+  // Drawn now, not when the queue runs dry: what the user did shows at once, and a capture
+  // taken right after an input sees it.
+  UpdateWindow(hwnd_);
 }
 
 void BoxWindow::resized() {

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -36,10 +37,9 @@ struct BoxInputPath {
 // at the caret.
 class BoxWindow {
  public:
-  // Creates the window (WS_CHILD, hidden unless `style` says WS_VISIBLE) over
-  // `box`.
+  // Creates the window (WS_CHILD, hidden unless `style` says WS_VISIBLE) over `box`.
   BoxWindow(HWND parent, std::shared_ptr<ctrlRTFBox> box, DWORD style = WS_CHILD | WS_VSCROLL | WS_TABSTOP,
-            BoxInputPath input = {});
+            BoxInputPath input = {}, DWORD exStyle = 0);
   ~BoxWindow();
   BoxWindow(const BoxWindow&) = delete;
   BoxWindow& operator=(const BoxWindow&) = delete;
@@ -57,8 +57,8 @@ class BoxWindow {
   // Draws the view into a DC of the window's client size, as WM_PAINT does.
   void paintInto(HDC dc);
 
-  // The window class's name.
-  static constexpr wchar_t kClassName[] = L"ZeltaPjRichTextBox";
+  // The window class's name. WM_GETTEXT gives the box's plain text, for accessibility tools and tests.
+  static constexpr wchar_t kClassName[] = L"ZeltaPjTextBox";
 
  private:
   static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -105,6 +105,9 @@ class BoxWindow {
   std::size_t topItem_ = 0;
   std::size_t knownLength_ = 0;
   HCURSOR painterCursor_ = nullptr;
+  // Windows of the class alive, on any apartment thread: the last one takes the class with it,
+  // so that the DLL loaded again (at another address) registers its own procedure.
+  static inline std::atomic<int> windows_ = 0;
 };
 
 }  // namespace zeltapj::richtext::win32

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace zeltapj::richtext::win32 {
 
@@ -45,27 +46,32 @@ POINT BoxWindow::layoutPoint(LPARAM lParam) const {
 bool BoxWindow::onKey(UINT message, WPARAM wParam, LPARAM lParam) {
   const std::int32_t caretY = box_->layout().caret(box_->selectionState().caret).y;
   bool handled = false;
-  if (input_.key) {
+  const bool altReleased = (message == WM_KEYUP || message == WM_SYSKEYUP) && wParam == VK_MENU;
+  const bool altCode = altReleased && box_->altCodePending() && (GetKeyState(VK_NUMLOCK) & 1) != 0;
+  if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) dropAltChar_ = false;
+  if (message == WM_CHAR && std::exchange(dropAltChar_, false)) {
+    handled = true;  // the system's own character for an Alt code the box typed already
+  } else if (input_.key) {
     handled = input_.key(hwnd_, message, wParam, lParam);
+    // The form's key handling has the box type the code when Alt goes up.
+    if (altCode && !box_->altCodePending()) dropAltChar_ = true;
   } else {
     const bool altHeld = (lParam & (1 << 29)) != 0;
     switch (message) {
       case WM_KEYDOWN:
       case WM_SYSKEYDOWN:
-        dropAltChar_ = false;
         handled = box_->keyDown(static_cast<std::int16_t>(wParam), shiftMask(altHeld));
         break;
       case WM_KEYUP:
       case WM_SYSKEYUP:
-        if (wParam == VK_MENU && box_->altCodePending() && (GetKeyState(VK_NUMLOCK) & 1) != 0) {
+        if (altCode) {
           box_->AltKeyUp();
           dropAltChar_ = true;  // the system may type the same code as a character
         }
-        handled = box_->keyUp(static_cast<std::int16_t>(wParam), shiftMask(altHeld)) || wParam == VK_MENU;
+        handled = box_->keyUp(static_cast<std::int16_t>(wParam), shiftMask(altHeld)) || altReleased;
         break;
       case WM_CHAR:
-        if (std::exchange(dropAltChar_, false)) handled = true;
-        else handled = box_->keyPress(static_cast<char16_t>(wParam));
+        handled = box_->keyPress(static_cast<char16_t>(wParam));
         break;
       default:
         handled = message != WM_SYSCHAR;  // Alt+letter stays the system's (menus)
@@ -86,6 +92,7 @@ void BoxWindow::onMouseDown(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!input_.mouseDown(hwnd_, message, wParam, lParam)) return;
   }
   if (GetFocus() != hwnd_) SetFocus(hwnd_);
+  if (message == WM_RBUTTONDOWN) return;  // the focus only: the selection stays for a command
   if (message == WM_LBUTTONDBLCLK) {
     selectWordAt(lParam);
   } else {
