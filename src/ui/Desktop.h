@@ -66,7 +66,9 @@ struct EventFailureReport {
 // user cannot reach now) is no handler's and raises 5 to the realisation before anything runs.
 // Any exception other than automation::Error is a defect or the realisation's own signal (a
 // script with no step left) and travels on unchanged. Until a report is set (a toolkit with
-// no component over it) a handler's failure travels on as well.
+// no component over it) a handler's failure travels on as well; the editor window's seat sets
+// it to the component's message boxes and log. A realisation that raises an event of its own
+// outside these members runs it through handleEvent too, so that nothing unwinds through it.
 class Desktop {
  public:
   Desktop(std::shared_ptr<platform::Clock> clock, std::shared_ptr<Realisation> realisation);
