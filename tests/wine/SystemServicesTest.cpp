@@ -330,6 +330,30 @@ void messageBoxes() {
 
 }  // namespace
 
+// ---- code pages ------------------------------------------------------------------------------
+
+// Each character decodes whole, and each byte that starts none becomes one U+FFFD without
+// taking the bytes after it.
+void codePages() {
+  const win32::Win32CodePages pages;
+  struct Case {
+    const char* label;
+    UINT codePage;
+    std::string bytes;
+    BStr text;
+  };
+  const Case cases[] = {
+      {"UTF-8 of two, three and four bytes", CP_UTF8, "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", u"caf\u00E9 \u20AC \U0001F600"},
+      {"UTF-8 continuation byte alone", CP_UTF8, "a\x80" "b", u"a\uFFFDb"},
+      {"UTF-8 character cut by the next one", CP_UTF8, "\xE2\x82" "a", u"\uFFFD\uFFFDa"},
+      {"UTF-8 character cut at the end", CP_UTF8, "a\xF0\x9F", u"a\uFFFD\uFFFD"},
+      {"Shift-JIS double bytes", 932, "\x93\xFA\x96\x7B", u"\u65E5\u672C"},
+      {"Shift-JIS lead byte at the end", 932, "a\x93", u"a\uFFFD"},
+      {"Windows-1252", 1252, "\x80\xE9", u"\u20AC\u00E9"},
+  };
+  for (const Case& c : cases) checkEqual(c.label, pages.decode(c.codePage, c.bytes), c.text);
+}
+
 int main() {
-  return runChecks("system-services", {settings, profiles, files, clockAndKeys, messageBoxes});
+  return runChecks("system-services", {settings, profiles, files, clockAndKeys, messageBoxes, codePages});
 }

@@ -1,5 +1,5 @@
 // Code-page conversion one character at a time, so that each undecodable byte becomes one
-// U+FFFD and a cut double-byte character never swallows the byte after it.
+// U+FFFD and a cut double-byte or UTF-8 character never swallows the byte after it.
 #include "platform/win32/Win32CodePages.h"
 
 #include <windows.h>
@@ -19,6 +19,16 @@ bool decodeOne(UINT codePage, const char* bytes, int length, automation::BStr& o
   return true;
 }
 
+// How many bytes the character starting with `lead` takes: the lead byte's own count in UTF-8,
+// two for a double-byte code page's lead byte, else one.
+std::size_t characterLength(UINT codePage, unsigned char lead) {
+  if (codePage != CP_UTF8) return IsDBCSLeadByteEx(codePage, lead) != 0 ? 2 : 1;
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
 }  // namespace
 
 automation::BStr Win32CodePages::decode(std::uint32_t codePage, std::string_view bytes) const {
@@ -26,13 +36,9 @@ automation::BStr Win32CodePages::decode(std::uint32_t codePage, std::string_view
   out.reserve(bytes.size());
   std::size_t i = 0;
   while (i < bytes.size()) {
-    const bool lead = IsDBCSLeadByteEx(codePage, static_cast<BYTE>(bytes[i])) != 0;
-    if (lead && i + 1 < bytes.size() && decodeOne(codePage, bytes.data() + i, 2, out)) {
-      i += 2;
-      continue;
-    }
-    if (!lead && decodeOne(codePage, bytes.data() + i, 1, out)) {
-      i += 1;
+    const std::size_t length = characterLength(codePage, static_cast<unsigned char>(bytes[i]));
+    if (i + length <= bytes.size() && decodeOne(codePage, bytes.data() + i, static_cast<int>(length), out)) {
+      i += length;
       continue;
     }
     out.push_back(kReplacement);
