@@ -1,5 +1,5 @@
-// DocumentChanges: the part of a document that edits touched since a layout
-// last looked, so that the layout can lay out only that part again.
+// DocumentChanges: the part of a document that edits touched since a layout last looked, so that
+// the layout can lay out only that part again.
 #pragma once
 
 #include <algorithm>
@@ -7,11 +7,10 @@
 
 namespace zeltapj::richtext {
 
-// Edits merge into one range of items in the document as it is now: items
-// [from, to) are new or changed, and the document has `delta` more items than
-// when the changes were last forgotten (fewer when negative); everything
-// outside the range is as it was, shifted by delta after it. `whole` stands for
-// changes that no range describes (new content).
+// Edits merge into one range of items in the document as it is now: items [from, to) are new or
+// changed, and the document has `delta` more items than when the changes were last forgotten (fewer
+// when negative); everything outside the range is as it was, shifted by delta after it. `whole`
+// stands for changes that no range describes (new content).
 struct DocumentChanges {
   bool whole = true;
   bool any = false;

@@ -1,6 +1,5 @@
-// GDI font measures under Wine: runs measured in one call agree with characters
-// measured one by one, styles and sizes change the measures as they should, and
-// the font cache stays bounded.
+// GDI font measures under Wine: runs measured in one call agree with characters measured one by
+// one, styles and sizes change the measures as they should, and the font cache stays bounded.
 #include "Checks.h"
 #include "richtext/Document.h"
 #include "richtext/TextLayout.h"

@@ -1,8 +1,7 @@
-// The rich-text box's window on a real display under Wine: ink where the layout
-// puts each run, styles, colour, selection, superscript and zoom in captured
-// pixels; the caret, the mouse, typed keys, the input method's result and
-// scrolling through synthesized input. Saves the captures as BMP files in the
-// folder given as its argument.
+// The rich-text box's window on a real display under Wine: ink where the layout puts each run,
+// styles, colour, selection, superscript and zoom in captured pixels; the caret, the mouse, typed
+// keys, the input method's result and scrolling through synthesized input. Saves the captures as
+// BMP files in the folder given as its argument.
 #include "Checks.h"
 #include "platform/win32/Win32Clipboard.h"
 #include "platform/win32/Win32CodePages.h"
@@ -33,8 +32,7 @@ constexpr char16_t kWestern[] = u"DejaVu Sans";
 constexpr char16_t kAsian[] = u"WenQuanYi Micro Hei";
 std::string outputFolder = ".";
 
-// Runs the message loop until the condition holds or the time is up; returns
-// the condition.
+// Runs the message loop until the condition holds or the time is up; returns the condition.
 bool pumpUntil(const std::function<bool()>& done, int milliseconds = 3000) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
@@ -123,8 +121,7 @@ struct Box {
   RECT rect;  // pixels in the window's client area
 };
 
-// The leftmost and rightmost ink columns and the lowest ink row in a rectangle,
-// or -1.
+// The leftmost and rightmost ink columns and the lowest ink row in a rectangle, or -1.
 struct InkExtent {
   int left = -1, right = -1, bottom = -1, top = -1;
 };
@@ -185,8 +182,7 @@ class Fixture {
         if (item >= r.first && item < r.end) return &r;
     return nullptr;
   }
-  // The pixel rectangle of items [first, end) of one line, as the layout has
-  // them.
+  // The pixel rectangle of items [first, end) of one line, as the layout has them.
   RECT rectOf(Piece p) const {
     const auto& layout = box->layout();
     const auto& l = layout.lines()[layout.lineOf(p.first)];
@@ -212,8 +208,8 @@ class Fixture {
     box->Selection().setSelText(text);
     return Piece{first, box->document().length()};
   }
-  // The left bearing (the ABC widths' A) of an item's glyph in the font its run
-  // was measured with, in pixels.
+  // The left bearing (the ABC widths' A) of an item's glyph in the font its run was measured with,
+  // in pixels.
   int leftBearing(std::size_t item) const {
     const auto* run = runAt(item);
     if (run == nullptr) return 0;
@@ -309,8 +305,7 @@ void inkStandsWhereTheLayoutPutsEachRun(Fixture& fx) {
   save(image, "rich-box-mixed.bmp");
   checkEqual("two lines", fx.box->layout().lines().size(), std::size_t{2});
   for (const Piece p : {m.plain, m.word, m.boldWord, m.red, m.base, m.raised, m.shadowed, m.asian}) {
-    // Ink begins where the run's first glyph does: the run's x plus the glyph's
-    // own left bearing.
+    // Ink begins where the run's first glyph does: the run's x plus the glyph's own left bearing.
     const RECT r = fx.rectOf(p);
     const int bearing = fx.leftBearing(p.first);
     const InkExtent e = inkIn(image, r);
@@ -324,9 +319,10 @@ void inkStandsWhereTheLayoutPutsEachRun(Fixture& fx) {
   checkTrue("bold ink is wider than regular", bold.right - bold.left > regular.right - regular.left);
   const int regularInk = countIn(image, fx.rectOf(m.word), ink);
   const int boldInk = countIn(image, fx.rectOf(m.boldWord), ink);
-  checkTrue(("bold strokes are heavier (" + std::to_string(boldInk) + " ink pixels for " + std::to_string(regularInk) +
-             ")").c_str(),
-            boldInk * 10 > regularInk * 13);
+  checkTrue(
+      ("bold strokes are heavier (" + std::to_string(boldInk) + " ink pixels for " + std::to_string(regularInk) + ")")
+          .c_str(),
+      boldInk * 10 > regularInk * 13);
   const RECT regularRect = fx.rectOf(m.word);
   const RECT boldRect = fx.rectOf(m.boldWord);
   checkTrue("bold is laid out wider", boldRect.right - boldRect.left > regularRect.right - regularRect.left);
@@ -377,7 +373,8 @@ void theBackgroundIsTheBoxsColour(Fixture& fx) {
   const auto corner = [&](const Image& image) { return image.at(image.width - 2, image.height - 2); };
   fx.box->setBackColour(0x00C0FFFF);
   fx.window->refresh();
-  checkEqual("a colour of its own", static_cast<long>(corner(capture(fx.window->handle()))), static_cast<long>(RGB(0xFF, 0xFF, 0xC0)));
+  checkEqual("a colour of its own", static_cast<long>(corner(capture(fx.window->handle()))),
+             static_cast<long>(RGB(0xFF, 0xFF, 0xC0)));
   fx.box->setBackColour(static_cast<std::int32_t>(0x80000005u));  // the system's window colour
   fx.window->refresh();
   checkEqual("a system colour by its index", static_cast<long>(corner(capture(fx.window->handle()))),
@@ -593,7 +590,7 @@ int main(int argc, char** argv) {
                                           [&] { inkStandsWhereTheLayoutPutsEachRun(fx); },
                                           [&] { aSelectionIsDrawnInTheHighlightColours(fx); },
                                           [&] { theBackgroundIsTheBoxsColour(fx); },
-      [&] { zoomScalesWhatIsDrawnAndMeasured(fx); },
+                                          [&] { zoomScalesWhatIsDrawnAndMeasured(fx); },
                                           [&] { theCaretAndTheMouseFollowTheLayout(fx); },
                                           [&] { typedKeysAndTheInputMethodEnterText(fx); },
                                           [&] { copyAndPasteGoThroughTheClipboard(fx); },

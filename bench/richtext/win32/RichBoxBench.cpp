@@ -1,7 +1,6 @@
-// Speed of the box on screen: a keystroke (insert, layout, repaint of the view)
-// in short and long texts, the repaint of a full view beside bare ExtTextOutW
-// calls, and opening a large RTF segment with its first view beside reading the
-// RTF alone.
+// Speed of the box on screen: a keystroke (insert, layout, repaint of the view) in short and long
+// texts, the repaint of a full view beside bare ExtTextOutW calls, and opening a large RTF segment
+// with its first view beside reading the RTF alone.
 #include "richtext/SampleRtf.h"
 
 #include "platform/InProcessClipboard.h"
@@ -29,8 +28,7 @@ namespace {
 
 constexpr SIZE kView{620, 320};
 
-// Seconds per call: the median of five batches, each long enough to be timed
-// well.
+// Seconds per call: the median of five batches, each long enough to be timed well.
 double secondsPerCall(const std::function<void()>& call) {
   call();
   using Clock = std::chrono::steady_clock;

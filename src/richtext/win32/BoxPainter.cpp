@@ -1,5 +1,4 @@
-// Painting a box's layout with GDI: background, selection, runs and their
-// effects, marks.
+// Painting a box's layout with GDI: background, selection, runs and their effects, marks.
 #include "richtext/win32/BoxPainter.h"
 
 #include <algorithm>
@@ -41,8 +40,8 @@ class LinePainter {
  private:
   int px(std::int32_t twips) const { return twips >= 0 ? twips / tpp_ : -((-twips + tpp_ - 1) / tpp_); }
 
-  // The right edge of an item: the next caret place, or for a line's last character (a word
-  // broken at the line's end) the end of its run.
+  // The right edge of an item: the next caret place, or for a line's last character (a word broken
+  // at the line's end) the end of its run.
   static std::int32_t rightOf(const LayoutLine& line, std::size_t item) {
     if (item + 1 < line.end) return line.caretX[item + 1 - line.first];
     for (const LayoutRun& run : line.runs) {
@@ -70,8 +69,7 @@ class LinePainter {
     SetBkColor(dc_, old);
   }
 
-  // A run in up to three pieces, since the selected piece is drawn in the
-  // highlight's text colour.
+  // A run in up to three pieces, since the selected piece is drawn in the highlight's text colour.
   void paintRun(const LayoutRun& run, int baseline) {
     const Format format = doc_.formats().at(run.formatIndex);
     SelectObject(dc_, metrics_.font(run.font));
@@ -102,8 +100,7 @@ class LinePainter {
     }
   }
 
-  // The text of items [from, to) with the pixel advance of each unit, in text_
-  // and dx_.
+  // The text of items [from, to) with the pixel advance of each unit, in text_ and dx_.
   void prepare(std::size_t from, std::size_t to) {
     text_ = doc_.text(from, to - from);
     dx_.assign(text_.size(), 0);

@@ -20,24 +20,23 @@ struct BoxView {
                          // inactive ones
 };
 
-// The colours a selection is drawn in: the system's highlight colours with the
-// focus, the button face colours without it.
+// The colours a selection is drawn in: the system's highlight colours with the focus, the button
+// face colours without it.
 struct SelectionColours {
   COLORREF back;
   COLORREF text;
 };
 [[nodiscard]] SelectionColours selectionColours(bool focused);
 
-// A colour as the box holds it: 0x00BBGGRR, or with the high bit set one of the system's colours
-// by its index (0x80000005 is the window background), as VB's colour properties take them.
+// A colour as the box holds it: 0x00BBGGRR, or with the high bit set one of the system's colours by
+// its index (0x80000005 is the window background), as VB's colour properties take them.
 [[nodiscard]] COLORREF colourOf(std::int32_t colour);
 
-// Fills the view with the box's background colour, then draws each line that
-// reaches into it: the selected part's background, then each run with
-// ExtTextOutW in its font and colour at the x positions the layout gave (so ink
-// stands where hit-testing expects it), raised or lowered by the run's rise,
-// with the shadow and emboss effects of its format. The paragraph marks when
-// ShowMarks is on. Draws nothing outside lines in view.
+// Fills the view with the box's background colour, then draws each line that reaches into it: the
+// selected part's background, then each run with ExtTextOutW in its font and colour at the x
+// positions the layout gave (so ink stands where hit-testing expects it), raised or lowered by the
+// run's rise, with the shadow and emboss effects of its format. The paragraph marks when ShowMarks
+// is on. Draws nothing outside lines in view.
 void paintBox(HDC dc, const ctrlRTFBox& box, const Layout& layout, const GdiFontMetrics& metrics, const BoxView& view);
 
 // The index of the first line whose bottom lies below `top`.

@@ -1,5 +1,4 @@
-// The box's window: its class, painting into a back buffer, the caret, the
-// scroll bar.
+// The box's window: its class, painting into a back buffer, the caret, the scroll bar.
 #include "richtext/win32/BoxWindow.h"
 
 #include "richtext/win32/BoxPainter.h"
@@ -10,8 +9,7 @@ namespace zeltapj::richtext::win32 {
 
 namespace {
 
-// IDC_IBEAM, which the headers spell as a narrow resource name unless UNICODE
-// is defined.
+// IDC_IBEAM, which the headers spell as a narrow resource name unless UNICODE is defined.
 const LPCWSTR kIBeam = MAKEINTRESOURCEW(32513);
 
 HINSTANCE thisModule() {
@@ -93,8 +91,7 @@ LRESULT CALLBACK BoxWindow::procedure(HWND hwnd, UINT message, WPARAM wParam, LP
   }
   auto* self = reinterpret_cast<BoxWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-  // A failure inside the box ends this message only; it never unwinds through
-  // the system.
+  // A failure inside the box ends this message only; it never unwinds through the system.
   try {
     return self->handle(message, wParam, lParam);
   } catch (...) {
@@ -226,8 +223,8 @@ void BoxWindow::refresh() {
   scrollTo(top_);  // the text may have become shorter
   updateScrollBar();
   placeCaret();
-  // Drawn now, not when the queue runs dry: what the user did shows at once, and a capture
-  // taken right after an input sees it.
+  // Drawn now, not when the queue runs dry: what the user did shows at once, and a capture taken
+  // right after an input sees it.
   UpdateWindow(hwnd_);
 }
 
@@ -325,8 +322,7 @@ void BoxWindow::onWheel(WPARAM wParam) {
   }
   const Layout& layout = box_->layout();
   const auto& lines = layout.lines();
-  // By lines of the text, so that a view of large and small lines moves as the
-  // eye expects.
+  // By lines of the text, so that a view of large and small lines moves as the eye expects.
   std::size_t line = std::min(firstLineInView(layout, top_), lines.size() - 1);
   const int steps = notches * static_cast<int>(linesPerNotch);
   if (steps > 0) line = line >= static_cast<std::size_t>(steps) ? line - steps : 0;
@@ -368,9 +364,8 @@ void BoxWindow::keepCaretInView() {
 }
 
 void BoxWindow::keepViewOnItsText() {
-  // Text changed above the view moves the view with it, so that it stays on the
-  // text it showed. The change stood at the selection, which an insertion
-  // leaves after what it put in.
+  // Text changed above the view moves the view with it, so that it stays on the text it showed. The
+  // change stood at the selection, which an insertion leaves after what it put in.
   const std::size_t length = box_->document().length();
   if (length == knownLength_) return;
   const std::ptrdiff_t delta = static_cast<std::ptrdiff_t>(length) - static_cast<std::ptrdiff_t>(knownLength_);

@@ -1,5 +1,4 @@
-// The box's window: keys, the mouse and the input method, turned into the box's
-// entries.
+// The box's window: keys, the mouse and the input method, turned into the box's entries.
 #include "richtext/win32/BoxWindow.h"
 
 #include "richtext/CharItem.h"
@@ -16,8 +15,7 @@ namespace zeltapj::richtext::win32 {
 
 namespace {
 
-// IDC_IBEAM, which the headers spell as a narrow resource name unless UNICODE
-// is defined.
+// IDC_IBEAM, which the headers spell as a narrow resource name unless UNICODE is defined.
 const LPCWSTR kIBeam = MAKEINTRESOURCEW(32513);
 
 std::int16_t shiftMask(bool altHeld) {
@@ -38,8 +36,7 @@ bool isWordItem(const Document& doc, std::size_t i) {
 
 POINT BoxWindow::layoutPoint(LPARAM lParam) const {
   const std::int32_t tpp = metrics_.twipsPerPixel();
-  // The middle of the pixel, so that a click on a character's left half reads
-  // as before it.
+  // The middle of the pixel, so that a click on a character's left half reads as before it.
   return POINT{GET_X_LPARAM(lParam) * tpp + tpp / 2, GET_Y_LPARAM(lParam) * tpp + tpp / 2 + top_};
 }
 
@@ -78,8 +75,7 @@ bool BoxWindow::onKey(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
   }
-  // Page Up and Page Down carry the view along by as much as they moved the
-  // caret.
+  // Page Up and Page Down carry the view along by as much as they moved the caret.
   if ((message == WM_KEYDOWN) && (wParam == VK_PRIOR || wParam == VK_NEXT)) {
     scrollTo(top_ + box_->layout().caret(box_->selectionState().caret).y - caretY);
   }
@@ -124,8 +120,7 @@ void BoxWindow::selectWordAt(LPARAM lParam) {
   const POINT p = layoutPoint(lParam);
   const Document& doc = box_->document();
   const Layout& layout = box_->layout();
-  // The item under the point: the one whose left edge is the nearest caret
-  // place at or before it.
+  // The item under the point: the one whose left edge is the nearest caret place at or before it.
   std::size_t at = layout.positionAt(p.x, p.y);
   if (at > 0 && layout.caret(at).x > p.x && layout.lineOf(at - 1) == layout.lineOf(at)) --at;
   if (!isWordItem(doc, at)) {
@@ -189,8 +184,7 @@ bool BoxWindow::onImeComposition(LPARAM lParam) {
     box_->typeComposed(automation::BStr(result.begin(), result.end()));
     afterInput(true);
   }
-  // A new composition may have begun with the same message; the IME's window
-  // shows it.
+  // A new composition may have begun with the same message; the IME's window shows it.
   const LPARAM rest =
       lParam & ~static_cast<LPARAM>(GCS_RESULTSTR | GCS_RESULTCLAUSE | GCS_RESULTREADSTR | GCS_RESULTREADCLAUSE);
   if (rest != 0) DefWindowProcW(hwnd_, WM_IME_COMPOSITION, 0, rest);

@@ -1,5 +1,4 @@
-// Font measures from GDI: one memory DC, a bounded cache of fonts, strings
-// measured in one call.
+// Font measures from GDI: one memory DC, a bounded cache of fonts, strings measured in one call.
 #include "richtext/win32/GdiFontMetrics.h"
 
 #include <algorithm>
@@ -111,8 +110,7 @@ void GdiFontMetrics::advances(const FontRequest& request, automation::BStrView t
     return;
   }
   select(e);
-  // The extent of every prefix in one call; an item's width is the step between
-  // its prefixes.
+  // The extent of every prefix in one call; an item's width is the step between its prefixes.
   std::vector<INT> prefix(text.size(), 0);
   SIZE size{};
   GetTextExtentExPointW(dc_, reinterpret_cast<LPCWSTR>(text.data()), static_cast<int>(text.size()), 0, nullptr,

@@ -1,5 +1,4 @@
-// GdiFontMetrics: the box's font measures taken from GDI, with the fonts it
-// draws in.
+// GdiFontMetrics: the box's font measures taken from GDI, with the fonts it draws in.
 #pragma once
 
 #include "richtext/FontMetrics.h"
@@ -13,14 +12,12 @@
 
 namespace zeltapj::richtext::win32 {
 
-// Measures in the pixels of a screen-compatible memory DC and reports twips at
-// the screen's resolution, so that every width is a whole number of pixels and
-// what the layout places is what ExtTextOutW draws. A run is measured with one
-// GetTextExtentExPointW call unless every character in it was measured before
-// in that font. A font is made once per distinct request and kept in a cache of
-// at most `capacity` fonts; the least recently used one goes when a new one
-// does not fit (a font handed out by font() stays valid until `capacity` other
-// fonts were asked for after it).
+// Measures in the pixels of a screen-compatible memory DC and reports twips at the screen's
+// resolution, so that every width is a whole number of pixels and what the layout places is what
+// ExtTextOutW draws. A run is measured with one GetTextExtentExPointW call unless every character
+// in it was measured before in that font. A font is made once per distinct request and kept in a
+// cache of at most `capacity` fonts; the least recently used one goes when a new one does not fit
+// (a font handed out by font() stays valid until `capacity` other fonts were asked for after it).
 class GdiFontMetrics final : public FontMetrics {
  public:
   explicit GdiFontMetrics(std::size_t capacity = 256);
@@ -49,9 +46,8 @@ class GdiFontMetrics final : public FontMetrics {
     FontRequest request;
     HFONT font = nullptr;
     VerticalExtent extent;  // twips
-    // Widths in twips of the single-unit characters measured so far: GDI
-    // measures without kerning, so a character is as wide in every run and a
-    // run of known ones needs no call.
+    // Widths in twips of the single-unit characters measured so far: GDI measures without kerning,
+    // so a character is as wide in every run and a run of known ones needs no call.
     std::unordered_map<char16_t, std::int32_t> widths;
   };
   Entry& entry(const FontRequest& request) const;
@@ -67,9 +63,8 @@ class GdiFontMetrics final : public FontMetrics {
   mutable std::size_t created_ = 0;
 };
 
-// The LOGFONT a request stands for at a resolution in twips per pixel: the em
-// as the character height (a negative lfHeight), weight 700 for bold, the
-// request's character set.
+// The LOGFONT a request stands for at a resolution in twips per pixel: the em as the character
+// height (a negative lfHeight), weight 700 for bold, the request's character set.
 [[nodiscard]] LOGFONTW logFontFor(const FontRequest& request, std::int32_t twipsPerPixel);
 
 }  // namespace zeltapj::richtext::win32
