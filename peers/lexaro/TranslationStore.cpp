@@ -31,6 +31,21 @@ bool sameFormatting(const SegmentText& a, const SegmentText& b) {
   return std::equal(a.looks.begin(), a.looks.end(), b.looks.begin(), b.looks.end(), looksAlike);
 }
 
+// Whether a translation offered for a unit is the one it holds: the same text, spaced alike,
+// in the same looks, or in one look when the unit's is plain text (which carries none). Storing
+// it again changes nothing, so that a unit read from a file stays as the file had it.
+bool sameTranslation(BStrView stored, BStrView offered) {
+  if (stored == offered) return true;
+  const SegmentText held = readSegment(stored);
+  const SegmentText given = readSegment(offered);
+  if (held.text != given.text || held.layout != given.layout) return false;
+  if (held.looks.empty())
+    return std::adjacent_find(given.looks.begin(), given.looks.end(), [](const Look& a, const Look& b) {
+             return !looksAlike(a, b);
+           }) == given.looks.end();
+  return std::equal(held.looks.begin(), held.looks.end(), given.looks.begin(), given.looks.end(), looksAlike);
+}
+
 bool better(const Match& a, const Match& b) {
   return a.score != b.score ? a.score > b.score : a.unit < b.unit;
 }
@@ -219,8 +234,9 @@ void TranslationStore::putTranslation(BStrView segmentRtf, BStr translationRtf) 
   if (const std::vector<std::uint32_t>* same = unitsOfText(segment.folded)) {
     for (const std::uint32_t unit : *same) {
       if (sourceTexts_[unit] != segment.text) continue;
-      foldedTranslations_[unit] = readSegment(translationRtf).folded;
       Unit& stored = units_[unit];
+      if (sameTranslation(stored.translationRtf, translationRtf)) return;
+      foldedTranslations_[unit] = readSegment(translationRtf).folded;
       stored.translationRtf = std::move(translationRtf);
       stored.record.translationMarkup.clear();
       stored.record.changed = true;

@@ -80,7 +80,9 @@ class TranslationStore {
   [[nodiscard]] SearchResult search(automation::BStrView segmentRtf) const;
 
   // The translation of a segment: replaces the translation of the first unit whose source
-  // text is the segment's (dating the change), or stores a new unit when there is none.
+  // text is the segment's (dating the change), or stores a new unit when there is none. A
+  // translation that unit already holds (the same text in the same looks, or in one look for a
+  // plain unit) changes nothing.
   void putTranslation(automation::BStrView segmentRtf, automation::BStr translationRtf);
   // An additional translation: always a new unit, earlier ones are kept. New units are dated
   // as created by the user.

@@ -85,6 +85,19 @@ TEST_F(Translate, FuzzyRunSavesEveryExactMatchIntoTheSlidesAndLeavesTheRestAsItW
   EXPECT_EQ(translationsOf(file("talk.tmx"), u"Welcome to the printer guide."),
             (std::vector<std::string>{"Bienvenue dans le guide de l'imprimante."}))
       << "stored again, not doubled";
+  // Exact matches stored again leave the units as the file had them: no RTF in a plain unit.
+  EXPECT_EQ(readAll(file("talk.tmx")).find("rtf1"), std::string::npos) << readAll(file("talk.tmx"));
+
+  // Another tool's TMX reader (translate-toolkit's) reads the same texts from the memory.
+  if (std::system("/usr/bin/python3 -c 'import translate.storage.tmx' >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "translate-toolkit is not installed (bash .ci/install-deps installs it)";
+  const std::string read = "cd '" + temp.str() + "' && /usr/bin/python3 -c \"from translate.storage import tmx\n"
+                           "for u in tmx.tmxfile.parsefile('talk.tmx').units: print(u.source + ' = ' + u.target)\" >tt.txt";
+  ASSERT_EQ(std::system(read.c_str()), 0);
+  const std::string texts = readAll(file("tt.txt"));
+  for (const char* line : {"Welcome to the printer guide. = Bienvenue dans le guide de l'imprimante.\n",
+                           "Load the paper. = Chargez le papier.\n", "Thank you for listening. = Merci de votre attention.\n"})
+    EXPECT_NE(texts.find(line), std::string::npos) << line << " in\n" << texts;
 }
 
 TEST_F(Translate, ScriptedSessionStoresTheTranslatorsWorkInTheMemoryAndTheDeckInPlace) {
