@@ -4,7 +4,8 @@
 //   standin-host none|lexaro|memory|both   runs until "standin-host stop"; "memory" is Lexaro
 //                                          with an open memory, "both" adds PowerPoint
 // It prints READY once registered and, when stopped, what Lexaro saw of its clients and, when
-// PowerPoint ran, its add-in list and whether the component's menu is on its menu bar.
+// PowerPoint ran, its add-in list and whether the component's menu is on its menu bar. Without a
+// stop it ends by itself after ten minutes, so that a runner that died leaves nothing behind.
 #include <windows.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "StopEvent.h"
 #include "automation/InProcessRuntime.h"
 #include "automation/com/ComPtr.h"
 #include "automation/com/ObjectIdentity.h"
@@ -58,11 +60,15 @@ DWORD registerActive(const automation::ObjectPtr& application, REFCLSID clsid) {
   return cookie;
 }
 
-// An apartment thread serves calls through its message queue while it waits.
-void serveUntilStopped(HANDLE stop) {
+// An apartment thread serves calls through its message queue while it waits. False when no stop
+// came within the longest run.
+bool serveUntilStopped(HANDLE stop) {
+  const ULONGLONG deadline = GetTickCount64() + wine_tests::kLongestHelperRunMs;
   for (;;) {
-    const DWORD woke = MsgWaitForMultipleObjects(1, &stop, FALSE, INFINITE, QS_ALLINPUT);
-    if (woke == WAIT_OBJECT_0) return;
+    const ULONGLONG now = GetTickCount64();
+    if (now >= deadline) return false;
+    const DWORD woke = MsgWaitForMultipleObjects(1, &stop, FALSE, static_cast<DWORD>(deadline - now), QS_ALLINPUT);
+    if (woke == WAIT_OBJECT_0) return true;
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&message);
@@ -89,7 +95,11 @@ int serve(const std::wstring& situation) {
     std::printf("cannot register the stand-ins' ProgIDs\n");
     return 1;
   }
-  const HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, kStopEvent);
+  const HANDLE stop = wine_tests::createStopEvent(kStopEvent);
+  if (stop == nullptr) {
+    std::printf("cannot create the stop event\n");
+    return 1;
+  }
 
   automation::InProcessRuntime runtime;
   peers::lexaro::Lexaro lexaro;
@@ -114,7 +124,9 @@ int serve(const std::wstring& situation) {
   std::printf("READY %ls\n", situation.c_str());
   std::fflush(stdout);
 
-  serveUntilStopped(stop);
+  const bool stopped = serveUntilStopped(stop);
+  if (!stopped)
+    std::printf("standin-host: no stop within %lu minutes; ending\n", wine_tests::kLongestHelperRunMs / 60000);
 
   if (lexaroCookie != 0) RevokeActiveObject(lexaroCookie, nullptr);
   if (powerPointCookie != 0) RevokeActiveObject(powerPointCookie, nullptr);
@@ -126,7 +138,7 @@ int serve(const std::wstring& situation) {
   unregisterProgId(L"PowerPoint.Application");
   unregisterProgId(L"Lexaro.Application.5");
   CloseHandle(stop);
-  return 0;
+  return stopped ? 0 : 1;
 }
 
 }  // namespace
@@ -137,13 +149,7 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   const std::wstring command = argv[1];
-  if (command == L"stop") {
-    const HANDLE stop = OpenEventW(EVENT_MODIFY_STATE, FALSE, kStopEvent);
-    if (stop == nullptr) return 1;
-    SetEvent(stop);
-    CloseHandle(stop);
-    return 0;
-  }
+  if (command == L"stop") return wine_tests::signalStopEvent(kStopEvent) ? 0 : 1;
   if (command != L"none" && command != L"lexaro" && command != L"memory" && command != L"both") {
     std::printf("unknown situation\n");
     return 2;

@@ -24,7 +24,6 @@ if [ ! -x "$loader" ]; then
   [ "$arch" = win64 ] && command -v wine >/dev/null || { echo "no Wine loader for $arch ($loader): install wine32" >&2; exit 1; }
   loader="$(command -v wine)"
 fi
-wine() { "$loader" "$@"; }
 
 export WINEPREFIX="$build/wine-prefix"
 export WINEDEBUG=-all
@@ -32,6 +31,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml="   # no Mono or Gecko installers
 export WINEARCH="$arch"
 export WINELOADER="$loader"
 unset DISPLAY WAYLAND_DISPLAY
+# wine (each Wine program within a limit), helpers started and stopped within limits, and the
+# trap that ends every process of the prefix however this script ends.
+source "$here/lib.sh"
 
 # Wine's own start-up notes (no 32-bit Wine, no display for explorer) say nothing about the tests.
 quiet() {
@@ -42,13 +44,15 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 started=$(date +%s)
 
+# A prefix left by an interrupted run may still have processes: they end before it goes.
+[ ! -d "$WINEPREFIX" ] || await_wineserver 60 || true
 rm -rf "$WINEPREFIX"
-wine wineboot -i >/dev/null 2>&1
+wine_limit=300 wine wineboot -i >/dev/null 2>&1 || fail "wineboot exited with $?"
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
 # Wine's own fonts (Tahoma, the raster fonts) in the prefix's font folder, as a Windows
 # installation has its own; Debian's Wine does not find them where the package puts them.
 if [ -d /usr/share/wine/fonts ]; then mkdir -p "$WINEPREFIX/drive_c/windows/Fonts" && cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"; fi
-wineserver -w
+await_wineserver 120 || fail "the new prefix's start-up processes did not end"
 echo "fresh $arch prefix: $(( $(date +%s) - started )) s"
 
 # The DLL is tested from a folder of its own, where its log file appears.
@@ -78,22 +82,25 @@ expect_key() {  # key, value name ('' for the default), expected data
   [ "$got" = "$3" ] || fail "registry $1 ${2:-(default)}: got '$got', expected '$3'"
 }
 
-# What a program wrote, shown when the run it served failed.
-show_log() {  # label, file
-  if [ -f "$2" ]; then
-    echo "  $1 wrote:"
-    tr -d '\r' < "$2" | tail -n 40 | sed 's/^/    /'
-  else
-    echo "  $1 wrote nothing ($2 is missing)"
-  fi
+# A Wine program's output goes to a file, never into a pipe: Wine's own processes (services,
+# explorer) that the program happens to start inherit its stderr and keep a pipe open after the
+# program has ended, and a reader waiting for the pipe's end would wait for them.
+run_wine_program() {  # output file, command (the loader, a Windows program, its arguments)...
+  local out="$1" status=0
+  shift
+  bounded "$wine_limit" "$@" > "$out" 2>&1 || status=$?
+  ((status != 124 && status != 137)) || echo "(ended after its limit of $wine_limit s)" >> "$out"
+  return "$status"
 }
 
 run_script() {  # name, arguments...
-  local name="$1" script="$work/$1.vbs" output
+  local name="$1" script="$work/$1.vbs" out="$work/$1.out" output began=$SECONDS
   shift
   cat "$here/check.vbs" "$here/$name.vbs" > "$script"
-  output="$(timeout 120 "$loader" cscript //nologo "$(wine winepath -w "$script" 2>/dev/null)" "$@" 2>&1 | tr -d '\r' | quiet)" || true
+  run_wine_program "$out" "$loader" cscript //nologo "$(wine winepath -w "$script" 2>/dev/null)" "$@" || true
+  output="$(tr -d '\r' < "$out" | quiet)"
   echo "$output" | sed 's/^/  /'
+  echo "  ($name $*: $((SECONDS - began)) s)"
   if [ "$(echo "$output" | tail -n 1)" != "ZELTAPJ-WINE-OK $name" ]; then
     fail "VBScript suite $name $*"
     show_log "the component" "$work/LogFile.txt"
@@ -102,14 +109,16 @@ run_script() {  # name, arguments...
 
 # A C++ client: its exit code tells. Its argument is the DLL's Windows path unless others are given.
 run_client() {  # program, locale ('' for the caller's), arguments...
-  local program="$1" locale="$2" label
+  local program="$1" locale="$2" label out began=$SECONDS status=0
   shift 2
   label="$(basename "$program")${locale:+ ($locale)}"
+  out="$work/$(basename "$program" .exe)${locale:+-$locale}.out"
   echo "--- $label"
   (($#)) || set -- "$dll_win"
-  if ! env ${locale:+LC_ALL=$locale} timeout 120 "$loader" "$program" "$@" 2>&1 | tr -d '\r' | quiet | sed 's/^/  /'; then
-    fail "$label"
-  fi
+  run_wine_program "$out" env ${locale:+LC_ALL=$locale} "$loader" "$program" "$@" || status=$?
+  tr -d '\r' < "$out" | quiet | sed 's/^/  /'
+  echo "  ($((SECONDS - began)) s)"
+  ((status == 0)) || fail "$label (exit status $status)"
 }
 
 bridge_clsid='{B6A7921E-7661-11D3-9590-000000000000}'
@@ -145,23 +154,14 @@ run_script log "$work_win"
 # Stand-ins served from another process, as the component meets the real programs.
 host="$build/tests/wine/standin-host.exe"
 with_standins() {  # situation, expected line of the host's report ('' for none), then the command to run
-  local situation="$1" expected="$2" log="$work/host-$1-$(basename "$4" .exe).log" waited=0
+  local situation="$1" expected="$2" log="$work/host-$1-$(basename "$4" .exe).log" status=0
   shift 2
-  wine "$host" "$situation" > "$log" 2>&1 &
-  local pid=$!
-  until grep -q "READY $situation" "$log" 2>/dev/null; do
-    sleep 1
-    waited=$((waited + 1))
-    if ((waited > 60)) || ! kill -0 "$pid" 2>/dev/null; then
-      fail "stand-in host ($situation) did not start: $(tr -d '\r' < "$log")"
-      kill "$pid" 2>/dev/null || true
-      return
-    fi
-  done
+  start_helper "the stand-in host ($situation)" "$log" "READY $situation" 60 "$loader" "$host" "$situation" ||
+    { fail "stand-in host ($situation) did not start"; return 0; }
   local before=$failures
   "$@"
-  wine "$host" stop || fail "stopping the stand-in host ($situation)"
-  wait "$pid" || fail "stand-in host ($situation) exited with $?"
+  stop_helper "the stand-in host ($situation)" wine "$host" stop || status=$?
+  ((status == 0)) || fail "stand-in host ($situation) exited with $status"
   ((failures == before)) || show_log "the stand-in host ($situation)" "$log"
   local report
   report="$(tr -d '\r' < "$log" | grep -E '^(Lexaro|PowerPoint):' || true)"
@@ -182,19 +182,14 @@ with_standins both 'Lexaro: 2 client registration(s), interaction on' run_script
 # box the component shows and reports it; the boxes seen must be those expected.
 answerer="$build/tests/wine/message-box-answerer.exe"
 answering() {  # expected "BOX title | prompt" lines ('' for none), then the command to run
-  local expected="$1" log="$work/boxes.log" waited=0
+  local expected="$1" log="$work/boxes.log" status=0
   shift
-  wine "$answerer" run > "$log" 2>&1 &
-  local pid=$!
-  until grep -q "READY answerer" "$log" 2>/dev/null; do
-    sleep 1
-    waited=$((waited + 1))
-    ((waited <= 60)) || { fail "the message box answerer did not start"; break; }
-  done
+  start_helper "the message box answerer" "$log" "READY answerer" 60 "$loader" "$answerer" run ||
+    { fail "the message box answerer did not start"; return 0; }
   local before=$failures
   "$@"
-  wine "$answerer" stop || fail "stopping the message box answerer"
-  wait "$pid" || true
+  stop_helper "the message box answerer" wine "$answerer" stop || status=$?
+  ((status == 0)) || fail "the message box answerer exited with $status"
   ((failures == before)) || show_log "the message box answerer" "$log"
   local seen
   seen="$(tr -d '\r' < "$log" | grep '^BOX ' || true)"
@@ -254,7 +249,7 @@ left="$(registry_traces)"
 [ -z "$left" ] || fail "the per-user unregistration left keys behind:
 $left"
 
-wineserver -k || true
+bounded 30 wineserver -k || true
 echo "Wine suite: $(( $(date +%s) - started )) s in all"
 if ((failures)); then
   echo "$failures failure(s)"
