@@ -68,6 +68,8 @@ class DispatchTable {
     throw Error(errc::MemberNotFound);
   }
 
+  [[nodiscard]] bool has(DispId id) const { return findById(id) != nullptr; }
+
   [[nodiscard]] bool has(BStrView name) const {
     return std::any_of(members_.begin(), members_.end(),
                        [&](const Member& m) { return equalsIgnoringCase(m.name, name); });
@@ -134,6 +136,7 @@ class Dispatchable : public Object {
     const std::shared_ptr<Object> keep = weak_from_this().lock();
     return T::dispatchTable().invoke(static_cast<T&>(*this), id, kind, args);
   }
+  [[nodiscard]] bool hasMember(DispId id) const override { return T::dispatchTable().has(id); }
   [[nodiscard]] BStr typeName() const override { return T::className(); }
   [[nodiscard]] std::vector<BStr> parameterNames(DispId member) const override {
     return T::dispatchTable().parameterNames(member);

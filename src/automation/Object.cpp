@@ -24,6 +24,8 @@ Variant invokeByName(const ObjectPtr& target, BStrView name, InvokeKind kind,
 
 }  // namespace
 
+bool Object::hasMember(DispId) const { return true; }
+
 std::vector<BStr> Object::parameterNames(DispId) const { return {}; }
 
 std::vector<DispId> Object::idsOfNames(BStrView member, std::span<const BStr> parameters) const {

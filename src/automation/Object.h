@@ -59,6 +59,10 @@ class Object : public std::enable_shared_from_this<Object> {
   // The dispatch id of a member, its name compared without regard to case; 438 when unknown.
   [[nodiscard]] virtual DispId idOfName(BStrView name) const = 0;
 
+  // Whether a member has this dispatch id. An object that cannot tell (one in another program)
+  // says true and leaves the answer to invoke.
+  [[nodiscard]] virtual bool hasMember(DispId id) const;
+
   // Invokes a member. `args` are in the order the caller writes them (the first argument
   // first); a property put or put-by-reference passes the new value last. A by-reference
   // argument is a Variant made with Variant::byRef; the callee writes through it.

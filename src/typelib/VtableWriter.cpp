@@ -72,6 +72,12 @@ void writeThunk(std::string& out, const Interface& itf, std::size_t index) {
   const bool hasResult = m.result != AutomationType::Void;
   if (hasResult) out += std::string(", ") + wireOf(m.result).cType + "* result";
   out += ") {\n";
+  // A caller's pointer that points nowhere is refused before the member runs.
+  std::string pointers;
+  for (std::size_t j = 0; j < n; ++j)
+    if (m.params[j].byRef) pointers += (pointers.empty() ? "" : " || ") + std::string("!p") + std::to_string(j);
+  if (hasResult) pointers += (pointers.empty() ? "" : " || ") + std::string("!result");
+  if (!pointers.empty()) out += "  if (" + pointers + ") return E_POINTER;\n";
   // Invoke takes the arguments last first.
   out += "  VARIANT args[" + std::to_string(n == 0 ? 1 : n) + "];\n";
   for (std::size_t j = 0; j < n; ++j) {

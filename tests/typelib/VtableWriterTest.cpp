@@ -1,5 +1,6 @@
 // The dual interfaces' vtable thunks written from a type-library table: signatures, argument
-// packing (last first, by reference or by value) and the call with its id, kind and result.
+// packing (last first, by reference or by value), null pointers refused, and the call with its
+// id, kind and result.
 #include "typelib/VtableWriter.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,11 @@ TEST(VtableWriter, PacksEachMembersArgumentsForInvoke) {
   const char* const kFragments[] = {
       // the member's own signature; enumerations as LONG; the result as the last pointer
       "HRESULT STDMETHODCALLTYPE thunk_Probe_0(DualFacet* self, BSTR* p0, LONG p1, VARIANT p2, VARIANT_BOOL* result) {",
+      // a null by-reference argument or result slot refused before anything runs; no guard
+      // where there is no pointer
+      "VARIANT_BOOL* result) {\n  if (!p0 || !result) return E_POINTER;\n",
+      "LONG* p0) {\n  if (!p0) return E_POINTER;\n",
+      "thunk_Probe_2(DualFacet* self) {\n  VARIANT args[1];\n",
       // last argument first: by reference as VT_BYREF, by value in its field, a VARIANT as it is
       "  V_VT(&args[2]) = VT_BYREF | VT_BSTR;\n  V_BYREF(&args[2]) = p0;\n"
       "  V_VT(&args[1]) = VT_I4;\n  V_I4(&args[1]) = p1;\n  args[0] = p2;\n",

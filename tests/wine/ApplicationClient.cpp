@@ -101,11 +101,14 @@ void application(const std::u16string& folder) {
   checkError("ExtractText of a missing file", app->ExtractText(missing.b, VARIANT_TRUE), kFileNotFound, "Zelta",
              "File not found");
   Text noReport(u"");
+  // An [out, retval] slot holds whatever the caller left in it; a failed call leaves it empty.
   VARIANT result;
-  VariantInit(&result);
+  V_VT(&result) = VT_I4;
+  V_I4(&result) = 7;
   checkError("PresentationStatistics of a missing file",
              app->PresentationStatistics(missing.b, noReport.b, VARIANT_FALSE, VARIANT_TRUE, &result), kFileNotFound,
              "Zelta", "File not found");
+  checkEqual("... leaves its result empty", static_cast<int>(V_VT(&result)), static_cast<int>(VT_EMPTY));
   VariantClear(&result);
   Text noJob(folder + u"\\no such job.ini");
   checkEqual("a job file that is not there is no error", static_cast<long>(app->BatchExtractText(noJob.b)),

@@ -146,7 +146,9 @@ HRESULT DispatchObject::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
   return guardEntry(IID_IDispatch, [&] { return namedTypeInfo(object_->typeName(), info); });
 }
 
-HRESULT DispatchObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
+// The riid of GetIDsOfNames and Invoke is reserved and must be IID_NULL.
+HRESULT DispatchObject::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
+  if (!IsEqualIID(riid, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
   if (names == nullptr || ids == nullptr || count == 0) return E_INVALIDARG;
   return guardEntry(interfaceId(), [&]() -> HRESULT {
     std::fill(ids, ids + count, DISPID_UNKNOWN);
@@ -165,14 +167,17 @@ HRESULT DispatchObject::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
   });
 }
 
-HRESULT DispatchObject::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
+HRESULT DispatchObject::Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
                                EXCEPINFO* exception, UINT* argError) {
+  if (!IsEqualIID(riid, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
   if (params == nullptr || (params->cArgs > 0 && params->rgvarg == nullptr) ||
       params->cNamedArgs > params->cArgs || (params->cNamedArgs > 0 && params->rgdispidNamedArgs == nullptr))
     return E_INVALIDARG;
   constexpr WORD kKinds = DISPATCH_METHOD | DISPATCH_PROPERTYGET | DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF;
   const WORD kinds = flags & kKinds;
-  if (kinds == 0) return DISP_E_MEMBERNOTFOUND;
+  // An id no member has is the caller's mistake, told as such rather than raised as an error of
+  // the member (a member's own call of something missing still raises 438 from inside it).
+  if (kinds == 0 || !object_->hasMember(id)) return DISP_E_MEMBERNOTFOUND;
   const bool isPut = (kinds & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
 
   // rgvarg holds the named arguments first, then the positional ones last to first.

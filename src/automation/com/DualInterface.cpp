@@ -67,10 +67,28 @@ HRESULT storeResult(VARIANT& result, VARTYPE type, void* slot) {
   return S_OK;
 }
 
+// An [out, retval] slot holds nothing until the call has succeeded: a caller that frees it after a
+// failure frees nothing.
+void clearResult(VARTYPE type, void* slot) {
+  switch (type) {
+    case VT_VARIANT: VariantInit(static_cast<VARIANT*>(slot)); break;
+    case VT_BOOL: *static_cast<VARIANT_BOOL*>(slot) = VARIANT_FALSE; break;
+    case VT_UI1: *static_cast<BYTE*>(slot) = 0; break;
+    case VT_I2: *static_cast<SHORT*>(slot) = 0; break;
+    case VT_I4: *static_cast<LONG*>(slot) = 0; break;
+    case VT_R4: *static_cast<FLOAT*>(slot) = 0; break;
+    case VT_R8: *static_cast<DOUBLE*>(slot) = 0; break;
+    case VT_BSTR: *static_cast<BSTR*>(slot) = nullptr; break;
+    case VT_DISPATCH: *static_cast<IDispatch**>(slot) = nullptr; break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 HRESULT vtableCall(DualFacet* self, DISPID id, WORD kind, VARIANT* args, UINT count, VARTYPE resultType,
                    void* resultSlot) noexcept {
+  if (resultSlot != nullptr) clearResult(resultType, resultSlot);
   const bool isPut = (kind & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;
   DISPID put = DISPID_PROPERTYPUT;
   DISPPARAMS params{args, isPut ? &put : nullptr, count, isPut ? 1u : 0u};

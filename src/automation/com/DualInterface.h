@@ -45,8 +45,9 @@ HRESULT STDMETHODCALLTYPE dualInvoke(DualFacet* self, DISPID id, REFIID riid, LC
 
 // One member called through its vtable entry: `args` last argument first, as Invoke takes them
 // (a property put's value at index 0). A result, when `resultSlot` is given, is converted to
-// `resultType` and stored there (the caller owns it). A raised error comes back as its HRESULT
-// with the thread's IErrorInfo set.
+// `resultType` and stored there (the caller owns it); the slot is emptied first, so that a failed
+// call leaves nothing in it. A raised error comes back as its HRESULT with the thread's IErrorInfo
+// set. The generated entries refuse null pointers (E_POINTER) before they get here.
 [[nodiscard]] HRESULT vtableCall(DualFacet* self, DISPID id, WORD kind, VARIANT* args, UINT count,
                                  VARTYPE resultType, void* resultSlot) noexcept;
 
