@@ -12,10 +12,13 @@
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "StopEvent.h"
 #include "automation/InProcessRuntime.h"
 #include "automation/com/ComPtr.h"
+#include "automation/com/EnumVariant.h"
+#include "automation/com/NamedTypeInfo.h"
 #include "automation/com/ObjectIdentity.h"
 #include "lexaro/Lexaro.h"
 #include "platform/win32/Win32Clipboard.h"
@@ -58,6 +61,55 @@ DWORD registerActive(const automation::ObjectPtr& application, REFCLSID clsid) {
   DWORD cookie = 0;
   if (FAILED(RegisterActiveObject(dispatch.get(), clsid, ACTIVEOBJECT_STRONG, &cookie))) return 0;
   return cookie;
+}
+
+// One stub of each interface the host serves, kept for as long as it runs. Wine takes an
+// interface's remote registration down when the last stub of it in the process goes, and waits
+// there for that interface's calls in progress; a call that is queued for this apartment's
+// thread, the one that waits, then never runs, and neither ends. Seen with the type information
+// the host hands out for TypeName, a fresh object each time: its last release and the next
+// caller's call on it met under load and the host stopped serving for good.
+class KeptInterfaces {
+ public:
+  KeptInterfaces() = default;
+  KeptInterfaces(const KeptInterfaces&) = delete;
+  KeptInterfaces& operator=(const KeptInterfaces&) = delete;
+  ~KeptInterfaces() {
+    for (IStream* stream : streams_) {
+      const LARGE_INTEGER start{};
+      stream->Seek(start, STREAM_SEEK_SET, nullptr);
+      CoReleaseMarshalData(stream);
+      stream->Release();
+    }
+  }
+
+  // A table-strong marshalling of the object's interface: its stub lives until the destructor.
+  bool keep(IUnknown* object, REFIID iid) {
+    IStream* stream = nullptr;
+    if (object == nullptr || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream))) return false;
+    if (FAILED(CoMarshalInterface(stream, iid, object, MSHCTX_LOCAL, nullptr, MSHLFLAGS_TABLESTRONG))) {
+      stream->Release();
+      return false;
+    }
+    streams_.push_back(stream);
+    return true;
+  }
+
+ private:
+  std::vector<IStream*> streams_;
+};
+
+// Keeps every interface a stand-in's objects are reached through: IDispatch (and IUnknown and
+// ISupportErrorInfo, which callers ask every object for), ITypeInfo and IEnumVARIANT.
+bool keepServedInterfaces(KeptInterfaces& kept, const automation::ObjectPtr& application) {
+  const auto dispatch = com::ComPtr<IDispatch>::adopt(com::dispatchOf(application));
+  com::ComPtr<ITypeInfo> typeInfo;
+  if (FAILED(com::namedTypeInfo(u"Application", typeInfo.put()))) return false;
+  const auto enumerator = com::ComPtr<IEnumVARIANT>::adopt(
+      com::EnumVariantObject::wrap(std::make_shared<automation::ListEnumerator>(std::vector<automation::Variant>{})));
+  return kept.keep(dispatch.get(), IID_IUnknown) && kept.keep(dispatch.get(), IID_IDispatch) &&
+         kept.keep(dispatch.get(), IID_ISupportErrorInfo) && kept.keep(typeInfo.get(), IID_ITypeInfo) &&
+         kept.keep(enumerator.get(), IID_IEnumVARIANT);
 }
 
 // An apartment thread serves calls through its message queue while it waits. False when no stop
@@ -119,6 +171,11 @@ int serve(const std::wstring& situation) {
   }
   if ((lexaroRuns && lexaroCookie == 0) || (powerPointRuns && powerPointCookie == 0)) {
     std::printf("cannot register in the running-object table\n");
+    return 1;
+  }
+  KeptInterfaces kept;
+  if (lexaroRuns && !keepServedInterfaces(kept, lexaro.application())) {
+    std::printf("cannot keep the served interfaces\n");
     return 1;
   }
   std::printf("READY %ls\n", situation.c_str());
