@@ -225,7 +225,11 @@ done
 
 # The windows on a display of their own, with Wine's X11 driver in a prefix of their own.
 echo "--- the window suite (windows.sh)"
-if ! bash "$here/windows.sh" "$build" 2>&1 | sed 's/^/  /'; then fail "the window suite"; fi
+# Its own limits bound it; this one stops a window suite that has hung as a whole.
+window_status=0
+bounded 900 bash "$here/windows.sh" "$build" > "$work/windows.out" 2>&1 || window_status=$?
+sed 's/^/  /' "$work/windows.out"
+((window_status == 0)) || fail "the window suite (exit status $window_status)"
 
 # The rich-text box's window needs a display: its own script brings an Xvfb server and prefix.
 bash "$here/richbox-window.sh" "$build" || fail "the rich-text box's window on a display"
