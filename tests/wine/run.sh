@@ -223,16 +223,21 @@ for client in "$build"/tests/wine/*-test.exe; do
   esac
 done
 
+# A suite of its own (a display, a prefix of its own): bounded as a whole, beside its own
+# limits, and its output through a file.
+run_suite() {  # label, script
+  local out="$work/$(basename "$2" .sh).out" status=0
+  bounded 900 bash "$here/$2" "$build" > "$out" 2>&1 || status=$?
+  sed 's/^/  /' "$out"
+  ((status == 0)) || fail "$1 (exit status $status)"
+}
+
 # The windows on a display of their own, with Wine's X11 driver in a prefix of their own.
 echo "--- the window suite (windows.sh)"
-# Its own limits bound it; this one stops a window suite that has hung as a whole.
-window_status=0
-bounded 900 bash "$here/windows.sh" "$build" > "$work/windows.out" 2>&1 || window_status=$?
-sed 's/^/  /' "$work/windows.out"
-((window_status == 0)) || fail "the window suite (exit status $window_status)"
+run_suite "the window suite" windows.sh
 
 # The rich-text box's window needs a display: its own script brings an Xvfb server and prefix.
-bash "$here/richbox-window.sh" "$build" || fail "the rich-text box's window on a display"
+run_suite "the rich-text box's window on a display" richbox-window.sh
 
 echo "--- unregistration"
 wine regsvr32 /s /u "$dll_win" || fail "regsvr32 /u exited with $?"
