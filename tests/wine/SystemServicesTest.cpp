@@ -238,9 +238,22 @@ void clockAndKeys() {
   win32::Win32Clock clock;
   const std::uint32_t before = clock.tickCount();
   checkTrue("the tick count is the system's", GetTickCount() - before < 1000);
+  // The sleep measured on the performance counter: Wine's tick count is a value its server
+  // refreshes, which lags behind on a busy machine.
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
   clock.sleep(50);
-  // GetTickCount moves in steps of up to 16 ms on Windows.
-  checkTrue("sleep waits its time", clock.tickCount() - before >= 50 - 16);
+  QueryPerformanceCounter(&end);
+  checkTrue("sleep waits its time", (end.QuadPart - start.QuadPart) * 1000 >= 49 * frequency.QuadPart);
+  // GetTickCount moves in steps of up to 16 ms on Windows; given time (up to 5 s on the
+  // performance counter), it moves past the sleep.
+  LARGE_INTEGER now = end;
+  while (clock.tickCount() - before < 50 - 16 && (now.QuadPart - end.QuadPart) < 5 * frequency.QuadPart) {
+    Sleep(10);
+    QueryPerformanceCounter(&now);
+  }
+  checkTrue("the tick count moves on past the sleep", clock.tickCount() - before >= 50 - 16);
 
   const win32::Win32Keyboard keyboard;
   BYTE state[256] = {};
