@@ -1,7 +1,9 @@
 // Load and save of a TMX memory of 100,000 units as the rich-text box writes them (RTF with
 // formatting runs, about 60 characters of text; argument 0) and of plain-text units as other
 // tools write them (argument 1), beside a plain scan of the same bytes measured in the same run;
-// and the heap that a loaded memory holds and that loading needs at its peak.
+// the heap and the resident memory that a loaded memory holds and that loading needs at its
+// peak; and loading memories of 100,000 and 1,000,000 units beside pugixml parsing the same file
+// alone.
 #include "lexaro/Lexaro.h"
 #include "lexaro/MemoryFile.h"
 #include "lexaro/MachineCodePages.h"
@@ -12,11 +14,13 @@
 #include "richtext/rtf/Rtf.h"
 
 #include <benchmark/benchmark.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -69,6 +73,17 @@ namespace richtext = zeltapj::richtext;
 
 constexpr std::size_t kUnits = 100000;
 
+// The process's resident memory now, from /proc (0 where there is none).
+std::int64_t residentBytes() {
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm == nullptr) return 0;
+  long pages = 0;
+  long resident = 0;
+  const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
+  std::fclose(statm);
+  return read ? static_cast<std::int64_t>(resident) * 4096 : 0;
+}
+
 BStr unitText(std::mt19937& random, bool german, bool plainText) {
   static const char16_t* const words[] = {u"file",   u"printer", u"page",   u"the",    u"save",
                                           u"open",   u"window",  u"Datei",  u"Drucker", u"Seite",
@@ -98,16 +113,20 @@ struct Sample {
   std::string bytes;
 };
 
-const Sample& sample(std::int64_t plainText) {
-  static std::map<std::int64_t, Sample> samples;
-  if (const auto it = samples.find(plainText); it != samples.end()) return it->second;
-  const Sample& s = samples[plainText] = [plainText] {
+// Samples are written once per kind and size, and only the latest is kept in memory.
+const Sample& sample(std::int64_t plainText, std::size_t count = kUnits) {
+  static std::map<std::pair<std::int64_t, std::size_t>, Sample> samples;
+  const std::pair key{plainText, count};
+  if (const auto it = samples.find(key); it != samples.end()) return it->second;
+  // One large sample at a time: they take hundreds of megabytes.
+  if (count > kUnits) std::erase_if(samples, [](const auto& entry) { return entry.first.second > kUnits; });
+  const Sample& s = samples[key] = [plainText, count] {
     std::mt19937 random(11);
     MemoryHeader header;
     header.targetLanguage = "de-DE";
     std::vector<Unit> units;
-    units.reserve(kUnits);
-    for (std::size_t i = 0; i < kUnits; ++i) {
+    units.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
       UnitRecord record;
       record.creationDate = "20260101T120000Z";
       record.creationId = "translator";
@@ -116,7 +135,8 @@ const Sample& sample(std::int64_t plainText) {
     }
     Sample made;
     made.bytes = writeTmx(header, units);
-    made.path = fs::temp_directory_path() / ("zeltapj-bench-memory-" + std::to_string(plainText) + ".tmx");
+    made.path = fs::temp_directory_path() /
+                ("zeltapj-bench-memory-" + std::to_string(plainText) + "-" + std::to_string(count) + ".tmx");
     replaceFile(made.path, made.bytes);
     return made;
   }();
@@ -158,6 +178,53 @@ void BM_LoadMemory(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["units"] = static_cast<double>(kUnits);
+}
+
+// ---- Memories of 100,000 and 1,000,000 units: loading beside parsing alone.
+// Arguments: 0 for RTF units, 1 for plain ones; then the units.
+
+// The reference: pugixml parsing the file's bytes into its document, as the reader does first,
+// without reading a unit.
+void BM_ParseOnly(benchmark::State& state) {
+  const Sample& s = sample(state.range(0), static_cast<std::size_t>(state.range(1)));
+  for (auto _ : state) {
+    const std::string bytes = readWholeFile(s.path);
+    pugi::xml_document document;
+    benchmark::DoNotOptimize(document.load_buffer(bytes.data(), bytes.size(),
+                                                  pugi::parse_default | pugi::parse_ws_pcdata,
+                                                  pugi::encoding_utf8));
+  }
+  state.counters["file_MB"] = static_cast<double>(s.bytes.size()) / (1024.0 * 1024.0);
+}
+
+// The whole load, with the heap the loaded memory holds and the resident memory it adds, each
+// beside the file's size.
+void BM_LoadLargeMemory(benchmark::State& state) {
+  const Sample& s = sample(state.range(0), static_cast<std::size_t>(state.range(1)));
+  std::int64_t resident = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto lexaro = std::make_unique<Lexaro>();
+    const std::int64_t residentBefore = residentBytes();
+    state.ResumeTiming();
+    lexaro->loadMemory(s.path);
+    state.PauseTiming();
+    resident = residentBytes() - residentBefore;
+    benchmark::DoNotOptimize(lexaro->units().data());
+    lexaro.reset();
+    state.ResumeTiming();
+  }
+  // The heap once more, untimed: counting slows the loading threads.
+  auto lexaro = std::make_unique<Lexaro>();
+  counting = true;
+  const std::int64_t before = liveBytes.load();
+  lexaro->loadMemory(s.path);
+  const std::int64_t held = liveBytes.load() - before;
+  counting = false;
+  const double file = static_cast<double>(s.bytes.size());
+  state.counters["file_MB"] = file / (1024.0 * 1024.0);
+  state.counters["held_per_file"] = static_cast<double>(held) / file;
+  state.counters["resident_per_file"] = static_cast<double>(resident) / file;
 }
 
 // The heap a loaded memory holds, and the most that loading it needs at once (the file's bytes,
@@ -209,6 +276,8 @@ BENCHMARK(BM_ByteScan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTmx)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMemoryHeap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ParseOnly)->ArgsProduct({{0}, {100000, 1000000}})->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_LoadLargeMemory)->ArgsProduct({{0}, {100000, 1000000}})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SaveMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteTmxFromTexts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -36,7 +36,9 @@ void Lexaro::loadMemory(const std::filesystem::path& path, const LanguagePair& l
   TranslationStore& store = state_->store;
   store.clearUnits();
   store.header() = std::move(content.header);
-  store.reserve(content.units.size());
+  std::size_t characters = 0;
+  for (const ReadUnit& read : content.units) characters += read.sourceText.size();
+  store.reserve(content.units.size(), characters);
   for (std::size_t u = 0; u < content.units.size(); ++u) {
     ReadUnit& read = content.units[u];
     if (inPair[u])

@@ -92,9 +92,14 @@ void MemoryIndex::add(automation::BStrView foldedText) {
   lengths_.push_back(static_cast<std::uint32_t>(foldedText.size()));
   shared_.push_back(0);
   forEachGram(foldedText, [&](std::uint64_t key) {
-    std::vector<std::uint32_t>& holders = postings_[gramIdAdding(key)];
+    Postings& holders = postings_[gramIdAdding(key)];
     // Postings grow unit by unit, so a trigram met again in this unit already ends with it.
-    if (holders.empty() || holders.back() != unit) holders.push_back(unit);
+    if (holders.count > 0 && holders.last == unit) return;
+    std::uint32_t gap = holders.count == 0 ? unit : unit - holders.last;
+    for (; gap >= 0x80; gap >>= 7) holders.gaps.push_back(static_cast<std::uint8_t>(gap | 0x80));
+    holders.gaps.push_back(static_cast<std::uint8_t>(gap));
+    holders.last = unit;
+    ++holders.count;
   });
 }
 
@@ -116,12 +121,20 @@ const std::vector<MemoryIndex::Candidate>& MemoryIndex::candidates(automation::B
     const std::uint32_t id = findGram(searchedGrams_[g]);
     g = next;
     if (id == kNoGram) continue;
-    const std::vector<std::uint32_t>& holders = postings_[id];
-    if (holders.size() > common) {
+    const Postings& holders = postings_[id];
+    if (holders.count > common) {
       everyone += occurrences;
       continue;
     }
-    for (const std::uint32_t unit : holders) {
+    std::uint32_t unit = 0;
+    for (std::size_t at = 0; at < holders.gaps.size();) {
+      std::uint32_t gap = 0;
+      for (unsigned shift = 0;; shift += 7) {
+        const std::uint8_t byte = holders.gaps[at++];
+        gap |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+        if (byte < 0x80) break;
+      }
+      unit += gap;
       if (shared_[unit] == 0) touched_.push_back(unit);
       shared_[unit] += occurrences;
     }

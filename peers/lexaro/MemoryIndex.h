@@ -54,8 +54,14 @@ class MemoryIndex {
   // The trigram table: open addressing over gram keys (0 is an empty slot), each with its id.
   std::vector<std::uint64_t> keys_;
   std::vector<std::uint32_t> ids_;
-  // Per trigram: the units holding it, rising.
-  std::vector<std::vector<std::uint32_t>> postings_;
+  // Per trigram: the units holding it, rising, each as its distance from the one before in
+  // seven-bit groups (a set high bit: more follow), which takes one or two bytes for most.
+  struct Postings {
+    std::vector<std::uint8_t> gaps;
+    std::uint32_t last = 0;
+    std::uint32_t count = 0;
+  };
+  std::vector<Postings> postings_;
   std::vector<std::uint32_t> lengths_;  // per unit: its folded text's length
 
   mutable std::vector<std::uint32_t> shared_;  // per unit, zero between calls

@@ -99,16 +99,19 @@ void TranslationStore::clearUnits() {
   sourceTexts_.clear();
   foldedSources_.clear();
   foldedTranslations_.clear();
-  unitsByFoldedSource_.clear();
+  groupFirst_.clear();
+  groupLast_.clear();
+  groups_ = 0;
+  sameText_.clear();
   index_ = MemoryIndex();
 }
 
-void TranslationStore::reserve(std::size_t units) {
+void TranslationStore::reserve(std::size_t units, std::size_t characters) {
   units_.reserve(units);
-  sourceTexts_.reserve(units);
-  foldedSources_.reserve(units);
-  foldedTranslations_.reserve(units);
-  unitsByFoldedSource_.reserve(units);
+  sourceTexts_.reserve(units, characters);
+  foldedSources_.reserve(units, characters);
+  foldedTranslations_.reserve(units, characters);
+  sameText_.reserve(units);
 }
 
 void TranslationStore::addCreatedUnit(BStrView segmentRtf, BStr translationRtf) {
@@ -118,40 +121,80 @@ void TranslationStore::addCreatedUnit(BStrView segmentRtf, BStr translationRtf) 
   addUnit(BStr(segmentRtf), std::move(translationRtf), std::move(record));
 }
 
+namespace {
+
+std::size_t slotOfText(BStrView text, std::size_t mask) {
+  return std::hash<BStrView>{}(text) & mask;
+}
+
+}  // namespace
+
+std::uint32_t TranslationStore::firstOfText(BStrView folded) const {
+  if (groupFirst_.empty()) return kNoUnit;
+  const std::size_t mask = groupFirst_.size() - 1;
+  for (std::size_t slot = slotOfText(folded, mask);; slot = (slot + 1) & mask) {
+    const std::uint32_t first = groupFirst_[slot];
+    if (first == kNoUnit || foldedSources_[first] == folded) return first;
+  }
+}
+
+void TranslationStore::addToTextGroups(std::uint32_t unit) {
+  sameText_.push_back(kNoUnit);
+  if ((groups_ + 1) * 2 > groupFirst_.size()) {
+    // Half full: twice the room, each text placed again.
+    std::vector<std::uint32_t> first(std::max<std::size_t>(groupFirst_.size() * 2, 64), kNoUnit);
+    std::vector<std::uint32_t> last(first.size(), kNoUnit);
+    const std::size_t mask = first.size() - 1;
+    for (std::size_t k = 0; k < groupFirst_.size(); ++k) {
+      if (groupFirst_[k] == kNoUnit) continue;
+      std::size_t slot = slotOfText(foldedSources_[groupFirst_[k]], mask);
+      while (first[slot] != kNoUnit) slot = (slot + 1) & mask;
+      first[slot] = groupFirst_[k];
+      last[slot] = groupLast_[k];
+    }
+    groupFirst_.swap(first);
+    groupLast_.swap(last);
+  }
+  const BStrView folded = foldedSources_[unit];
+  const std::size_t mask = groupFirst_.size() - 1;
+  std::size_t slot = slotOfText(folded, mask);
+  while (groupFirst_[slot] != kNoUnit && foldedSources_[groupFirst_[slot]] != folded)
+    slot = (slot + 1) & mask;
+  if (groupFirst_[slot] == kNoUnit) {
+    groupFirst_[slot] = unit;
+    ++groups_;
+  } else {
+    sameText_[groupLast_[slot]] = unit;
+  }
+  groupLast_[slot] = unit;
+}
+
 void TranslationStore::addUnit(Unit unit, BStr sourceText, BStr foldedSource, BStr foldedTranslation) {
   const auto number = static_cast<std::uint32_t>(units_.size());
-  unitsByFoldedSource_[foldedSource].push_back(number);
   index_.add(foldedSource);
-  sourceTexts_.push_back(std::move(sourceText));
-  foldedSources_.push_back(std::move(foldedSource));
-  foldedTranslations_.push_back(std::move(foldedTranslation));
+  sourceTexts_.add(sourceText);
+  foldedSources_.add(foldedSource);
+  foldedTranslations_.add(foldedTranslation);
   units_.push_back(std::move(unit));
+  addToTextGroups(number);
 }
 
 void TranslationStore::addKeptUnit(Unit unit) {
-  // Empty texts share nothing with a search and are in no map: the unit keeps its number and
+  // Empty texts hold no trigram and are in no group of texts: the unit keeps its number and
   // nothing finds it.
   index_.add(BStr());
-  sourceTexts_.emplace_back();
-  foldedSources_.emplace_back();
-  foldedTranslations_.emplace_back();
+  sourceTexts_.add(BStr());
+  foldedSources_.add(BStr());
+  foldedTranslations_.add(BStr());
+  sameText_.push_back(kNoUnit);
   units_.push_back(std::move(unit));
 }
 
 void TranslationStore::addUnit(BStr sourceRtf, BStr translationRtf, UnitRecord record) {
-  const auto unit = static_cast<std::uint32_t>(units_.size());
-  SegmentText source = readSegment(sourceRtf);
-  unitsByFoldedSource_[source.folded].push_back(unit);
-  index_.add(source.folded);
-  sourceTexts_.push_back(std::move(source.text));
-  foldedSources_.push_back(std::move(source.folded));
-  foldedTranslations_.push_back(readSegment(translationRtf).folded);
-  units_.push_back(Unit{std::move(sourceRtf), std::move(translationRtf), std::move(record)});
-}
-
-const std::vector<std::uint32_t>* TranslationStore::unitsOfText(BStrView folded) const {
-  const auto it = unitsByFoldedSource_.find(BStr(folded));
-  return it == unitsByFoldedSource_.end() ? nullptr : &it->second;
+  const SegmentText source = readSegment(sourceRtf);
+  const BStr foldedTranslation = readSegment(translationRtf).folded;
+  addUnit(Unit{std::move(sourceRtf), std::move(translationRtf), std::move(record)}, source.text,
+          source.folded, foldedTranslation);
 }
 
 SearchResult TranslationStore::search(BStrView segmentRtf) const {
@@ -162,8 +205,8 @@ SearchResult TranslationStore::search(BStrView segmentRtf) const {
   // candidates, shared out to threads in a large memory.
   const std::int32_t minimumFloor = std::max<std::int32_t>(minimumScore_, 1);
   TextScores scores(minimumFloor);
-  if (const std::vector<std::uint32_t>* same = unitsOfText(folded))
-    for (const std::uint32_t unit : *same) scores.keep(unit, 0, 100);
+  for (std::uint32_t unit = firstOfText(folded); unit != kNoUnit; unit = sameText_[unit])
+    scores.keep(unit, 0, 100);
   pattern_.setPattern(folded);
   const std::vector<MemoryIndex::Candidate>& candidates = index_.candidates(folded, minimumFloor);
   // As many threads as the machine gives a memory without end, each with enough candidates.
@@ -231,19 +274,17 @@ SearchResult TranslationStore::search(BStrView segmentRtf) const {
 
 void TranslationStore::putTranslation(BStrView segmentRtf, BStr translationRtf) {
   const SegmentText segment = readSegment(segmentRtf);
-  if (const std::vector<std::uint32_t>* same = unitsOfText(segment.folded)) {
-    for (const std::uint32_t unit : *same) {
-      if (sourceTexts_[unit] != segment.text) continue;
-      Unit& stored = units_[unit];
-      if (sameTranslation(stored.translationRtf, translationRtf)) return;
-      foldedTranslations_[unit] = readSegment(translationRtf).folded;
-      stored.translationRtf = std::move(translationRtf);
-      stored.record.translationMarkup.clear();
-      stored.record.changed = true;
-      stored.record.changeDate = clock_ ? clock_() : systemDate();
-      stored.record.changeId = user_;
-      return;
-    }
+  for (std::uint32_t unit = firstOfText(segment.folded); unit != kNoUnit; unit = sameText_[unit]) {
+    if (sourceTexts_[unit] != segment.text) continue;
+    Unit& stored = units_[unit];
+    if (sameTranslation(stored.translationRtf, translationRtf)) return;
+    foldedTranslations_.replace(unit, readSegment(translationRtf).folded);
+    stored.translationRtf = std::move(translationRtf);
+    stored.record.translationMarkup.clear();
+    stored.record.changed = true;
+    stored.record.changeDate = clock_ ? clock_() : systemDate();
+    stored.record.changeId = user_;
+    return;
   }
   addCreatedUnit(segmentRtf, std::move(translationRtf));
 }
@@ -256,7 +297,7 @@ std::vector<ConcordanceHit> TranslationStore::concordance(BStrView text) const {
   const BStr wanted = readSegment(text).folded;
   std::vector<ConcordanceHit> hits;
   if (wanted.empty()) return hits;
-  auto holds = [&](const BStr& stored) { return stored.find(wanted) != BStr::npos; };
+  auto holds = [&](BStrView stored) { return stored.find(wanted) != BStrView::npos; };
   for (std::size_t unit = 0; unit < units_.size(); ++unit) {
     const bool inSource = holds(foldedSources_[unit]);
     const bool inTranslation = holds(foldedTranslations_[unit]);

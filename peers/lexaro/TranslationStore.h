@@ -7,13 +7,13 @@
 #include "lexaro/MemoryIndex.h"
 #include "lexaro/PatternDistance.h"
 #include "lexaro/SearchResult.h"
+#include "lexaro/TextArena.h"
 #include "lexaro/UnitRecord.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace zeltapj::peers::lexaro {
@@ -52,8 +52,9 @@ class TranslationStore {
   [[nodiscard]] const std::vector<Unit>& units() const { return units_; }
   // Empties the memory of units; the glossary, the header and the settings stay.
   void clearUnits();
-  // Room for this many units, so that filling a memory from a file grows nothing.
-  void reserve(std::size_t units);
+  // Room for this many units and characters of their texts, so that filling a memory from a
+  // file grows nothing.
+  void reserve(std::size_t units, std::size_t characters = 0);
   [[nodiscard]] Glossary& glossary() { return glossary_; }
   [[nodiscard]] MemoryHeader& header() { return header_; }
   [[nodiscard]] const MemoryHeader& header() const { return header_; }
@@ -93,17 +94,25 @@ class TranslationStore {
   [[nodiscard]] std::vector<ConcordanceHit> concordance(automation::BStrView text) const;
 
  private:
-  [[nodiscard]] const std::vector<std::uint32_t>* unitsOfText(automation::BStrView folded) const;
+  static constexpr std::uint32_t kNoUnit = 0xFFFFFFFF;
+  // The first unit whose folded source is the text, or kNoUnit; sameText_ leads to the others.
+  [[nodiscard]] std::uint32_t firstOfText(automation::BStrView folded) const;
+  void addToTextGroups(std::uint32_t unit);
 
   void addCreatedUnit(automation::BStrView segmentRtf, automation::BStr translationRtf);
 
   std::vector<Unit> units_;
   // Per unit: the normalised plain text of the source, the same folded, and the folded
   // plain text of the translation.
-  std::vector<automation::BStr> sourceTexts_;
-  std::vector<automation::BStr> foldedSources_;
-  std::vector<automation::BStr> foldedTranslations_;
-  std::unordered_map<automation::BStr, std::vector<std::uint32_t>> unitsByFoldedSource_;
+  TextArena sourceTexts_;
+  TextArena foldedSources_;
+  TextArena foldedTranslations_;
+  // Units of one folded source, in the order stored: an open-addressing table of each text's
+  // first and last unit (kNoUnit in an empty slot), and per unit the next one of its text.
+  std::vector<std::uint32_t> groupFirst_;
+  std::vector<std::uint32_t> groupLast_;
+  std::size_t groups_ = 0;
+  std::vector<std::uint32_t> sameText_;
   MemoryIndex index_;
   Glossary glossary_;
   MemoryHeader header_;
