@@ -209,18 +209,13 @@ SearchResult TranslationStore::search(BStrView segmentRtf) const {
     scores.keep(unit, 0, 100);
   pattern_.setPattern(folded);
   const std::vector<MemoryIndex::Candidate>& candidates = index_.candidates(folded, minimumFloor);
-  // As many threads as the machine gives a memory without end, each with enough candidates.
-  const std::size_t chunks = std::clamp<std::size_t>(candidates.size() / kCandidatesPerThread, 1,
-                                                     chunkCount(~std::size_t{0}));
-  std::vector<TextScores> parts(chunks, scores);
-  std::vector<PatternDistance> patterns(chunks - 1, pattern_);
-  forEachChunk(candidates.size(), chunks, [&](std::size_t chunk, std::size_t, std::size_t) {
-    // Every chunk-th candidate, so that each run meets the highest bounds first too.
-    PatternDistance& pattern = chunk == 0 ? pattern_ : patterns[chunk - 1];
-    TextScores& part = parts[chunk];
-    for (std::size_t c = chunk; c < candidates.size(); c += chunks) {
+  // Measures every step-th candidate of [first, end), highest bound first; false once the
+  // bound falls below the floor, when no candidate left can be a match.
+  auto measure = [&](PatternDistance& pattern, TextScores& part, std::size_t first,
+                     std::size_t end, std::size_t step) {
+    for (std::size_t c = first; c < end; c += step) {
       const auto [unit, bound] = candidates[c];
-      if (bound < part.floor()) break;  // and every candidate after it
+      if (bound < part.floor()) return false;
       const BStrView stored = foldedSources_[unit];
       if (stored == folded) continue;  // found above
       const std::size_t n = std::max(stored.size(), folded.size());
@@ -228,12 +223,31 @@ SearchResult TranslationStore::search(BStrView segmentRtf) const {
       const std::size_t d = pattern.distance(stored, limit);
       if (d <= limit) part.keep(unit, d, scoreOfDistance(d, n));
     }
-  });
+    return true;
+  };
+  // The highest bounds on this thread first, so that the hits they make raise the floor that
+  // every thread then starts from; the rest shared out to threads in a large memory, each
+  // taking every chunk-th candidate so that each meets the highest bounds first too.
+  const std::size_t head = std::min(candidates.size(), kCandidatesPerThread);
+  const bool more = measure(pattern_, scores, 0, head, 1);
+  const std::size_t rest = candidates.size() - head;
+  // As many threads as the machine gives a memory without end, each with enough candidates.
+  const std::size_t chunks =
+      std::clamp<std::size_t>(rest / kCandidatesPerThread, 1, chunkCount(~std::size_t{0}));
+  std::vector<TextScores> parts(chunks, scores);
+  if (more && rest > 0) {
+    std::vector<PatternDistance> patterns(chunks - 1, pattern_);
+    forEachChunk(rest, chunks, [&](std::size_t chunk, std::size_t, std::size_t) {
+      measure(chunk == 0 ? pattern_ : patterns[chunk - 1], parts[chunk], head + chunk,
+              candidates.size(), chunks);
+    });
+  }
   std::vector<Found> found = std::move(parts[0].found);
   for (std::size_t chunk = 1; chunk < chunks; ++chunk) {
-    // Each run was seeded with the units of the same text.
-    const std::vector<Found>& more = parts[chunk].found;
-    found.insert(found.end(), more.begin() + static_cast<std::ptrdiff_t>(scores.found.size()), more.end());
+    // Each run was seeded with what this thread found first.
+    const std::vector<Found>& others = parts[chunk].found;
+    found.insert(found.end(), others.begin() + static_cast<std::ptrdiff_t>(scores.found.size()),
+                 others.end());
   }
 
   // Then the penalties for case, layout and formatting, which can only lower a score. Taken
