@@ -52,10 +52,24 @@ bool xmlAllows(char32_t c) {
 std::optional<std::string> xml10Fault(std::string_view bytes) {
   // A document type declaration could declare entities; the parts of a package have none.
   if (bytes.find("<!DOCTYPE") != std::string_view::npos) return at(bytes.find("<!DOCTYPE"), "a document type declaration");
+  bool inTag = false;
+  char quote = 0;  // the quote of the attribute value being read
   for (std::size_t i = 0; i < bytes.size();) {
-    if (bytes.compare(i, 9, "<![CDATA[") == 0 || bytes.compare(i, 4, "<!--") == 0) {
-      // Their characters are checked below; "&" is text in them.
-      const std::string_view end = bytes[i + 2] == '[' ? "]]>" : "-->";
+    const char b = bytes[i];
+    if (inTag) {
+      // A lenient reader takes "<" inside an attribute value, a strict one does not.
+      if (quote != 0 && b == '<') return at(i, "a \"<\" inside an attribute value");
+      if (quote != 0 && b == quote) quote = 0;
+      else if (quote == 0 && (b == '"' || b == '\'')) quote = b;
+      else if (quote == 0 && b == '>') inTag = false;
+    } else if (b == '<' && bytes.compare(i, 2, "<?") != 0 && bytes.compare(i, 2, "<!") != 0) {
+      inTag = true;
+    }
+    if (!inTag && (bytes.compare(i, 9, "<![CDATA[") == 0 || bytes.compare(i, 4, "<!--") == 0 ||
+                   bytes.compare(i, 2, "<?") == 0)) {
+      // Sections, comments and processing instructions: their characters are checked here, and
+      // "&" is text in them.
+      const std::string_view end = bytes[i + 1] == '?' ? "?>" : bytes[i + 2] == '[' ? "]]>" : "-->";
       const std::size_t close = bytes.find(end, i);
       for (std::size_t j = i; j < std::min(close, bytes.size());) {
         std::size_t length = 0;

@@ -150,6 +150,8 @@ TEST(XmlCharacters, AStrictReaderRefusesWhatALenientOneLetsThrough) {
       {"<a>\xC3</a>", "bytes that are not UTF-8"},
       {"<a>\xED\xA0\x80</a>", "bytes that are not UTF-8"},  // a surrogate
       {"<a>&nbsp;</a>", "an undeclared entity"},
+      {"<a b=\"x<![CDATA[y\"/>]]>", "a \"<\" inside an attribute value"},
+      {"<a b='>'>&#x1F600;<?pi & ?></a>", nullptr},
       {"<a>AT&T</a>", "begins no reference"},
       {"<!DOCTYPE a><a/>", "a document type declaration"},
       {"<a><b></a>", "byte "},
