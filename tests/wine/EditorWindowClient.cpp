@@ -1,7 +1,8 @@
 // The editor window in the DLL on a real display, driven from outside: the client plays the
 // add-in (hands a segment over, calls ShowForm) while a second thread plays the translator with
 // synthesized input, reads the windows back through Win32 and saves screenshots.
-// Usage: editor-window-client SHOTS_FOLDER (Lexaro with a memory must be running).
+// Usage: editor-window-client SHOTS_FOLDER [sequence] (PowerPoint and Lexaro with a memory must
+// be running); with "sequence" the translation-sequence dialog instead of the editor.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -277,6 +278,124 @@ void translate(Translator& t) {
   checkTrue("the window closes", waitFor([&] { return !IsWindow(form) || !IsWindowVisible(form); }));
 }
 
+DISPID idOf(IDispatch* object, const wchar_t* name);
+
+std::wstring textOfLine(HWND list, int line) {
+  wchar_t text[256] = {};
+  if (SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0) < 255)
+    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+POINT centreOf(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// The translation-sequence dialog: the translator ticks a section, moves another up and
+// presses OK; the sequence is stored in the settings.
+void chooseSequence(std::atomic<bool>& done) {
+  HWND dialog = nullptr;
+  const bool shown = waitFor([&] {
+    dialog = FindWindowW(L"ZeltaPjForm", nullptr);
+    return dialog != nullptr && IsWindowVisible(dialog);
+  });
+  checkTrue("the translation-sequence dialog appears", shown);
+  if (!shown) return;
+  settled(dialog);
+  SetForegroundWindow(dialog);
+  const auto lists = childrenOfClass(dialog, L"ListBox");
+  checkEqual("one list", static_cast<long>(lists.size()), 1L);
+  if (lists.size() != 1) return;
+  HWND list = lists[0];
+  const auto lines = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+  checkEqual("seven sections", static_cast<long>(lines), 7L);
+  auto checked = [&](int line) { return SendMessageW(list, LB_GETITEMDATA, static_cast<WPARAM>(line), 0) == 1; };
+  checkTrue("the first six sections are ticked, the last is not", checked(0) && checked(5) && !checked(6));
+  screenshot(dialog, L"sequence-shown");
+
+  // Untick the second line with its box, choose the third and move it up.
+  RECT item{};
+  SendMessageW(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+  MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&item), 2);
+  const std::wstring second = textOfLine(list, 1);
+  const std::wstring third = textOfLine(list, 2);
+  click(POINT{item.left + 8, (item.top + item.bottom) / 2});
+  checkTrue("a click on a line's box unticks it", waitFor([&] { return !checked(1); }, 5000));
+  SendMessageW(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&item));
+  MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&item), 2);
+  click(POINT{item.left + 60, (item.top + item.bottom) / 2});
+  checkTrue("a click on a line's text chooses it",
+            waitFor([&] { return SendMessageW(list, LB_GETCURSEL, 0, 0) == 2; }, 5000));
+  // The move buttons stand in the frame, up above down.
+  std::vector<HWND> moves;
+  for (HWND b : childrenOfClass(dialog, L"Button")) {
+    if ((GetWindowLongPtrW(b, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW) moves.push_back(b);
+  }
+  checkEqual("two move buttons", static_cast<long>(moves.size()), 2L);
+  if (moves.size() == 2) {
+    HWND up = centreOf(moves[0]).y < centreOf(moves[1]).y ? moves[0] : moves[1];
+    click(centreOf(up));
+    checkTrue("the chosen line moves up", waitFor([&] { return textOfLine(list, 1) == third; }, 5000));
+    checkTrue("... the line above it goes down", textOfLine(list, 2) == second);
+  }
+  screenshot(dialog, L"sequence-changed");
+  HWND ok = nullptr;
+  for (HWND b : childrenOfClass(dialog, L"Button")) {
+    wchar_t text[32] = {};
+    GetWindowTextW(b, text, 32);
+    if (std::wstring(text) == L"OK") ok = b;
+  }
+  checkTrue("an OK button", ok != nullptr);
+  if (ok != nullptr) click(centreOf(ok));
+  checkTrue("OK closes the dialog", waitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }));
+  done = true;
+}
+
+DWORD WINAPI sequenceThread(void* p) {
+  chooseSequence(*static_cast<std::atomic<bool>*>(p));
+  return 0;
+}
+
+// A setting the component stored, as text (its values here are plain numbers).
+std::string storedOption(const wchar_t* name) {
+  wchar_t value[64] = {};
+  DWORD size = sizeof(value);
+  if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\VB and VBA Program Settings\\PPWindow\\Options", name,
+                   RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
+    return "(none)";
+  std::string text;
+  for (const wchar_t* c = value; *c != L'\0'; ++c) text += static_cast<char>(*c);
+  return text;
+}
+
+void sequenceDialog() {
+  CLSID clsid{};
+  checkEqual("the OtherUtils class", CLSIDFromProgID(L"ZeltaPj.OtherUtils", &clsid), static_cast<long>(S_OK));
+  com::ComPtr<IDispatch> utils;
+  checkEqual("creating OtherUtils",
+             CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, reinterpret_cast<void**>(utils.put())),
+             static_cast<long>(S_OK));
+  if (!utils) return;
+  std::atomic<bool> done{false};
+  HANDLE thread = CreateThread(nullptr, 0, sequenceThread, &done, 0, nullptr);
+  VARIANT result;
+  VariantInit(&result);
+  DISPPARAMS none{};
+  checkEqual("ShowTSForm",
+             utils->Invoke(idOf(utils.get(), L"ShowTSForm"), IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &none,
+                           &result, nullptr, nullptr),
+             static_cast<long>(S_OK));
+  WaitForSingleObject(thread, 60000);
+  CloseHandle(thread);
+  checkTrue("the translator finished", done.load());
+  // Five sections stay ticked, the moved one second in the stored order.
+  checkEqual("sections stored", storedOption(L"TS ItemCount"), std::string("4"));
+  checkEqual("the first stored section", storedOption(L"TS Item 0"), std::string("0"));
+  checkEqual("the moved section second", storedOption(L"TS Item 1"), std::string("2"));
+}
+
 DWORD WINAPI translatorThread(void* p) {
   auto& t = *static_cast<Translator*>(p);
   translate(t);
@@ -340,7 +459,9 @@ int wmain(int argc, wchar_t** argv) {
   }
   shots = argv[1];
   CoInitialize(nullptr);
-  const int code = runChecks("editor-window-client", {[] { editorWindow(); }});
+  const bool sequence = argc > 2 && std::wstring(argv[2]) == L"sequence";
+  const int code = sequence ? runChecks("editor-window-client sequence", {[] { sequenceDialog(); }})
+                            : runChecks("editor-window-client", {[] { editorWindow(); }});
   CoUninitialize();
   return code;
 }

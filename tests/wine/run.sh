@@ -175,6 +175,7 @@ echo "--- the bridge with stand-ins served across processes"
 with_standins none '' run_script scenario 1
 with_standins lexaro '' run_script scenario 2
 with_standins memory '' run_script scenario 4
+with_standins both '' run_script segments
 # Two bridge objects registered twice as a client; the last release switched interaction on again.
 with_standins both 'Lexaro: 2 client registration(s), interaction on' run_script scenario 0
 

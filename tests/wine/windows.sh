@@ -31,23 +31,32 @@ export WINELOADER="$loader"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# A display of our own: the first free number from 90, and a bounded wait until it answers.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1600x1200x24 -nolisten tcp >"$build/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=":$display"
+# A display of our own: a free number from 90 (the next one when another run took it first),
+# and a bounded wait until it answers.
+xvfb=
 finish() {
   wineserver -k 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
 }
 trap finish EXIT
-waited=0
-until xdotool getdisplaygeometry >/dev/null 2>&1; do
-  waited=$((waited + 1))
-  if ((waited > 300)) || ! kill -0 "$xvfb" 2>/dev/null; then echo "Xvfb did not start" >&2; exit 1; fi
-  sleep 0.1
+display=90
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+  Xvfb ":$display" -screen 0 1600x1200x24 -nolisten tcp >"$build/xvfb.log" 2>&1 &
+  xvfb=$!
+  export DISPLAY=":$display"
+  waited=0
+  until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    waited=$((waited + 1))
+    if ((waited > 300)) || ! kill -0 "$xvfb" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  kill "$xvfb" 2>/dev/null || true
+  xvfb=
+  display=$((display + 1))
 done
+[ -n "$xvfb" ] || { echo "Xvfb did not start" >&2; exit 1; }
 
 rm -rf "$WINEPREFIX"
 wine wineboot -i >/dev/null 2>&1
@@ -76,6 +85,12 @@ echo "--- the editor window, driven from outside"
 out="$work/editor-window.log"
 if ! timeout 180 "$loader" "$build/tests/wine/editor-window-client.exe" "$(wine winepath -w "$shots" 2>/dev/null)" > "$out" 2>&1; then
   fail "editor-window-client"
+fi
+tr -d '\r' < "$out" | sed 's/^/  /'
+echo "--- the translation-sequence dialog, driven from outside"
+out="$work/sequence.log"
+if ! timeout 180 "$loader" "$build/tests/wine/editor-window-client.exe" "$(wine winepath -w "$shots" 2>/dev/null)" sequence > "$out" 2>&1; then
+  fail "editor-window-client sequence"
 fi
 tr -d '\r' < "$out" | sed 's/^/  /'
 wine "$host" stop || fail "stopping the stand-in host"

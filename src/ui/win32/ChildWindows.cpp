@@ -29,6 +29,7 @@ namespace {
 
 constexpr int kFirstButtonId = 1000;
 constexpr int kDropDownHeight = 200;  // pixels of a combo box's dropped list
+constexpr int kCheckBoxWidth = 18;    // pixels of a check list's box column
 
 const wchar_t* wide(const automation::BStr& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
@@ -264,6 +265,11 @@ void FormWindow::pushList(Child& c) {
     c.items = std::move(lines);
   }
   SendMessageW(c.hwnd, select, static_cast<WPARAM>(list.listIndex()), 0);
+  if (auto* checks = dynamic_cast<ListBox*>(&list); checks != nullptr && checks->style() == ListStyle::Checkbox) {
+    // Each line's item data is its check, so that what the list shows can be read back.
+    for (std::int32_t i = 0; i < checks->listCount(); ++i)
+      SendMessageW(c.hwnd, LB_SETITEMDATA, static_cast<WPARAM>(i), checks->selected(i) ? 1 : 0);
+  }
   if (combo != nullptr && c.edit != nullptr) {
     setText(c.edit, combo->text());
     SendMessageW(c.edit, EM_SETSEL, static_cast<WPARAM>(combo->selStart()),
@@ -462,7 +468,7 @@ void FormWindow::drawItem(const DRAWITEMSTRUCT& item) {
     RECT box{item.rcItem.left + 2, item.rcItem.top + 1, item.rcItem.left + 15, item.rcItem.top + 14};
     DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | (list->selected(line) ? DFCS_CHECKED : 0));
     RECT text = item.rcItem;
-    text.left += 18;
+    text.left += kCheckBoxWidth;
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     DrawTextW(dc, wide(list->list(line)), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
@@ -501,6 +507,7 @@ bool FormWindow::key(HWND from, UINT message, WPARAM wParam, LPARAM lParam) {
         while (PeekMessageW(&pending, from, WM_CHAR, WM_CHAR, PM_REMOVE)) {
         }
       }
+      if (!moved && !destroyed_) listKey(from, code, shift);
       if (message == WM_SYSKEYDOWN && code == VK_F4 && (shift & vbAltMask) != 0 && form_.controlBox() &&
           d.takesInput(form_) && !destroyed_) {
         run([&] { d.pressCloseBox(form_); });
@@ -526,6 +533,38 @@ bool FormWindow::key(HWND from, UINT message, WPARAM wParam, LPARAM lParam) {
       return true;
     default: return false;
   }
+}
+
+void FormWindow::listKey(HWND from, std::int16_t code, std::int16_t shift) {
+  // What Windows' list box does with the keys the toolkit leaves to it: the arrows move the
+  // current line, Space ticks the current line of a list with check boxes.
+  auto* list = dynamic_cast<ListBox*>(controlOf(from));
+  if (list == nullptr || shift != 0 || !list->hasFocus()) return;
+  Desktop& d = desktop();
+  const std::int32_t current = list->listIndex();
+  if (code == VK_UP && current > 0) run([&] { d.chooseLine(*list, current - 1); });
+  if (code == VK_DOWN && current + 1 < list->listCount()) run([&] { d.chooseLine(*list, current + 1); });
+  if (code == VK_SPACE && current >= 0 && list->style() == ListStyle::Checkbox) run([&] { d.toggleCheck(*list, current); });
+}
+
+bool FormWindow::listMouseDown(HWND from, LPARAM lParam) {
+  auto* list = dynamic_cast<ListBox*>(controlOf(from));
+  if (list == nullptr || !desktop().takesInput(form_)) return false;
+  const LRESULT hit = SendMessageW(from, LB_ITEMFROMPOINT, 0, lParam);
+  if (HIWORD(hit) != 0) return true;  // below the last line
+  const auto line = static_cast<std::int32_t>(LOWORD(hit));
+  if (line >= list->listCount()) return true;
+  Desktop& d = desktop();
+  // The box at the left of a line ticks it; elsewhere the click chooses the line.
+  const bool onBox = list->style() == ListStyle::Checkbox && static_cast<short>(LOWORD(lParam)) < kCheckBoxWidth;
+  run([&] {
+    if (onBox) {
+      d.toggleCheck(*list, line);
+    } else {
+      d.chooseLine(*list, line);
+    }
+  });
+  return true;
 }
 
 bool FormWindow::mouseDown(HWND from, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -57,6 +57,10 @@ class FormWindow {
   // Input from this form's windows; each returns whether the message was taken.
   bool key(HWND from, UINT message, WPARAM wParam, LPARAM lParam);
   bool mouseDown(HWND from, UINT message, WPARAM wParam, LPARAM lParam);
+  // A list box's own clicks: the line or its check box, through the desktop.
+  bool listMouseDown(HWND from, LPARAM lParam);
+  // Fills a frame's inside with its colour; false for other windows.
+  bool eraseFrame(HWND frame, HDC dc);
   void focusArrived(HWND at);
 
   // Window procedures (the form's own, the panels', and the controls' subclass).
@@ -92,6 +96,7 @@ class FormWindow {
   void command(HWND from, WORD code, WORD id);
   bool notify(const NMHDR& header, LRESULT& result);
   void userMovedOrSized();
+  void listKey(HWND from, std::int16_t code, std::int16_t shift);
   void disableOthers();
   void enableOthers();
   void tipFor(HWND child);

@@ -4,6 +4,7 @@
 
 #include "ui/Desktop.h"
 #include "ui/Form.h"
+#include "ui/Label.h"
 #include "ui/PictureBox.h"
 #include "ui/Shape.h"
 
@@ -84,6 +85,15 @@ void FormWindow::paintPanel(HWND panel, HDC dc) {
     LineTo(dc, std::lround(l.x2 / sx), std::lround(l.y2 / sy));
   }
   paintFigures(dc, picture);
+}
+
+bool FormWindow::eraseFrame(HWND frame, HDC dc) {
+  auto* f = dynamic_cast<Frame*>(controlOf(frame));
+  if (f == nullptr) return false;
+  RECT all{};
+  GetClientRect(frame, &all);
+  FillRect(dc, &all, brushOf(colourOf(f->backColor())));
+  return true;
 }
 
 LRESULT FormWindow::panelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {

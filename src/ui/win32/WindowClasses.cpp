@@ -86,6 +86,14 @@ LRESULT CALLBACK controlSubclass(HWND window, UINT message, WPARAM wParam, LPARA
         if (deliverKeyMessage(window, message, wParam, lParam)) return 0;
         break;
       case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DefSubclassProc(window, message, wParam, lParam);
+      case WM_LBUTTONDOWN:
+      case WM_LBUTTONDBLCLK:
+        // A list's lines are chosen and ticked through the desktop, not by the list itself.
+        if (FormWindow* fw = FormWindow::of(window); fw != nullptr && fw->listMouseDown(window, lParam)) {
+          SetFocus(window);
+          return 0;
+        }
+        break;
       case WM_SETFOCUS: {
         const LRESULT r = DefSubclassProc(window, message, wParam, lParam);
         deliverFocusMessage(window);
@@ -105,6 +113,11 @@ LRESULT CALLBACK controlSubclass(HWND window, UINT message, WPARAM wParam, LPARA
           return result;
         break;
       }
+      case WM_ERASEBKGND:
+        // A frame draws only its line and caption: what lies inside is the form's colour.
+        if (FormWindow* fw = FormWindow::of(window); fw != nullptr && fw->eraseFrame(window, reinterpret_cast<HDC>(wParam)))
+          return 1;
+        break;
       case WM_NCDESTROY: RemoveWindowSubclass(window, controlSubclass, 0); break;
       default: break;
     }
