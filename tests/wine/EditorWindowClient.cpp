@@ -8,7 +8,9 @@
 #include <commctrl.h>
 #include <oleauto.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -78,6 +80,15 @@ void screenshot(HWND window, const wchar_t* name) {
   DeleteObject(bitmap);
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
+}
+
+void sendKey(WORD vk, bool up) {
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  if (vk == VK_END) in.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+  SendInput(1, &in, sizeof(in));
 }
 
 // Characters as an input method delivers them: each arrives as WM_CHAR.
@@ -167,6 +178,59 @@ double emptyWindowReference(int width, int height) {
   return ms;
 }
 
+// The editor's layout at the client width it has now, against its rules in twips: the two
+// toolbars share a row above 15420 twips (the translation-memory one 6945 wide first), else
+// they are stacked, each at least its own width; the boxes stand 50 twips from the sides and
+// share the height between the toolbars and the bottom panel with gaps of 50. Pixels may
+// differ by one from the twips rounded.
+void checkLayout(HWND form, int tpp) {
+  RECT client{};
+  GetClientRect(form, &client);
+  const long w = client.right * tpp;
+  const long h = client.bottom * tpp;
+  const auto toolbars = childrenOfClass(form, TOOLBARCLASSNAMEW);
+  const auto boxes = childrenOfClass(form, L"ZeltaPjTextBox");
+  const auto combos = childrenOfClass(form, L"ComboBox");
+  if (toolbars.size() != 2 || boxes.size() != 2 || combos.empty()) {
+    checkTrue("the editor's toolbars, boxes and combo boxes are there", false);
+    return;
+  }
+  // The formatting toolbar holds the font, size and zoom boxes.
+  HWND pp = GetParent(combos[0]);
+  HWND lx = toolbars[0] == pp ? toolbars[1] : toolbars[0];
+  RECT s = clientRectOf(boxes[0], form);
+  RECT t = clientRectOf(boxes[1], form);
+  if (s.top > t.top) std::swap(s, t);
+  const RECT l = clientRectOf(lx, form);
+  const RECT p = clientRectOf(pp, form);
+  RECT bottom{};
+  for (HWND panel : childrenOfClass(form, L"ZeltaPjPanel")) {
+    if (GetParent(panel) == form) {
+      const RECT r = clientRectOf(panel, form);
+      if (r.bottom == client.bottom) bottom = r;
+    }
+  }
+  auto px = [&](double twips) { return static_cast<long>(std::lround(twips / tpp)); };
+  auto within1 = [](long a, long b) { return a - b <= 1 && b - a <= 1; };
+  const std::string at = " at inner width " + std::to_string(w);
+  const bool oneRow = w > 15420;
+  const long lxWidth = oneRow ? 6945 : std::max(6945L, w);
+  const long ppWidth = oneRow ? w - 6945 : std::max(8475L, w);
+  checkTrue(("translation-memory toolbar at the top left, its width" + at).c_str(),
+            l.left == 0 && l.top == 0 && within1(l.right - l.left, px(lxWidth)));
+  checkTrue(("formatting toolbar's place and width" + at).c_str(),
+            within1(p.left, oneRow ? px(6945) : 0) && p.top == (oneRow ? 0 : l.bottom) && within1(p.right - p.left, px(ppWidth)));
+  const double top = p.bottom * tpp;
+  const double below = h - (bottom.bottom - bottom.top) * tpp;
+  const double box = (below - top - 150) / 2;
+  checkTrue(("both boxes 50 from the sides" + at).c_str(), within1(s.left, px(50)) && within1(t.left, px(50)) &&
+                                                               within1(s.right - s.left, px(w - 100)) &&
+                                                               within1(t.right - t.left, px(w - 100)));
+  checkTrue(("source box under the toolbars" + at).c_str(), within1(s.top, px(top + 50)) && within1(s.bottom - s.top, px(box)));
+  checkTrue(("target box under the source" + at).c_str(),
+            within1(t.top, px(top + 50 + box + 50)) && within1(t.bottom - t.top, px(box)));
+}
+
 struct Translator {
   std::atomic<bool> done{false};
   Clock::time_point showCalled;
@@ -224,6 +288,9 @@ void translate(Translator& t) {
   screenshot(form, L"editor-typed");
 
   // The layout at widths around the one where the toolbars share a row.
+  HDC screenDc = GetDC(nullptr);
+  const int tpp = 1440 / GetDeviceCaps(screenDc, LOGPIXELSX);
+  ReleaseDC(nullptr, screenDc);
   for (const int width : {15420, 15421, 7000, 3000}) {
     const double ms = resizeInner(form, width);
     RECT client{};
@@ -238,7 +305,11 @@ void translate(Translator& t) {
     }
     if (width == 15421) checkEqual("one row above 15420 twips", a.top, b.top);
     if (width == 15420 || width == 7000) checkTrue("two rows at 15420 twips and below", a.top != b.top);
-    if (width == 3000) checkTrue("the window keeps its minimum width", client.right >= 3000 / 15);
+    checkLayout(form, tpp);
+    // Below the minimum outer width of 5000 twips the window snaps back to it.
+    RECT outer{};
+    GetWindowRect(form, &outer);
+    if (width == 3000) checkTrue("the window keeps its minimum width", (outer.right - outer.left) * tpp >= 5000 - tpp);
     if (width == 15421) {
       const double reference = emptyWindowReference(client.right, client.bottom);
       std::printf("FIGURE resize relayout+repaint %.1f ms; empty window of that size shown %.1f ms\n", ms, reference);
@@ -257,7 +328,7 @@ void translate(Translator& t) {
   settled(form);
   screenshot(form, L"editor-button");
 
-  // The close box: the window asks whether to keep the translation; Yes.
+  // The close box: the window asks whether to keep the translation; Cancel keeps it open.
   PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
   HWND box = nullptr;
   const bool asked = waitFor([&] {
@@ -268,14 +339,27 @@ void translate(Translator& t) {
   if (asked) {
     wchar_t title[256] = {};
     GetWindowTextW(box, title, 256);
-    std::printf("question: %ls\n", title);
+    checkEqual("... titled", std::string(title, title + lstrlenW(title)), std::string("Save Segment"));
     screenshot(box, L"editor-question");
-    HWND yes = GetDlgItem(box, IDYES);
-    if (yes == nullptr) yes = GetDlgItem(box, IDOK);
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(yes != nullptr ? GetDlgCtrlID(yes) : IDOK, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(yes));
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    waitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); });
   }
-  checkTrue("the window closes", waitFor([&] { return !IsWindow(form) || !IsWindowVisible(form); }));
+  settled(form);
+  checkTrue("Cancel keeps the window open", IsWindow(form) && IsWindowVisible(form));
+
+  // Alt+End arms Set/Close, which runs when Alt is released and closes the segment; the
+  // released Alt opens no menu.
+  SetForegroundWindow(form);
+  sendKey(VK_MENU, false);
+  sendKey(VK_END, false);
+  sendKey(VK_END, true);
+  settled(form);
+  checkTrue("Alt+End waits for Alt's release", IsWindowVisible(form) != FALSE);
+  sendKey(VK_MENU, true);
+  checkTrue("Set/Close closes the segment on Alt's release",
+            waitFor([&] { return !IsWindow(form) || !IsWindowVisible(form); }));
+  HWND menu = FindWindowW(L"#32768", nullptr);
+  checkTrue("no menu opened", menu == nullptr || !IsWindowVisible(menu));
 }
 
 DISPID idOf(IDispatch* object, const wchar_t* name);
