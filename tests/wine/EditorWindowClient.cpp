@@ -108,16 +108,23 @@ void typeText(const std::wstring& text) {
 void click(POINT at) {
   const int sw = GetSystemMetrics(SM_CXSCREEN);
   const int sh = GetSystemMetrics(SM_CYSCREEN);
-  INPUT in[3]{};
+  INPUT in[2]{};
   for (auto& i : in) {
     i.type = INPUT_MOUSE;
     i.mi.dx = static_cast<LONG>((at.x * 65535) / (sw - 1));
     i.mi.dy = static_cast<LONG>((at.y * 65535) / (sh - 1));
   }
   in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-  in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-  SendInput(3, in, sizeof(INPUT));
+  SendInput(1, in, sizeof(INPUT));
+  // The press goes where the pointer is when it is handled: first the pointer must be there.
+  waitFor([&] {
+    POINT now{};
+    GetCursorPos(&now);
+    return now.x == at.x && now.y == at.y;
+  }, 5000);
+  in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
+  in[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
+  SendInput(2, in, sizeof(INPUT));
 }
 
 struct Search {
