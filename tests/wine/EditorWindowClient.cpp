@@ -52,6 +52,10 @@ bool settled(HWND window) {
 
 void screenshot(HWND window, const wchar_t* name) {
   settled(window);
+  // Paints are the last messages a window takes: have every part of it painted now, so that
+  // the picture shows what a person sees once the window is idle.
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  settled(window);
   RECT r{};
   GetWindowRect(window, &r);
   const int w = r.right - r.left;
@@ -292,6 +296,17 @@ void translate(Translator& t) {
               textOf(boxes[0]).find(L"Paper jam in tray 2") == 0 || textOf(boxes[1]).find(L"Paper jam in tray 2") == 0);
   }
   settled(form);
+  // Each box shows its text from the first character: none is left scrolled out of view.
+  for (HWND combo : childrenOfClass(form, L"ComboBox")) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    GetComboBoxInfo(combo, &info);
+    wchar_t text[64] = {};
+    GetWindowTextW(combo, text, 64);
+    const LRESULT first = info.hwndItem != nullptr ? SendMessageW(info.hwndItem, EM_GETFIRSTVISIBLELINE, 0, 0) : 0;
+    std::printf("  box \"%ls\": first visible character %ld\n", text, static_cast<long>(first));
+    checkEqual("a box's first visible character", static_cast<long>(first), 0L);
+  }
   screenshot(form, L"editor-typed");
 
   // The layout at widths around the one where the toolbars share a row.

@@ -272,8 +272,15 @@ void FormWindow::pushList(Child& c) {
   }
   if (combo != nullptr && c.edit != nullptr) {
     setText(c.edit, combo->text());
-    SendMessageW(c.edit, EM_SETSEL, static_cast<WPARAM>(combo->selStart()),
-                 static_cast<LPARAM>(combo->selStart() + combo->selLength()));
+    // The box's selection shows while it has the focus; without it the box shows its text from
+    // the first character, as an edit left alone does, so that a caret at the end of a text as
+    // wide as the box does not keep its start scrolled out of view ("00%" for "100%").
+    if (GetFocus() == c.edit) {
+      SendMessageW(c.edit, EM_SETSEL, static_cast<WPARAM>(combo->selStart()),
+                   static_cast<LPARAM>(combo->selStart() + combo->selLength()));
+    } else {
+      SendMessageW(c.edit, EM_SETSEL, 0, 0);
+    }
   }
   if (combo == nullptr) InvalidateRect(c.hwnd, nullptr, TRUE);  // the check marks
 }
@@ -609,9 +616,13 @@ void FormWindow::focusArrived(HWND at) {
   if (pushing_ || destroyed_) return;
   Control* control = controlOf(at);
   Desktop& d = desktop();
-  if (control == nullptr || d.focusedControl() == control || !d.takesInput(form_)) return;
-  if (!control->canHoldFocus() || !control->isShown() || !control->isUsable()) return;
-  run([&] { d.setFocus(*control); });
+  if (control == nullptr || !d.takesInput(form_)) return;
+  if (d.focusedControl() != control) {
+    if (!control->canHoldFocus() || !control->isShown() || !control->isUsable()) return;
+    run([&] { d.setFocus(*control); });
+  }
+  // A combo box's edit shows the box's selection once it has the focus (pushList).
+  if (dynamic_cast<ComboBox*>(control) != nullptr && d.focusedControl() == control) update(*control);
 }
 
 bool deliverKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
