@@ -6,6 +6,7 @@
 
 #include "DeckCommands.h"
 #include "ProgramFixture.h"
+#include "support/WellFormedPackage.h"
 
 namespace zeltapj::apps::testing {
 namespace {
@@ -51,6 +52,34 @@ TEST_F(DeckCommands, CleanRemovesTheKeptSourcesSoExtractionFindsOnlyTargets) {
   const std::string text = readAll(file("talk_Text.txt"));
   EXPECT_EQ(text.find("Source: Welcome to the printer guide."), std::string::npos) << text;
   EXPECT_NE(text.find("Bienvenue dans le guide de l'imprimante."), std::string::npos) << text;
+}
+
+// The part with each text body's content left out: what a translation may change.
+std::string withoutTextBodies(std::string part) {
+  for (std::size_t at = part.find("<p:txBody>"); at != std::string::npos; at = part.find("<p:txBody>", at + 10))
+    part.erase(at + 10, part.find("</p:txBody>", at) - at - 10);
+  return part;
+}
+
+TEST_F(DeckCommands, ACleanedDeckHasTheSourceDecksPartsButItsTranslatedTextBodies) {
+  const auto source = packageEntries(file("talk.pptx"));
+  translate();
+  ASSERT_NE(packageEntries(file("talk.pptx")).size(), source.size()) << "the translation keeps its sources in tags parts";
+  ASSERT_EQ(run({"clean", file("talk.pptx")}), kExitSuccess) << err.str();
+  const auto cleaned = packageEntries(file("talk.pptx"));
+  std::vector<std::string> sourceNames, cleanedNames;
+  for (const auto& entry : source) sourceNames.push_back(entry.first);
+  for (const auto& entry : cleaned) cleanedNames.push_back(entry.first);
+  ASSERT_EQ(cleanedNames, sourceNames);
+  int translatedParts = 0;
+  for (const auto& [name, bytes] : source) {
+    if (cleaned.at(name) == bytes) continue;
+    ++translatedParts;
+    EXPECT_TRUE(name.starts_with("ppt/slides/slide") || name.starts_with("ppt/notesSlides/")) << name << " changed";
+    EXPECT_EQ(withoutTextBodies(cleaned.at(name)), withoutTextBodies(bytes)) << name << " changed outside its text";
+  }
+  EXPECT_GT(translatedParts, 0);
+  EXPECT_EQ(zeltapj::testing::malformedParts(file("talk.pptx")), std::vector<std::string>{});
 }
 
 TEST_F(DeckCommands, BatchRunsEachSectionOfTheJobFile) {

@@ -6,15 +6,37 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <zip.h>
+
 #include "Program.h"
 #include "platform/TempFolder.h"
 
 namespace zeltapj::apps::testing {
+
+// Every entry of a zip package by name, with its bytes.
+inline std::map<std::string, std::string> packageEntries(const std::string& file) {
+  std::map<std::string, std::string> entries;
+  int code = 0;
+  zip_t* zip = zip_open(file.c_str(), ZIP_RDONLY, &code);
+  if (zip == nullptr) return entries;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+    zip_stat_t st;
+    zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &st);
+    std::string bytes(st.size, '\0');
+    zip_file_t* f = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+    zip_fread(f, bytes.data(), st.size);
+    zip_fclose(f);
+    entries[st.name] = std::move(bytes);
+  }
+  zip_close(zip);
+  return entries;
+}
 
 class ProgramFixture : public ::testing::Test {
  protected:

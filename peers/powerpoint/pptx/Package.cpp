@@ -179,7 +179,8 @@ std::string bytesOf(zip_source_t* source) {
 
 }  // namespace
 
-std::string Package::assemble(const std::map<std::string, std::string>& parts) const {
+std::string Package::assemble(const std::map<std::string, std::string>& parts,
+                              const std::set<std::string>& removed) const {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -209,8 +210,12 @@ std::string Package::assemble(const std::map<std::string, std::string>& parts) c
 
   // libzip reads the new bytes at zip_close: they stay in `parts` until then.
   std::set<std::string> written;
+  std::set<std::int64_t> dropped;
+  for (const std::string& partName : removed)
+    if (const std::int64_t index = indexOf(partName); index >= 0) dropped.insert(index);
   const zip_int64_t count = zip_get_num_entries(archive_, 0);
   for (zip_int64_t i = 0; i < count; ++i) {
+    if (dropped.contains(i)) continue;
     const std::string entry = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0);
     const auto replaced = parts.find(partNameOfEntry(entry));
     if (replaced != parts.end()) {
@@ -240,12 +245,13 @@ std::string Package::assemble(const std::map<std::string, std::string>& parts) c
 }
 
 std::shared_ptr<Package> Package::write(const std::filesystem::path& file,
-                                        const std::map<std::string, std::string>& parts) const {
+                                        const std::map<std::string, std::string>& parts,
+                                        const std::set<std::string>& removed) const {
   // Opened as the next open will open it, before anything on disk changes: a package that the
   // limits refuse would replace a deck that opens with one that does not.
   std::shared_ptr<Package> written;
   try {
-    written = fromBytes(assemble(parts), limits_);
+    written = fromBytes(assemble(parts, removed), limits_);
   } catch (const PackageError& e) {
     throw PackageError(std::string("the saved package would not open again: ") + e.what());
   }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,18 +41,20 @@ class Package {
   [[nodiscard]] std::string read(std::string_view partName) const;
   [[nodiscard]] std::vector<std::string> partNames() const;
 
-  // Writes the package to `file`: every part in archive order, those in `parts` with their new
-  // bytes, then the parts of `parts` the package did not have. The new package is checked
+  // Writes the package to `file`: every part in archive order but those in `removed`, those in
+  // `parts` with their new bytes, then the parts of `parts` the package did not have. The new package is checked
   // against this package's limits before anything is replaced, and written through
   // platform::posix::replaceFile (its save steps named "deck-..."), so a failure leaves the old
   // file as it was and no new file where there was none. Returns the package as written.
-  std::shared_ptr<Package> write(const std::filesystem::path& file, const std::map<std::string, std::string>& parts) const;
+  std::shared_ptr<Package> write(const std::filesystem::path& file, const std::map<std::string, std::string>& parts,
+                                 const std::set<std::string>& removed = {}) const;
 
  private:
   Package(std::string bytes, PackageLimits limits);
   [[nodiscard]] std::int64_t indexOf(std::string_view partName) const;
   // The whole new archive, in memory.
-  [[nodiscard]] std::string assemble(const std::map<std::string, std::string>& parts) const;
+  [[nodiscard]] std::string assemble(const std::map<std::string, std::string>& parts,
+                                     const std::set<std::string>& removed) const;
 
   std::string bytes_;
   PackageLimits limits_;

@@ -70,6 +70,14 @@ void PartEdits::appendInside(const pugi::xml_node& element, std::string content)
   edits_.push_back({closing, closing, std::move(content)});
 }
 
+void PartEdits::selfClose(const pugi::xml_node& element) {
+  const std::size_t start = startOf(element);
+  const std::size_t tagEnd = startTagEnd(start);
+  if (bytes_[tagEnd - 1] == '/') return;
+  const std::size_t end = bytes_.find('>', closingTagStart(element, tagEnd + 1)) + 1;
+  edits_.push_back({tagEnd, end, "/>"});
+}
+
 void PartEdits::insertAt(const pugi::xml_node& parent, std::initializer_list<std::string_view> before, std::string content) {
   for (const pugi::xml_node& c : parent.children())
     if (c.type() == pugi::node_element && std::find(before.begin(), before.end(), localName(c)) != before.end()) {

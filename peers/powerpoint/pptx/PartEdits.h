@@ -19,6 +19,8 @@ class PartEdits {
   void insertBefore(const pugi::xml_node& element, std::string content);
   // Inserts at the end of `element`'s content, opening a self-closed element.
   void appendInside(const pugi::xml_node& element, std::string content);
+  // Writes the element as a self-closed tag with its attributes, its content gone.
+  void selfClose(const pugi::xml_node& element);
   // Before the first child of `parent` named one of `before`, else at its end.
   void insertAt(const pugi::xml_node& parent, std::initializer_list<std::string_view> before, std::string content);
 

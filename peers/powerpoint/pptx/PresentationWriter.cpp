@@ -8,8 +8,10 @@
 #include "powerpoint/pptx/ShapeTree.h"
 #include "powerpoint/pptx/TextBodyXml.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace zeltapj::peers::powerpoint::pptx {
 
@@ -20,6 +22,14 @@ using presentation::Tags;
 namespace {
 
 constexpr std::string_view kTagsContentType = "application/vnd.openxmlformats-officedocument.presentationml.tags+xml";
+
+// Part names in the content types compare without regard to ASCII case.
+bool foldedEqual(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return fold(x) == fold(y);
+  });
+}
 
 std::string tagsPartXml(const Tags& tags) {
   pugi::xml_document document;
@@ -46,6 +56,8 @@ class Writer {
 
   // The parts to write and, once the package is written, the model updates that go with them.
   std::map<std::string, std::string> parts;
+  // Parts that became empty: a tags part whose last tag went, a relationships part left with none.
+  std::set<std::string> removed;
   std::vector<std::function<void()>> afterWrite;
 
   void editPart(const std::string& partName, const std::function<void(const pugi::xml_node&, const Prefixes&, PartEdits&,
@@ -60,7 +72,12 @@ class Writer {
     relsChanged_ = false;
     edit(root, prefixes, edits, partName);
     if (!edits.empty()) parts[partName] = edits.apply();
-    if (relsChanged_) parts[relationshipsPartOf(partName)] = relsBytes_;
+    if (relsChanged_) {
+      if (relsBytes_.empty())
+        removed.insert(relationshipsPartOf(partName));
+      else
+        parts[relationshipsPartOf(partName)] = relsBytes_;
+    }
   }
 
   // Writes changed tags into their part, or into a new part that `owner` names through a new
@@ -69,6 +86,10 @@ class Writer {
             std::initializer_list<std::string_view> before) {
     if (!tags.changedSinceFile()) return;
     std::string tagsPart = tags.partName();
+    if (!tagsPart.empty() && tags.entries().empty()) {
+      removeTags(tags, owner, prefixes, edits, partName);
+      return;
+    }
     if (tagsPart.empty()) {
       if (tags.entries().empty()) return;
       tagsPart = newTagsPart();
@@ -87,6 +108,36 @@ class Writer {
     }
     parts[tagsPart] = tagsPartXml(tags);
     afterWrite.push_back([&tags, tagsPart] { tags.markWritten(tagsPart); });
+  }
+
+  // The last tag went: the tags part goes, with its relationship, its content type, its entry in
+  // p:custDataLst and the list itself when nothing else is in it, so that a deck whose tags
+  // were all added and then removed again has every byte of those parts back as it was.
+  void removeTags(Tags& tags, const pugi::xml_node& owner, const Prefixes& prefixes, PartEdits& edits,
+                  const std::string& partName) {
+    const pugi::xml_node list = childNamed(owner, "custDataLst");
+    const pugi::xml_node element = childNamed(list, "tags");
+    const std::string id = tagsRelationshipId(owner, prefixes);
+    if (!element || id.empty()) throw PackageError("the part \"" + partName + "\" changed under the model");
+    auto holdsOnly = [](const pugi::xml_node& parent, const pugi::xml_node& only) {
+      for (const pugi::xml_node& c : parent.children())
+        if (c != only && !(c.type() == pugi::node_pcdata && std::string_view(c.value()).find_first_not_of(" \t\r\n") ==
+                                                                  std::string_view::npos))
+          return false;
+      return true;
+    };
+    if (!holdsOnly(list, element))
+      edits.replaceElement(element, "");
+    else if (!holdsOnly(owner, list))
+      edits.replaceElement(list, "");
+    else
+      edits.selfClose(owner);  // a p:nvPr that held nothing else, as it was before the tags came
+    relsBytes_ = withoutRelationship(relsBytes_, id, relationshipsPartOf(partName));
+    relsChanged_ = true;
+    const std::string tagsPart = tags.partName();
+    removed.insert(tagsPart);
+    goneOverrides_.push_back(tagsPart);
+    afterWrite.push_back([&tags] { tags.markWritten({}); });
   }
 
   void slide(Slide& slide) {
@@ -114,13 +165,19 @@ class Writer {
   }
 
   void finish() {
-    if (newOverrides_.empty()) return;
+    if (newOverrides_.empty() && goneOverrides_.empty()) return;
     const std::string contentTypes = package_.read("/[Content_Types].xml");
     pugi::xml_document document;
     parsePart(document, contentTypes, "/[Content_Types].xml");
     PartEdits edits(contentTypes, "/[Content_Types].xml");
-    edits.appendInside(document.document_element(), newOverrides_);
-    parts["/[Content_Types].xml"] = edits.apply();
+    for (const pugi::xml_node& entry : document.document_element().children())
+      if (localName(entry) == "Override" &&
+          std::ranges::any_of(goneOverrides_, [&](const std::string& gone) {
+            return foldedEqual(gone, entry.attribute("PartName").value());
+          }))
+        edits.replaceElement(entry, "");
+    if (!newOverrides_.empty()) edits.appendInside(document.document_element(), newOverrides_);
+    if (!edits.empty()) parts["/[Content_Types].xml"] = edits.apply();
   }
 
  private:
@@ -154,6 +211,7 @@ class Writer {
   std::string relsBytes_;
   bool relsChanged_ = false;
   std::string newOverrides_;
+  std::vector<std::string> goneOverrides_;
   int nextTagNumber_ = 1;
 };
 
@@ -179,7 +237,7 @@ void writePresentation(Presentation& presentation, const std::filesystem::path& 
   for (const std::shared_ptr<Slide>& part : presentation.allParts()) writer.slide(*part);
   writer.finish();
 
-  std::shared_ptr<Package> written = package.write(file, writer.parts);
+  std::shared_ptr<Package> written = package.write(file, writer.parts, writer.removed);
   for (const std::function<void()>& update : writer.afterWrite) update();
   presentation.package = std::move(written);
   presentation.markSaved();

@@ -2,6 +2,7 @@
 #include "powerpoint/pptx/Relationships.h"
 
 #include "powerpoint/pptx/PackageError.h"
+#include "powerpoint/pptx/PartEdits.h"
 #include "powerpoint/pptx/Xml.h"
 
 #include <vector>
@@ -152,6 +153,22 @@ std::string withRelationship(std::string_view relsBytes, const std::string& id, 
     out.replace(selfClose, 2, ">" + entry + "</Relationships>");
   }
   return out;
+}
+
+std::string withoutRelationship(const std::string& relsBytes, std::string_view id, const std::string& relsPart) {
+  pugi::xml_document document;
+  parsePart(document, relsBytes, relsPart);
+  PartEdits edits(relsBytes, relsPart);
+  bool left = false;
+  for (const pugi::xml_node& node : document.document_element().children()) {
+    if (localName(node) != "Relationship") continue;
+    if (node.attribute("Id").value() == id)
+      edits.replaceElement(node, "");
+    else
+      left = true;
+  }
+  if (!left) return {};
+  return edits.empty() ? relsBytes : edits.apply();
 }
 
 }  // namespace zeltapj::peers::powerpoint::pptx

@@ -45,6 +45,9 @@ class Relationships {
 // `sourcePart` added.
 [[nodiscard]] std::string withRelationship(std::string_view relsBytes, const std::string& id, std::string_view lastWord,
                                            std::string_view targetPart, std::string_view sourcePart);
+// A relationships part's bytes without the relationship `id`, every other byte as it was; empty
+// when no relationship is left, for the part then goes. `relsPart` names it in errors.
+[[nodiscard]] std::string withoutRelationship(const std::string& relsBytes, std::string_view id, const std::string& relsPart);
 // "/ppt/slides/_rels/slide1.xml.rels" for "/ppt/slides/slide1.xml".
 [[nodiscard]] std::string relationshipsPartOf(std::string_view sourcePart);
 // The part name `target` names from `sourcePart`, none when it leaves the package.

@@ -115,13 +115,26 @@ TEST_F(PptxRoundTripTest, TagsGoIntoTagsPartsThatTheOwnersName) {
   EXPECT_EQ(reread->slides[0]->shapes[0].tags.count(), 0u);
 
   // Changing a tag later rewrites only its tags part.
-  reread->slides[0]->tags.remove(u"zpjState");
+  reread->slides[0]->tags.add(u"zpjState", u"done");
   writePresentation(*reread, scratch / "again.pptx");
   auto again = readZip(scratch / "again.pptx");
   std::size_t differing = 0;
   for (const auto& [name, bytes] : after) differing += again.at(name) != bytes ? 1 : 0;
   EXPECT_EQ(differing, 1u);
-  EXPECT_EQ(open(scratch / "again.pptx")->slides[0]->tags.count(), 0u);
+  EXPECT_EQ(open(scratch / "again.pptx")->slides[0]->tags.value(u"zpjState"), u"done");
+
+  // Removing the last tag of each owner takes out what the tags brought: the parts, their
+  // relationships and content types, the owners' p:custDataLst; the package is the original.
+  auto emptied = open(scratch / "again.pptx");
+  emptied->tags.remove(u"zpjStopped");
+  emptied->slides[0]->tags.remove(u"zpjState");
+  emptied->slides[0]->shapes[1].tags.remove(u"zpjSource");
+  writePresentation(*emptied, scratch / "emptied.pptx");
+  EXPECT_EQ(readZip(scratch / "emptied.pptx"), readZip(original));
+  // A tag added afterwards gets a part of its own again.
+  emptied->slides[0]->tags.add(u"zpjState", u"again");
+  writePresentation(*emptied, scratch / "readded.pptx");
+  EXPECT_EQ(open(scratch / "readded.pptx")->slides[0]->tags.value(u"zpjState"), u"again");
 }
 
 // A tag may hold any text: what XML 1.0 has no place for (a line break's vertical tab, other
