@@ -73,7 +73,8 @@ peers::addin::zeltaj::AddinServices Session::addinServices() {
           services_.codePages,
           messageBoxes_,
           services_.help,
-          services_.fileSystem};
+          services_.fileSystem,
+          [this] { return lexaro_.memoryOpen() ? lexaro_.store().header().targetLanguage : std::string(); }};
 }
 
 Session::Session(SessionSetup setup)

@@ -14,6 +14,7 @@
 
 #include <zip.h>
 
+#include "../peers/powerpoint/PackageFiles.h"
 #include "ProgramFixture.h"
 #include "support/WellFormedPackage.h"
 #include "ProgressBar.h"
@@ -210,25 +211,6 @@ TEST_F(Translate, ABrokenGlossaryIsNamed) {
   EXPECT_TRUE(line.starts_with("cannot load the glossary '" + file("broken.tsv") + "': ")) << line;
 }
 
-// Every entry of a zip package by name, with its bytes.
-std::map<std::string, std::string> packageEntries(const std::string& file) {
-  std::map<std::string, std::string> entries;
-  int code = 0;
-  zip_t* zip = zip_open(file.c_str(), ZIP_RDONLY, &code);
-  if (zip == nullptr) return entries;
-  for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
-    zip_stat_t st;
-    zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &st);
-    std::string bytes(st.size, '\0');
-    zip_file_t* f = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
-    zip_fread(f, bytes.data(), st.size);
-    zip_fclose(f);
-    entries[st.name] = std::move(bytes);
-  }
-  zip_close(zip);
-  return entries;
-}
-
 std::string xmlEscaped(const std::string& text) {
   std::string out;
   for (const char c : text) {
@@ -311,6 +293,58 @@ TEST_F(Translate, ALibreOfficeDeckComesBackWithEverySegmentTranslatedAndTheRestO
     // pdftotext may break a line anywhere a space was: compare the first words.
     const std::string start = ("FR " + s).substr(0, 12);
     EXPECT_NE(shown.find(start), std::string::npos) << start << " in\n" << shown;
+  }
+}
+
+
+// What the target language asks of the slide: each translated run in that language, Arabic
+// and Hebrew paragraphs right to left, and a space between sentences that the source ran
+// together only where the target spaces its sentences.
+TEST_F(Translate, TranslatedRunsTakeTheTargetLanguageItsDirectionAndItsSentenceJoint) {
+  struct Case {
+    const char* name;
+    const char* source;
+    const char* target;
+    const char* paragraph;
+    std::vector<std::pair<const char*, const char*>> units;
+    const char* translated;
+    bool rightToLeft;
+  };
+  const std::vector<Case> cases = {
+      {"japanese-english", "ja-JP", "en-US", "月曜日です。お願いします。",
+       {{"月曜日です。", "It is Monday."}, {"お願いします。", "Please."}}, "It is Monday. Please.", false},
+      {"english-arabic", "en-US", "ar-EG", "Good morning. Thank you.",
+       {{"Good morning.", "صباح الخير."}, {"Thank you.", "شكرا."}}, "صباح الخير. شكرا.", true},
+      {"english-hebrew", "en-US", "he", "Thank you.", {{"Thank you.", "תודה."}}, "תודה.", true},
+      {"chinese-japanese", "zh-CN", "ja-JP", "你好。再见。",
+       {{"你好。", "こんにちは。"}, {"再见。", "さようなら。"}}, "こんにちは。さようなら。", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string deck = file(std::string(c.name) + ".pptx"), memory = file(std::string(c.name) + ".tmx");
+    peers::powerpoint::testing::writeZip(
+        deck, peers::powerpoint::testing::minimalDeck({peers::powerpoint::testing::textShape(
+                  2, "Body", std::string("<a:p><a:r><a:rPr lang=\"") + c.source + "\"/><a:t>" + c.paragraph + "</a:t></a:r></a:p>")}));
+    std::string units;
+    for (const auto& [from, to] : c.units)
+      units += std::string("<tu><tuv xml:lang=\"") + c.source + "\"><seg>" + from + "</seg></tuv><tuv xml:lang=\"" + c.target +
+               "\"><seg>" + to + "</seg></tuv></tu>";
+    write(memory, std::string("<?xml version=\"1.0\"?>\n<tmx version=\"1.4\"><header srclang=\"") + c.source +
+                      "\" creationtool=\"test\" creationtoolversion=\"1\" segtype=\"sentence\" o-tmf=\"x\" "
+                      "adminlang=\"en-US\" datatype=\"rtf\"/><body>" + units + "</body></tmx>\n");
+    ASSERT_EQ(run({"translate", deck, "--tm", memory, "--fuzzy"}), kExitSuccess) << err.str();
+    EXPECT_EQ(slideTexts(deck).front(), c.translated);
+    const std::string slide = packageEntries(deck).at("ppt/slides/slide1.xml");
+    // Every run with words in it is in the target language; the blanks between sentences
+    // are the source's.
+    for (std::size_t at = slide.find("<a:r>"); at != std::string::npos; at = slide.find("<a:r>", at + 1)) {
+      const std::string run = slide.substr(at, slide.find("</a:r>", at) - at);
+      const std::string text = run.substr(run.find("<a:t>") + 5, run.find("</a:t>") - run.find("<a:t>") - 5);
+      if (text.find_first_not_of(' ') != std::string::npos)
+        EXPECT_NE(run.find(std::string("lang=\"") + c.target + "\""), std::string::npos) << run;
+    }
+    EXPECT_EQ(slide.find("rtl=\"1\"") != std::string::npos, c.rightToLeft) << slide;
+    EXPECT_EQ(zeltapj::testing::malformedParts(deck), std::vector<std::string>{});
   }
 }
 

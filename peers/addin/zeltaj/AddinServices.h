@@ -1,7 +1,7 @@
 // AddinServices: what the add-in ZeltaJ is given by the PowerPoint it runs in — the automation
 // runtime that creates the component's objects, the active presentation, the settings store
 // the component keeps the translation sequence in, text files, code pages, message boxes,
-// help and the component's folder.
+// help, the component's folder and the language the deck is translated into.
 #pragma once
 
 #include "automation/BStr.h"
@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace zeltapj::peers::addin::zeltaj {
 
@@ -31,6 +32,9 @@ struct AddinServices {
   std::shared_ptr<platform::HelpService> help;
   // The component's folder, where its help files lie, and how paths are joined.
   std::shared_ptr<platform::FileSystem> fileSystem;
+  // The language the translations are in (a BCP 47 tag, the memory's target language), empty
+  // when unknown: translated runs then keep the language of the text they replace.
+  std::function<std::string()> targetLanguage;
 };
 
 // The title of the add-in's own message boxes.

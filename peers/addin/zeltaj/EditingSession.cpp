@@ -2,6 +2,7 @@
 #include "addin/zeltaj/EditingSession.h"
 
 #include "addin/zeltaj/RunsRtf.h"
+#include "addin/zeltaj/TargetLanguage.h"
 #include "automation/Conversions.h"
 #include "core/ComponentSettings.h"
 #include "host/TranslationSequenceStore.h"
@@ -13,7 +14,10 @@ namespace zeltapj::peers::addin::zeltaj {
 
 using automation::BStr;
 using automation::Variant;
+using powerpoint::presentation::RunKind;
+using powerpoint::presentation::TextRun;
 using segmenting::TextRange;
+namespace presentation = powerpoint::presentation;
 using namespace typelib;  // the ZLTError values
 
 namespace {
@@ -37,6 +41,22 @@ std::vector<std::int32_t> textColours(const std::vector<TranslationPart>& parts)
             colours.push_back(*run.format.colour);
     }
   return colours;
+}
+
+// A space after the runs' last character unless they end in white space already.
+void endWithSpace(Runs& runs) {
+  const BStr text = textOfRuns(runs);
+  if (text.empty() || text.back() == u' ' || text.back() == u'\t' || text.back() == presentation::kLineBreak) return;
+  if (runs.back().kind == RunKind::Text) {
+    runs.back().text += u' ';
+    return;
+  }
+  // After a field, the space takes the look of the last text run.
+  const auto model = std::find_if(runs.rbegin(), runs.rend(), [](const TextRun& r) { return r.kind == RunKind::Text; });
+  TextRun space = model != runs.rend() ? *model : TextRun{};
+  space.kind = RunKind::Text;
+  space.text = u" ";
+  runs.push_back(std::move(space));
 }
 
 TextRange spanning(TextRange first, TextRange last) { return {first.start, last.end() - first.start}; }
@@ -112,19 +132,33 @@ bool EditingSession::saveSegment() {
   Runs models = source;
   const Runs before = currentRuns(record);
   models.insert(models.end(), before.begin(), before.end());
-  const Runs targetRuns = rtfToRuns(target, models, *services_.codePages);
+  Runs targetRuns = rtfToRuns(target, models, *services_.codePages);
   // An empty target where the slide holds the source: nothing to write, nothing to keep.
   if (targetRuns.empty() && !wasTranslated) return true;
+  const std::string language = services_.targetLanguage ? services_.targetLanguage() : std::string();
+  if (!targetRuns.empty()) {
+    if (!language.empty())
+      for (TextRun& run : targetRuns) run.language = language;
+    // Sources that run one sentence into the next (Japanese, Chinese) leave no gap between
+    // two segments: a target language that spaces its sentences gets its space here.
+    const bool joinsNext = end != record.segments.end() && end->source.start == (end - 1)->source.end();
+    if (joinsNext && spacesSentences(language)) endWithSpace(targetRuns);
+  }
 
   std::vector<powerpoint::presentation::Paragraph> paragraphs = shape.text->paragraphs();
-  Runs& runs = paragraphs.at(place_->paragraph).runs;
+  powerpoint::presentation::Paragraph& paragraph = paragraphs.at(place_->paragraph);
+  if (!targetRuns.empty() && writesRightToLeft(language)) paragraph.rightToLeft = true;
+  Runs& runs = paragraph.runs;
   runs = replaceRange(runs, currentRange(record), targetRuns.empty() ? source : targetRuns);
   SegmentState joined{spanning(first->source, (end - 1)->source), std::nullopt};
   if (!targetRuns.empty()) joined.targetLength = textOfRuns(targetRuns).size();
   record.segments.erase(first, end);
   record.segments.insert(record.segments.begin() + static_cast<std::ptrdiff_t>(place_->segment), joined);
   // A paragraph with no target left gets its source runs back exactly as they were.
-  if (!record.anyTranslated()) runs = record.sourceRuns;
+  if (!record.anyTranslated()) {
+    runs = record.sourceRuns;
+    paragraph.rightToLeft.reset();
+  }
   shape.text->setParagraphs(std::move(paragraphs));
   keepRecord(shape, place_->paragraph, record);
   span_ = 1;

@@ -44,6 +44,13 @@ pugi::xml_node child(const pugi::xml_node& parent, std::string_view local) {
   return {};
 }
 
+// Sets the attribute, adding it where the element has none.
+void setAttribute(pugi::xml_node element, const char* name, const std::string& value) {
+  pugi::xml_attribute attribute = element.attribute(name);
+  if (!attribute) attribute = element.append_attribute(name);
+  attribute.set_value(value.c_str());
+}
+
 BStr textOfT(const pugi::xml_node& t) { return decodeTextEscapes(automation::fromUtf8(t.text().get())); }
 
 TextRun readRun(const pugi::xml_node& node, RunKind kind, const Prefixes& prefixes) {
@@ -87,6 +94,7 @@ void writeRun(pugi::xml_node p, const TextRun& run, const Prefixes& prefixes) {
   pugi::xml_node rPr = child(node, "rPr");
   if (!rPr) rPr = node.prepend_child(prefixes.dml("rPr").c_str());
   writeRunFormat(rPr, run.format, prefixes);
+  if (!run.language.empty()) setAttribute(rPr, "lang", run.language);
   if (run.kind == RunKind::LineBreak) {
     if (pugi::xml_node t = child(node, "t")) node.remove_child(t);
     return;
@@ -171,7 +179,10 @@ std::string writeTextBody(const presentation::TextBody& body, const Prefixes& pr
   for (const Paragraph& paragraph : body.paragraphs()) {
     pugi::xml_document holder;
     pugi::xml_node p = holder.append_child(prefixes.dml("p").c_str());
-    if (!paragraph.propertiesXml.empty()) appendFragment(p, paragraph.propertiesXml, prefixes.dml("pPr"));
+    if (!paragraph.propertiesXml.empty() || paragraph.rightToLeft) {
+      pugi::xml_node pPr = appendFragment(p, paragraph.propertiesXml, prefixes.dml("pPr"));
+      if (paragraph.rightToLeft) setAttribute(pPr, "rtl", *paragraph.rightToLeft ? "1" : "0");
+    }
     for (const TextRun& run : paragraph.runs) writeRun(p, run, prefixes);
     if (!paragraph.endPropertiesXml.empty()) appendFragment(p, paragraph.endPropertiesXml, prefixes.dml("endParaRPr"));
     txBody.insert_copy_before(p, anchor);

@@ -30,6 +30,7 @@ std::vector<Paragraph> paragraphsForText(BStrView text, const std::vector<Paragr
   if (modelRun) {
     textRun.format = modelRun->format;
     textRun.sourceXml = modelRun->sourceXml;
+    textRun.language = modelRun->language;
   }
   TextRun lineBreak;
   lineBreak.kind = RunKind::LineBreak;

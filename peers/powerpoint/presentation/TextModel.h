@@ -46,6 +46,9 @@ struct TextRun {
   // The run's element as the file had it (a:r, a:br, a:fld), so that what the model does not
   // hold (language, spacing, hyperlinks, a field's type) survives a rewrite; empty for new runs.
   std::string sourceXml;
+  // The language the run's text is in (a BCP 47 tag such as "fr-FR"), as a translation sets
+  // it; empty: the run keeps the language its source XML names.
+  std::string language;
 
   friend bool operator==(const TextRun&, const TextRun&) = default;
 };
@@ -54,6 +57,9 @@ struct Paragraph {
   std::vector<TextRun> runs;
   std::string propertiesXml;     // a:pPr as read, empty when none
   std::string endPropertiesXml;  // a:endParaRPr as read, empty when none
+  // Right-to-left reading order, as a translation into Arabic or Hebrew sets it; unset: as the
+  // properties read say (or inherit).
+  std::optional<bool> rightToLeft;
 
   [[nodiscard]] automation::BStr text() const;
   friend bool operator==(const Paragraph&, const Paragraph&) = default;
