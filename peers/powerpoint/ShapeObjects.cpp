@@ -23,11 +23,11 @@ const automation::DispatchTable<ShapeObject>& ShapeObject::dispatchTable() {
     });
     t.getter(u"HasTextFrame", 3, [](ShapeObject& self, Arguments&) -> Variant {
       self.context_.enter(u"Shape.HasTextFrame");
-      return vbBool(self.shape_.text.has_value());
+      return vbBool(self.shape_.hasTextFrame());
     });
     t.getter(u"TextFrame", 4, [](ShapeObject& self, Arguments&) -> Variant {
       self.context_.enter(u"Shape.TextFrame");
-      if (!self.shape_.text) throw errors::noTextFrame();
+      if (!self.shape_.hasTextFrame()) throw errors::noTextFrame();
       return std::make_shared<TextFrameObject>(self.context_, self.slide_, *self.shape_.text);
     });
     t.getter(u"Tags", 5, [](ShapeObject& self, Arguments&) -> Variant {

@@ -48,11 +48,41 @@ class Reader {
       shape.id = cNvPr.attribute("id").as_int();
       if (const pugi::xml_node txBody = shapeTextBody(node))
         shape.text = readTextBody(txBody, prefixes, presentation_.revision());
+      else
+        readPieces(shape, node, prefixes, rels, partName);
       tagsOf(shape.tags, shapeApplicationProperties(node), prefixes, rels);
       slide->shapes.push_back(std::move(shape));
     });
     rels_ = rels;
     return slide;
+  }
+
+  // A table's cells or a chart's rich texts as the shape's text, each kept as a piece.
+  void readPieces(presentation::Shape& shape, const pugi::xml_node& node, const Prefixes& prefixes,
+                  const Relationships& rels, const std::string& partName) {
+    std::vector<pugi::xml_node> bodies = tableTextBodies(node);
+    Prefixes piecePrefixes = prefixes;
+    std::string part = partName;
+    pugi::xml_document chart;
+    if (bodies.empty()) {
+      const std::string id = chartRelationshipId(node);
+      const Relationship* r = id.empty() ? nullptr : rels.byId(id);
+      // A chart whose part is not there shows no text to translate; it stays as the file has it.
+      if (r == nullptr || r->external || !package_.has(r->target)) return;
+      parsePart(chart, package_.read(r->target), r->target);
+      piecePrefixes = Prefixes::of(chart.document_element());
+      bodies = chartTextBodies(chart.document_element());
+      part = r->target;
+    }
+    if (bodies.empty()) return;
+    std::vector<presentation::Paragraph> paragraphs;
+    for (const pugi::xml_node& body : bodies) {
+      const presentation::TextBody piece = readTextBody(body, piecePrefixes, nullptr);
+      paragraphs.insert(paragraphs.end(), piece.paragraphs().begin(), piece.paragraphs().end());
+      shape.pieces.push_back({print(body), piece.paragraphs()});
+    }
+    shape.piecesPart = std::move(part);
+    shape.text = presentation::TextBody(presentation_.revision(), std::move(paragraphs), {});
   }
 
   // The part a relationship id names, checked to exist.

@@ -141,6 +141,7 @@ class Writer {
   }
 
   void slide(Slide& slide) {
+    std::vector<presentation::Shape*> charts;
     bool changed = slide.tags.changedSinceFile();
     for (const presentation::Shape& shape : slide.shapes)
       changed = changed || shape.tags.changedSinceFile() || (shape.text && shape.text->changedSinceFile());
@@ -154,6 +155,14 @@ class Writer {
         if (index >= slide.shapes.size()) throw PackageError("the part \"" + partName + "\" changed under the model");
         presentation::Shape& shape = slide.shapes[index++];
         tags(shape.tags, shapeApplicationProperties(node), prefixes, edits, partName, {"extLst"});
+        if (!shape.pieces.empty()) {
+          if (!shape.text || !shape.text->changedSinceFile()) return;
+          if (shape.piecesPart == partName)
+            pieces(shape, tableTextBodies(node), prefixes, edits, partName);
+          else
+            charts.push_back(&shape);
+          return;
+        }
         const pugi::xml_node txBody = shapeTextBody(node);
         if (!shape.text || !txBody || !shape.text->changedSinceFile()) return;
         std::string xml = writeTextBody(*shape.text, prefixes, txBody.name());
@@ -162,6 +171,40 @@ class Writer {
         afterWrite.push_back([body, xml = std::move(xml)] { body->markWritten(xml); });
       });
     });
+    // A chart's texts live in its own part, edited once the slide's is done.
+    for (presentation::Shape* chart : charts)
+      editPart(chart->piecesPart, [&](const pugi::xml_node& root, const Prefixes& prefixes, PartEdits& edits,
+                                      const std::string& partName) {
+        pieces(*chart, chartTextBodies(root), prefixes, edits, partName);
+      });
+  }
+
+  // Writes each piece of a table's or a chart's text whose paragraphs changed into its own text
+  // body. The pieces take their paragraphs in order, as many as each had in the file; the last
+  // one takes any more, and a piece left with none gets one empty paragraph, as a body needs.
+  void pieces(presentation::Shape& shape, const std::vector<pugi::xml_node>& bodies, const Prefixes& prefixes,
+              PartEdits& edits, const std::string& partName) {
+    if (bodies.size() != shape.pieces.size()) throw PackageError("the part \"" + partName + "\" changed under the model");
+    const std::vector<presentation::Paragraph>& all = shape.text->paragraphs();
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      presentation::TextPiece& piece = shape.pieces[i];
+      const std::size_t count = i + 1 == bodies.size() ? all.size() - std::min(at, all.size()) : piece.paragraphs.size();
+      const std::size_t from = std::min(at, all.size());
+      std::vector<presentation::Paragraph> slice(all.begin() + static_cast<std::ptrdiff_t>(from),
+                                                 all.begin() + static_cast<std::ptrdiff_t>(std::min(from + count, all.size())));
+      at += count;
+      if (slice.empty()) slice.emplace_back();
+      if (slice == piece.paragraphs) continue;
+      std::string xml = writeTextBody(presentation::TextBody(nullptr, slice, piece.sourceXml), prefixes, bodies[i].name());
+      edits.replaceElement(bodies[i], xml);
+      afterWrite.push_back([&piece, xml = std::move(xml), slice = std::move(slice)]() mutable {
+        piece.sourceXml = std::move(xml);
+        piece.paragraphs = std::move(slice);
+      });
+    }
+    presentation::TextBody* body = &*shape.text;
+    afterWrite.push_back([body] { body->markWritten({}); });
   }
 
   void finish() {

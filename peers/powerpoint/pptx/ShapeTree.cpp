@@ -52,6 +52,51 @@ pugi::xml_node nonVisual(const pugi::xml_node& shape) {
 pugi::xml_node shapeDrawingProperties(const pugi::xml_node& shape) { return childNamed(nonVisual(shape), "cNvPr"); }
 pugi::xml_node shapeApplicationProperties(const pugi::xml_node& shape) { return childNamed(nonVisual(shape), "nvPr"); }
 
+namespace {
+// A graphic frame's a:graphic/a:graphicData, where its table or chart stands.
+pugi::xml_node graphicData(const pugi::xml_node& shape) {
+  return localName(shape) == "graphicFrame" ? childNamed(childNamed(shape, "graphic"), "graphicData") : pugi::xml_node();
+}
+}  // namespace
+
+std::vector<pugi::xml_node> tableTextBodies(const pugi::xml_node& shape) {
+  std::vector<pugi::xml_node> bodies;
+  for (const pugi::xml_node& row : childNamed(graphicData(shape), "tbl").children()) {
+    if (row.type() != pugi::node_element || localName(row) != "tr") continue;
+    for (const pugi::xml_node& cell : row.children())
+      if (cell.type() == pugi::node_element && localName(cell) == "tc")
+        if (const pugi::xml_node body = childNamed(cell, "txBody")) bodies.push_back(body);
+  }
+  return bodies;
+}
+
+std::string chartRelationshipId(const pugi::xml_node& shape) {
+  const pugi::xml_node chart = childNamed(graphicData(shape), "chart");
+  for (const pugi::xml_attribute& attribute : chart.attributes()) {
+    const std::string_view name = attribute.name();
+    if (name.ends_with(":id")) return attribute.value();
+  }
+  return {};
+}
+
+std::vector<pugi::xml_node> chartTextBodies(const pugi::xml_node& root) {
+  // Walked with a stack of its own: a chart part's nesting is the file's to choose.
+  std::vector<pugi::xml_node> bodies;
+  std::vector<pugi::xml_node> stack{root};
+  while (!stack.empty()) {
+    const pugi::xml_node node = stack.back();
+    stack.pop_back();
+    if (localName(node) == "rich") {
+      bodies.push_back(node);
+      continue;
+    }
+    // Children pushed last first, so that they come off in document order.
+    for (pugi::xml_node c = node.last_child(); c; c = c.previous_sibling())
+      if (c.type() == pugi::node_element) stack.push_back(c);
+  }
+  return bodies;
+}
+
 std::string tagsRelationshipId(const pugi::xml_node& owner, const Prefixes& prefixes) {
   const pugi::xml_node tags = childNamed(childNamed(owner, "custDataLst"), "tags");
   return tags ? tags.attribute(prefixes.rel("id").c_str()).value() : std::string();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zeltapj::peers::powerpoint::pptx {
 
@@ -23,6 +24,14 @@ void forEachShape(const pugi::xml_node& spTree, const std::function<void(const p
 [[nodiscard]] pugi::xml_node shapeTextBody(const pugi::xml_node& shape);
 [[nodiscard]] pugi::xml_node shapeDrawingProperties(const pugi::xml_node& shape);
 [[nodiscard]] pugi::xml_node shapeApplicationProperties(const pugi::xml_node& shape);
+// The text bodies of a graphic frame's table (each a:tc's a:txBody, row by row), none for
+// any other shape.
+[[nodiscard]] std::vector<pugi::xml_node> tableTextBodies(const pugi::xml_node& shape);
+// The relationship id a graphic frame's chart (c:chart) names its part by, empty for any other
+// shape.
+[[nodiscard]] std::string chartRelationshipId(const pugi::xml_node& shape);
+// A chart part's rich texts (c:rich: its title, axis titles, data labels...) in document order.
+[[nodiscard]] std::vector<pugi::xml_node> chartTextBodies(const pugi::xml_node& root);
 // The relationship id of the p:tags in `owner`'s p:custDataLst, empty when none.
 [[nodiscard]] std::string tagsRelationshipId(const pugi::xml_node& owner, const Prefixes& prefixes);
 

@@ -14,11 +14,26 @@
 
 namespace zeltapj::peers::powerpoint::presentation {
 
+// One text body of a table cell or a chart, as the file had it.
+struct TextPiece {
+  std::string sourceXml;               // its a:txBody or c:rich element
+  std::vector<Paragraph> paragraphs;  // its paragraphs as the file had them
+};
+
 struct Shape {
   automation::BStr name;
   std::int32_t id = 0;
-  std::optional<TextBody> text;  // set when the shape has a text frame
+  // Set when the shape has a text frame, and for a table or a chart, whose texts it holds as
+  // one text in reading order: a table's cells row by row, a chart's rich texts (title, axis
+  // titles, data labels) in the chart part's order. Each piece then holds the paragraphs
+  // that follow those of the pieces before it.
+  std::optional<TextBody> text;
+  std::vector<TextPiece> pieces;  // empty: the text is the shape's own text body
+  std::string piecesPart;         // the part the pieces are in: the slide's own, or the chart's
   Tags tags;
+
+  // As PowerPoint has it: a table or a chart is a graphic frame, with no text frame of its own.
+  [[nodiscard]] bool hasTextFrame() const { return text.has_value() && pieces.empty(); }
 };
 
 enum class SlideKind : std::uint8_t { Slide, Layout, SlideMaster, NotesSlide, NotesMaster, HandoutMaster };

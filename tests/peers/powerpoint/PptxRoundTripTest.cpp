@@ -137,6 +137,55 @@ TEST_F(PptxRoundTripTest, TagsGoIntoTagsPartsThatTheOwnersName) {
   EXPECT_EQ(open(scratch / "readded.pptx")->slides[0]->tags.value(u"zpjState"), u"again");
 }
 
+// A table's cells, row by row, and a chart's rich texts are the graphic frame's text; a save
+// writes back the cell and the title that changed and leaves every other byte as it was.
+TEST_F(PptxRoundTripTest, TablesAndChartsHoldTheirTextsInReadingOrderAndWriteBackWhatChanged) {
+  const std::filesystem::path deck = testing::testData("other-tool/deck.pptx");
+  auto p = open(deck);
+  auto textOf = [](const Presentation& presentation, std::size_t slide, std::u16string_view name) {
+    for (const auto& shape : presentation.slides.at(slide)->shapes)
+      if (shape.name == name) return shape.text ? shape.text->text() : automation::BStr(u"(no text)");
+    return automation::BStr(u"(no shape)");
+  };
+  EXPECT_EQ(textOf(*p, 1, u"Table 0"), u"Region\rTrend\rNorth\rRising fast\rSouth\rSteady");
+  EXPECT_FALSE(p->slides[1]->shapes.back().hasTextFrame()) << "a table is no text frame to PowerPoint's callers";
+  const automation::BStr chart = textOf(*p, 2, u"Chart 0");
+  EXPECT_TRUE(chart.starts_with(u"Sales per quarter\r")) << automation::toUtf8(chart);
+  EXPECT_NE(chart.find(u"Units sold"), automation::BStr::npos) << automation::toUtf8(chart);
+  EXPECT_NE(chart.find(u"Season"), automation::BStr::npos) << automation::toUtf8(chart);
+
+  auto edit = [&](std::size_t slide, std::u16string_view name, std::size_t paragraph, std::u16string_view text) {
+    for (auto& shape : p->slides.at(slide)->shapes) {
+      if (shape.name != name) continue;
+      auto paragraphs = shape.text->paragraphs();
+      paragraphs.at(paragraph).runs.at(0).text = text;
+      shape.text->setParagraphs(paragraphs);
+    }
+  };
+  edit(1, u"Table 0", 3, u"En forte hausse");
+  edit(2, u"Chart 0", 0, u"Ventes par trimestre");
+  writePresentation(*p, saved);
+
+  const auto before = readZip(deck), after = readZip(saved);
+  for (const auto& [name, bytes] : before)
+    if (name != "/ppt/slides/slide2.xml" && name != "/ppt/charts/chart1.xml") EXPECT_EQ(after.at(name), bytes) << name;
+  EXPECT_EQ(zeltapj::testing::malformedParts(saved), std::vector<std::string>{});
+  // Only the changed cell's body is new: the part up to it and from its end is the file's.
+  const std::string& oldSlide = before.at("/ppt/slides/slide2.xml");
+  const std::string& newSlide = after.at("/ppt/slides/slide2.xml");
+  const std::size_t cell = oldSlide.find("<a:txBody>", oldSlide.find("North"));
+  EXPECT_EQ(newSlide.substr(0, cell), oldSlide.substr(0, cell));
+  EXPECT_EQ(newSlide.substr(newSlide.find("</a:txBody>", newSlide.find("En forte hausse"))),
+            oldSlide.substr(oldSlide.find("</a:txBody>", oldSlide.find("Rising fast"))));
+
+  auto reread = open(saved);
+  EXPECT_EQ(textOf(*reread, 1, u"Table 0"), u"Region\rTrend\rNorth\rEn forte hausse\rSouth\rSteady");
+  EXPECT_TRUE(textOf(*reread, 2, u"Chart 0").starts_with(u"Ventes par trimestre\r"));
+  // Saved again unchanged, the package stays as written.
+  writePresentation(*reread, scratch / "again.pptx");
+  EXPECT_EQ(readZip(scratch / "again.pptx"), after);
+}
+
 // A tag may hold any text: what XML 1.0 has no place for (a line break's vertical tab, other
 // controls, U+FFFF) goes in escaped, and so does text that looks like the escape.
 TEST_F(PptxRoundTripTest, TagsWithAnyCharacterSaveIntoWellFormedParts) {
