@@ -348,5 +348,67 @@ TEST_F(Translate, TranslatedRunsTakeTheTargetLanguageItsDirectionAndItsSentenceJ
   }
 }
 
+
+// A deck another program wrote (pptxgenjs: a table, a chart, notes, the slide number, a bold
+// word) through an unattended run with a memory translate-toolkit made in two languages
+// (tests/data/pptx/other-tool/make.sh): the French of every table cell, chart text, title and
+// note reaches the deck in runs marked French, nothing of the German does, the field stays a
+// field, every part is well-formed, and LibreOffice shows the translations.
+TEST_F(Translate, ADeckFromAnotherToolComesOutInTheTargetLanguageOfAMultilingualMemory) {
+  const std::string data = std::string(ZELTAPJ_TEST_DATA_DIR) + "/pptx/other-tool/";
+  std::filesystem::copy_file(data + "deck.pptx", file("deck.pptx"));
+  std::filesystem::copy_file(data + "memory.tmx", file("memory.tmx"));
+  ASSERT_EQ(run({"translate", file("deck.pptx"), "--tm", file("memory.tmx"), "--fuzzy", "--target-lang", "fr-FR", "--parts",
+                 "slides,notes", "-o", file("out.pptx")}),
+            kExitSuccess)
+      << err.str();
+  // Slides: titles, the table's cells row by row, the chart's title and axis titles; notes.
+  const std::vector<std::string> french = {
+      "Bilan trimestriel", "Les ventes ont progressé dans chaque région.", "Résultats par région", "Région", "Tendance",
+      "Nord", "En forte hausse", "Sud", "Stable", "Ventes par trimestre", "Saison", "Unités vendues",
+      "Remerciez d'abord l'équipe.", "Montrez d'abord le nord."};
+  const std::vector<std::string> german = {"Quartalsbericht", "Der Umsatz", "Tendenz", "Stark steigend", "Umsatz pro Quartal",
+                                           "Danken Sie"};
+  EXPECT_EQ(zeltapj::testing::malformedParts(file("out.pptx")), std::vector<std::string>{});
+  const auto parts = packageEntries(file("out.pptx"));
+  std::string texts;
+  for (const auto& [name, bytes] : parts) {
+    const bool text = name.starts_with("ppt/slides/slide") || name.starts_with("ppt/notesSlides/notesSlide") ||
+                      name.starts_with("ppt/charts/chart");
+    if (!text || !name.ends_with(".xml")) continue;
+    for (const std::string& g : german) EXPECT_EQ(bytes.find(g), std::string::npos) << g << " in " << name;
+    for (std::size_t at = bytes.find("<a:r>"); at != std::string::npos; at = bytes.find("<a:r>", at + 1)) {
+      const std::string run = bytes.substr(at, bytes.find("</a:r>", at) - at);
+      const std::size_t t = run.find("<a:t>");
+      const std::string words = run.substr(t + 5, run.find("</a:t>") - t - 5);
+      texts += words + "\n";
+      for (const std::string& f : french)
+        if (words == f) EXPECT_NE(run.find("lang=\"fr-FR\""), std::string::npos) << name << ": " << run;
+    }
+  }
+  for (const std::string& f : french) EXPECT_NE(texts.find(f + "\n"), std::string::npos) << f << " in\n" << texts;
+  EXPECT_NE(parts.at("ppt/slides/slide1.xml").find("type=\"slidenum\""), std::string::npos) << "the slide number field";
+
+  // What the statistics count: the slides' 29 words are 16 of titles, body and slide number,
+  // 7 of the table and 6 of the chart.
+  ASSERT_EQ(run({"stats", file("out.pptx")}), kExitSuccess) << err.str();
+  const std::string report = readAll(file("out_Report.txt"));
+  EXPECT_NE(report.find("Slides\t14\t29\t"), std::string::npos) << report;
+
+  if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "soffice or pdftotext is not installed (bash .ci/install-deps installs them)";
+  const std::string command = "cd '" + temp.str() + "' && soffice -env:UserInstallation=file://" +
+                              std::string(ZELTAPJ_SOFFICE_PROFILE) +
+                              " --headless --convert-to pdf --outdir . out.pptx >convert.log 2>&1 && "
+                              "pdftotext out.pdf out.txt";
+  ASSERT_EQ(std::system(command.c_str()), 0) << readAll(file("convert.log"));
+  std::string shown;
+  for (const char c : readAll(file("out.txt"))) shown += (c == '\n' || c == '\f') ? ' ' : c;
+  // The slides' texts (notes pages are not in the slide PDF); pdftotext breaks long lines.
+  for (const char* f : {"Bilan trimestriel", "Les ventes ont", "Résultats par région", "Tendance", "En forte hausse", "Stable",
+                        "Ventes par trimestre", "Unités vendues", "Saison"})
+    EXPECT_NE(shown.find(f), std::string::npos) << f << " in\n" << shown;
+}
+
 }  // namespace
 }  // namespace zeltapj::apps::testing
