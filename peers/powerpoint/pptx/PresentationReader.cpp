@@ -6,6 +6,8 @@
 #include "powerpoint/pptx/ShapeTree.h"
 #include "powerpoint/pptx/TextBodyXml.h"
 
+#include <set>
+
 namespace zeltapj::peers::powerpoint::pptx {
 
 using presentation::Presentation;
@@ -68,7 +70,11 @@ class Reader {
       const std::string id = chartRelationshipId(node);
       const Relationship* r = id.empty() ? nullptr : rels.byId(id);
       // A chart whose part is not there shows no text to translate; it stays as the file has it.
-      if (r == nullptr || r->external || !package_.has(r->target)) return;
+      // So does a second frame on a chart part already read (the first one holds its texts),
+      // and a "chart" that is the slide's own part.
+      if (r == nullptr || r->external || !package_.has(r->target) || r->target == partName ||
+          !chartParts_.insert(r->target).second)
+        return;
       parsePart(chart, package_.read(r->target), r->target);
       piecePrefixes = Prefixes::of(chart.document_element());
       bodies = chartTextBodies(chart.document_element());
@@ -95,6 +101,7 @@ class Reader {
   Relationships rels_;  // those of the part read last
 
  private:
+  std::set<std::string> chartParts_;  // the chart parts whose texts a frame holds
   const Package& package_;
   Presentation& presentation_;
 };

@@ -62,6 +62,9 @@ class Writer {
 
   void editPart(const std::string& partName, const std::function<void(const pugi::xml_node&, const Prefixes&, PartEdits&,
                                                                        const std::string&)>& edit) {
+    // Each edit starts from the file's bytes: a part edited twice would lose the first edits.
+    if (parts.contains(partName) || removed.contains(partName))
+      throw PackageError("the part \"" + partName + "\" is named twice among the parts that hold text");
     const std::string bytes = package_.read(partName);
     pugi::xml_document document;
     parsePart(document, bytes, partName);
@@ -157,8 +160,8 @@ class Writer {
         tags(shape.tags, shapeApplicationProperties(node), prefixes, edits, partName, {"extLst"});
         if (!shape.pieces.empty()) {
           if (!shape.text || !shape.text->changedSinceFile()) return;
-          if (shape.piecesPart == partName)
-            pieces(shape, tableTextBodies(node), prefixes, edits, partName);
+          if (const std::vector<pugi::xml_node> cells = tableTextBodies(node); !cells.empty())
+            pieces(shape, cells, prefixes, edits, partName);
           else
             charts.push_back(&shape);
           return;

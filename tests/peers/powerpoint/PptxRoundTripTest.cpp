@@ -186,6 +186,42 @@ TEST_F(PptxRoundTripTest, TablesAndChartsHoldTheirTextsInReadingOrderAndWriteBac
   EXPECT_EQ(readZip(scratch / "again.pptx"), after);
 }
 
+// A chart part is one frame's text: a second frame showing the same chart holds none (two
+// would write one part twice), and a chart relationship naming the slide itself is no chart.
+TEST_F(PptxRoundTripTest, AChartPartIsTheTextOfOneFrameOnly) {
+  testing::Entries entries;
+  for (const auto& [name, bytes] : readZip(testing::testData("other-tool/deck.pptx"))) entries.emplace_back(name.substr(1), bytes);
+  for (auto& [name, bytes] : entries) {
+    if (name != "ppt/slides/slide3.xml") continue;
+    const std::size_t from = bytes.find("<p:graphicFrame>"), to = bytes.find("</p:graphicFrame>") + 17;
+    const std::string frame = bytes.substr(from, to - from);
+    std::string selfChart = frame;
+    selfChart.replace(selfChart.find("r:id=\"rId1\""), 11, "r:id=\"rIdSelf\"");
+    bytes.insert(to, frame + selfChart);
+  }
+  for (auto& [name, bytes] : entries)
+    if (name == "ppt/slides/_rels/slide3.xml.rels")
+      bytes.insert(bytes.find("</Relationships>"),
+                   "<Relationship Id=\"rIdSelf\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                   "relationships/chart\" Target=\"slide3.xml\"/>");
+  testing::writeZip(original, entries);
+  auto p = open(original);
+  std::vector<presentation::Shape*> frames;
+  for (auto& shape : p->slides.at(2)->shapes)
+    if (shape.name == u"Chart 0") frames.push_back(&shape);
+  ASSERT_EQ(frames.size(), 3u);
+  ASSERT_TRUE(frames[0]->text.has_value());
+  EXPECT_FALSE(frames[1]->text.has_value());
+  EXPECT_FALSE(frames[2]->text.has_value());
+  auto paragraphs = frames[0]->text->paragraphs();
+  paragraphs.at(0).runs.at(0).text = u"Ventes";
+  frames[0]->text->setParagraphs(paragraphs);
+  writePresentation(*p, saved);
+  const auto reread = open(saved);
+  ASSERT_TRUE(reread->slides.at(2)->shapes.at(0).text.has_value());
+  EXPECT_TRUE(reread->slides.at(2)->shapes.at(0).text->text().starts_with(u"Ventes\r"));
+}
+
 // A tag may hold any text: what XML 1.0 has no place for (a line break's vertical tab, other
 // controls, U+FFFF) goes in escaped, and so does text that looks like the escape.
 TEST_F(PptxRoundTripTest, TagsWithAnyCharacterSaveIntoWellFormedParts) {
