@@ -60,6 +60,8 @@ void frmTranslationSequence::design() {
     ui::CommandButton& button = add<ui::CommandButton>("butMove", {240, 240.0f + 420.0f * index, 615, 375}, index);
     button.setContainer(Frame1_);
     button.setGraphical(true);
+    // Picture buttons without a caption: the arrow of the way each moves the current line.
+    button.setGlyph(index == 0 ? ui::ButtonGlyph::ArrowUp : ui::ButtonGlyph::ArrowDown);
     button.Click = [this, index] { moveClicked(index); };
     butMove_[static_cast<std::size_t>(index)] = &button;
   }

@@ -9,8 +9,11 @@
 
 namespace zeltapj::ui {
 
-// A graphical button shows its picture (a picture file) and its BackColor instead of the
-// system look; the colour buttons and picture buttons of a form are these.
+// A picture the realisation draws itself, for a picture button whose design holds no file.
+enum class ButtonGlyph : std::int16_t { None, ArrowUp, ArrowDown };
+
+// A graphical button shows its picture (a picture file, or a glyph) and its BackColor instead
+// of the system look; the colour buttons and picture buttons of a form are these.
 class CommandButton final : public Control {
  public:
   using Control::Control;
@@ -39,6 +42,11 @@ class CommandButton final : public Control {
     backColor_ = colour;
     changed();
   }
+  [[nodiscard]] ButtonGlyph glyph() const { return glyph_; }
+  void setGlyph(ButtonGlyph glyph) {
+    glyph_ = glyph;
+    changed();
+  }
   [[nodiscard]] const automation::BStr& picture() const { return picture_; }
   void setPicture(automation::BStrView path) {
     picture_ = automation::BStr(path);
@@ -56,6 +64,7 @@ class CommandButton final : public Control {
   bool graphical_ = false;
   std::uint32_t backColor_ = 0x8000000F;
   automation::BStr picture_;
+  ButtonGlyph glyph_ = ButtonGlyph::None;
 };
 
 }  // namespace zeltapj::ui

@@ -317,6 +317,8 @@ TEST_F(TranslationSequenceDialogTest, TheDialogIsAFixedDialogCentredOnItsOwner) 
     EXPECT_TRUE(d.butOK().isDefault());
     EXPECT_TRUE(d.butCancel().isCancel());
     EXPECT_EQ(d.butMove(0).container(), &d.Frame1());
+    EXPECT_EQ(d.butMove(0).glyph(), ui::ButtonGlyph::ArrowUp) << "a picture button shows which way it moves";
+    EXPECT_EQ(d.butMove(1).glyph(), ui::ButtonGlyph::ArrowDown);
     EXPECT_EQ(d.lstSorter().listIndex(), 0);
   });
   script().key("Enter");

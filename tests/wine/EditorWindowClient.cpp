@@ -109,26 +109,38 @@ void typeText(const std::wstring& text) {
   }
 }
 
-void click(POINT at) {
+// The pointer to `at` (screen pixels), with the left button going down or up there if asked.
+void mouseAt(POINT at, DWORD button = 0) {
   const int sw = GetSystemMetrics(SM_CXSCREEN);
   const int sh = GetSystemMetrics(SM_CYSCREEN);
-  INPUT in[2]{};
-  for (auto& i : in) {
-    i.type = INPUT_MOUSE;
-    i.mi.dx = static_cast<LONG>((at.x * 65535) / (sw - 1));
-    i.mi.dy = static_cast<LONG>((at.y * 65535) / (sh - 1));
-  }
-  in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, in, sizeof(INPUT));
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = static_cast<LONG>((at.x * 65535) / (sw - 1));
+  in.mi.dy = static_cast<LONG>((at.y * 65535) / (sh - 1));
+  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &in, sizeof(INPUT));
   // The press goes where the pointer is when it is handled: first the pointer must be there.
   waitFor([&] {
     POINT now{};
     GetCursorPos(&now);
     return now.x == at.x && now.y == at.y;
   }, 5000);
-  in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
-  in[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
-  SendInput(2, in, sizeof(INPUT));
+  if (button == 0) return;
+  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
+  SendInput(1, &in, sizeof(INPUT));
+}
+
+void click(POINT at) {
+  mouseAt(at, MOUSEEVENTF_LEFTDOWN);
+  mouseAt(at, MOUSEEVENTF_LEFTUP);
+}
+
+// A press at `from`, the pointer dragged to `to` with the button held, released there.
+void drag(POINT from, POINT to) {
+  mouseAt(from, MOUSEEVENTF_LEFTDOWN);
+  mouseAt(POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
+  mouseAt(to);
+  mouseAt(to, MOUSEEVENTF_LEFTUP);
 }
 
 struct Search {
@@ -242,6 +254,115 @@ void checkLayout(HWND form, int tpp) {
             within1(t.top, px(top + 50 + box + 50)) && within1(t.bottom - t.top, px(box)));
 }
 
+POINT centreOf(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+std::wstring textOf(HWND window) {
+  wchar_t text[256] = {};
+  GetWindowTextW(window, text, 256);
+  return text;
+}
+
+HWND editOfCombo(HWND combo) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  return GetComboBoxInfo(combo, &info) ? info.hwndItem : nullptr;
+}
+
+std::string narrow(const std::wstring& text) {
+  std::string out;
+  for (wchar_t c : text) out += c < 128 ? static_cast<char>(c) : '?';
+  return out;
+}
+
+// The mouse selects inside the formatting toolbar's boxes: a drag either way and a click that
+// only places the caret. What the translator types then replaces exactly what the mouse
+// selected, so the component holds the selection the box shows; the caret the component moves
+// shows in the box, and Backspace and the selected text typed again bring the box back.
+void selectWithTheMouse(HWND form) {
+  HWND font = nullptr;
+  HWND size = nullptr;
+  HWND zoom = nullptr;
+  for (HWND combo : childrenOfClass(form, L"ComboBox")) {
+    HWND edit = editOfCombo(combo);
+    const std::wstring text = edit != nullptr ? textOf(edit) : L"";
+    if (edit == nullptr || text.empty()) continue;
+    if (text.back() == L'%') {
+      zoom = edit;
+    } else if (text[0] >= L'0' && text[0] <= L'9') {
+      size = edit;
+    } else {
+      font = edit;
+    }
+  }
+  struct Case {
+    const char* what;
+    HWND edit;
+    int from;  // the character the press lands on
+    int to;    // the character the release lands on
+    const wchar_t* typed;
+  };
+  const Case cases[] = {
+      {"the zoom box, dragged to the right", zoom, 0, 2, L"5"},
+      {"the size box, clicked between two digits", size, 1, 1, L"4"},
+      {"the font box, dragged to the left", font, 3, 1, L"x"},
+  };
+  for (const Case& c : cases) {
+    const std::string what = c.what;
+    const std::wstring before = c.edit != nullptr ? textOf(c.edit) : L"";
+    const int lo = std::min(c.from, c.to);
+    const int hi = std::max(c.from, c.to);
+    if (c.edit == nullptr || static_cast<int>(before.size()) <= hi) {
+      checkTrue((what + ": the box is there with text enough").c_str(), false);
+      continue;
+    }
+    RECT inside{};
+    GetClientRect(c.edit, &inside);
+    auto place = [&](int character) {
+      const LRESULT at = SendMessageW(c.edit, EM_POSFROMCHAR, static_cast<WPARAM>(character), 0);
+      POINT p{static_cast<short>(LOWORD(at)) + 1, inside.bottom / 2};
+      ClientToScreen(c.edit, &p);
+      return p;
+    };
+    if (c.from == c.to) {
+      click(place(c.from));
+    } else {
+      drag(place(c.from), place(c.to));
+    }
+    settled(form);
+    auto shown = [&] {
+      DWORD start = 0;
+      DWORD end = 0;
+      SendMessageW(c.edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+      return std::pair<int, int>(static_cast<int>(start), static_cast<int>(end));
+    };
+    // The release reaches the box through the display: wait until it has been handled.
+    const bool selected = waitFor([&] { return shown() == std::pair<int, int>(lo, hi); }, 5000);
+    const auto now = shown();
+    std::printf("  %s: \"%s\" selected %d-%d\n", c.what, narrow(before).c_str(), now.first, now.second);
+    checkTrue((what + ": the box shows what the mouse selected").c_str(), selected);
+    typeText(c.typed);
+    const std::wstring typed = c.typed;
+    const std::wstring expected = before.substr(0, static_cast<std::size_t>(lo)) + typed + before.substr(static_cast<std::size_t>(hi));
+    checkTrue((what + ": typing replaces what the mouse selected").c_str(),
+              waitFor([&] { return textOf(c.edit) == expected; }, 5000));
+    settled(form);
+    const int after = lo + static_cast<int>(typed.size());
+    checkTrue((what + ": the caret stands after the typing").c_str(),
+              waitFor([&] { return shown() == std::pair<int, int>(after, after); }, 5000));
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+      sendKey(VK_BACK, false);
+      sendKey(VK_BACK, true);
+    }
+    typeText(before.substr(static_cast<std::size_t>(lo), static_cast<std::size_t>(hi - lo)));
+    checkTrue((what + ": Backspace and the text typed again bring the box back").c_str(),
+              waitFor([&] { return textOf(c.edit) == before; }, 5000));
+  }
+}
+
 struct Translator {
   std::atomic<bool> done{false};
   Clock::time_point showCalled;
@@ -282,11 +403,6 @@ void translate(Translator& t) {
   checkEqual("two rich-text boxes", static_cast<long>(boxes.size()), 2L);
   if (boxes.size() == 2) {
     // The source box keeps the segment; the typing went into the other, the target.
-    auto textOf = [](HWND w) {
-      wchar_t text[256] = {};
-      GetWindowTextW(w, text, 256);
-      return std::wstring(text);
-    };
     const bool typed = waitFor([&] {
       return textOf(boxes[0]).find(L"Bourrage papier") != std::wstring::npos ||
              textOf(boxes[1]).find(L"Bourrage papier") != std::wstring::npos;
@@ -339,6 +455,20 @@ void translate(Translator& t) {
   }
   resizeInner(form, 15421);
   screenshot(form, L"editor-wide");
+
+  selectWithTheMouse(form);
+  // The translator goes back to the target box.
+  {
+    const auto targets = childrenOfClass(form, L"ZeltaPjTextBox");
+    if (targets.size() == 2) {
+      RECT a{};
+      RECT b{};
+      GetWindowRect(targets[0], &a);
+      GetWindowRect(targets[1], &b);
+      click(centreOf(a.top > b.top ? targets[0] : targets[1]));
+      settled(form);
+    }
+  }
 
   // A toolbar button pressed with the mouse: Bold of the formatting toolbar takes the target's
   // selection; its pressed state shows.
@@ -393,10 +523,49 @@ std::wstring textOfLine(HWND list, int line) {
   return text;
 }
 
-POINT centreOf(HWND window) {
+// Which way the arrow drawn on a button points, read from the screen: 1 up (its dark rows
+// widen downwards), -1 down, 0 when no arrow is to be seen. The margin keeps the button's
+// edges and focus rectangle out of what is looked at.
+int arrowWay(HWND button) {
   RECT r{};
-  GetWindowRect(window, &r);
-  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  GetWindowRect(button, &r);
+  const int w = r.right - r.left;
+  const int h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  const auto* pixels = static_cast<const DWORD*>(bits);
+  constexpr int margin = 5;
+  int firstRow = -1;
+  int lastRow = -1;
+  int firstWidth = 0;
+  int lastWidth = 0;
+  for (int y = margin; y < h - margin; ++y) {
+    int dark = 0;
+    for (int x = margin; x < w - margin; ++x) {
+      const DWORD p = pixels[y * w + x];
+      if ((p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF) < 240) ++dark;
+    }
+    if (dark == 0) continue;
+    if (firstRow < 0) {
+      firstRow = y;
+      firstWidth = dark;
+    }
+    lastRow = y;
+    lastWidth = dark;
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  std::printf("  arrow rows %d-%d, %d and %d dark pixels wide\n", firstRow, lastRow, firstWidth, lastWidth);
+  if (firstRow < 0 || lastRow - firstRow < 3) return 0;
+  return firstWidth < lastWidth ? 1 : firstWidth > lastWidth ? -1 : 0;
 }
 
 // The translation-sequence dialog: the translator ticks a section, moves another up and
@@ -442,6 +611,12 @@ void chooseSequence(std::atomic<bool>& done) {
   checkEqual("two move buttons", static_cast<long>(moves.size()), 2L);
   if (moves.size() == 2) {
     HWND up = centreOf(moves[0]).y < centreOf(moves[1]).y ? moves[0] : moves[1];
+    HWND down = up == moves[0] ? moves[1] : moves[0];
+    settled(dialog);
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    settled(dialog);
+    checkEqual("the upper move button shows an arrow pointing up", arrowWay(up), 1);
+    checkEqual("the lower move button shows an arrow pointing down", arrowWay(down), -1);
     click(centreOf(up));
     checkTrue("the chosen line moves up", waitFor([&] { return textOfLine(list, 1) == third; }, 5000));
     checkTrue("... the line above it goes down", textOfLine(list, 2) == second);
@@ -533,6 +708,102 @@ HRESULT get(IDispatch* object, const wchar_t* name, VARIANT* result, WORD kind =
   return object->Invoke(idOf(object, name), IID_NULL, LOCALE_USER_DEFAULT, kind, &none, result, nullptr, nullptr);
 }
 
+// What the translator's thread does while a quit is tried on ShowForm: type a translation,
+// perhaps open the closing question, then post WM_QUIT to the thread running ShowForm; or,
+// at the end, type and close the segment with Alt+End.
+struct QuitTry {
+  DWORD showingThread = 0;
+  enum { QuitWaiting, QuitAsking, CloseWithAltEnd } step = QuitWaiting;
+  WPARAM exitCode = 0;
+  bool ready = false;  // the window was there and took the typing (and asked, if asked to)
+};
+
+DWORD WINAPI quitTryThread(void* p) {
+  auto& t = *static_cast<QuitTry*>(p);
+  HWND form = nullptr;
+  if (!waitFor([&] {
+        form = FindWindowW(L"ZeltaPjForm", nullptr);
+        return form != nullptr && IsWindowVisible(form);
+      })) {
+    return 0;
+  }
+  settled(form);
+  SetForegroundWindow(form);
+  waitFor([&] { return GetForegroundWindow() == form; }, 5000);
+  typeText(L"Bourrage");
+  const bool typed = waitFor([&] {
+    for (HWND box : childrenOfClass(form, L"ZeltaPjTextBox"))
+      if (textOf(box).find(L"Bourrage") != std::wstring::npos) return true;
+    return false;
+  });
+  if (t.step == QuitTry::CloseWithAltEnd) {
+    sendKey(VK_MENU, false);
+    sendKey(VK_END, false);
+    sendKey(VK_END, true);
+    sendKey(VK_MENU, true);
+    t.ready = typed;
+    return 0;
+  }
+  bool asked = true;
+  if (t.step == QuitTry::QuitAsking) {
+    PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+    asked = waitFor([&] {
+      HWND box = FindWindowW(L"#32770", nullptr);
+      return box != nullptr && IsWindowVisible(box);
+    });
+  }
+  t.ready = typed && asked;
+  PostThreadMessageW(t.showingThread, WM_QUIT, t.exitCode, 0);
+  return 0;
+}
+
+bool visibleWindowOfClass(const wchar_t* cls) {
+  HWND w = FindWindowW(cls, nullptr);
+  return w != nullptr && IsWindowVisible(w);
+}
+
+// A quit posted to the thread while ShowForm's modal loop runs ends the loop as Windows' own
+// modal loops do: ShowForm returns, the quit waits for the client's own loop with its exit
+// code, nothing of the editor stays on screen, and the next ShowForm shows a working editor.
+void quitEndsTheModalLoop(IDispatch* bridge) {
+  struct Case {
+    const char* what;
+    decltype(QuitTry::step) step;
+  };
+  const Case cases[] = {{"a quit while the editor waits for input", QuitTry::QuitWaiting},
+                        {"a quit while the closing question is open", QuitTry::QuitAsking},
+                        {"the editor after the quits, closed with Alt+End", QuitTry::CloseWithAltEnd}};
+  WPARAM exitCode = 40;
+  for (const Case& c : cases) {
+    const std::string what = c.what;
+    put(bridge, L"SourceRTF", u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Remove the toner\\par}");
+    QuitTry t;
+    t.showingThread = GetCurrentThreadId();
+    t.step = c.step;
+    t.exitCode = ++exitCode;
+    HANDLE thread = CreateThread(nullptr, 0, quitTryThread, &t, 0, nullptr);
+    VARIANT result;
+    VariantInit(&result);
+    checkEqual((what + ": ShowForm returns").c_str(), get(bridge, L"ShowForm", &result, DISPATCH_METHOD),
+               static_cast<long>(S_OK));
+    WaitForSingleObject(thread, 60000);
+    CloseHandle(thread);
+    checkTrue((what + ": the editor showed and took the typing").c_str(), t.ready);
+    MSG quit{};
+    const bool reposted = PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+    if (c.step == QuitTry::CloseWithAltEnd) {
+      checkTrue((what + ": no quit").c_str(), !reposted);
+    } else {
+      checkTrue((what + ": the quit is posted again for the loop outside, with its exit code").c_str(),
+                reposted && quit.wParam == t.exitCode);
+    }
+    std::printf("  %s: ShowForm returned, quit %s (exit code %ld)\n", c.what, reposted ? "pending" : "none",
+                reposted ? static_cast<long>(quit.wParam) : 0L);
+    checkTrue((what + ": the editor is no longer shown").c_str(), !visibleWindowOfClass(L"ZeltaPjForm"));
+    checkTrue((what + ": no question is left open").c_str(), !visibleWindowOfClass(L"#32770"));
+  }
+}
+
 void editorWindow() {
   CLSID clsid{};
   checkEqual("the bridge's class", CLSIDFromProgID(L"ZeltaPj.clsInCommunicate", &clsid), static_cast<long>(S_OK));
@@ -554,6 +825,7 @@ void editorWindow() {
   CloseHandle(thread);
   std::printf("FIGURE ShowForm to painted and taking input %.1f ms; empty window of that size shown %.1f ms\n", t.shownMs,
               emptyWindowReference(1040, 600));
+  quitEndsTheModalLoop(bridge.get());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "richtext/win32/BoxWindow.h"
 
 #include "richtext/win32/BoxPainter.h"
+#include "ui/win32/HostedWindow.h"
 
 #include <algorithm>
 
@@ -100,6 +101,7 @@ LRESULT CALLBACK BoxWindow::procedure(HWND hwnd, UINT message, WPARAM wParam, LP
 }
 
 LRESULT BoxWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (ui::win32::isKeyMessage(message) && onKey(message, wParam, lParam)) return 0;
   switch (message) {
     case WM_PAINT:
       paint();
@@ -126,16 +128,6 @@ LRESULT BoxWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_GETDLGCODE:
       return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_WANTALLKEYS;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-    case WM_SYSCHAR:
-    case WM_DEADCHAR:
-    case WM_SYSDEADCHAR:
-      if (onKey(message, wParam, lParam)) return 0;
-      break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:

@@ -45,12 +45,39 @@ void setText(HWND window, const automation::BStr& text) {
   if (textOf(window) != text) SetWindowTextW(window, wide(text));
 }
 
+// The caret goes to the selection's start, so that a selection wider than its box shows its
+// beginning (the whole of "100%" selected as the zoom box takes the focus, not "00%").
+void showSelectionOn(HWND edit, std::int32_t start, std::int32_t length) {
+  SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(start + length), static_cast<LPARAM>(start));
+}
+
 std::int16_t shiftState() {
   std::int16_t shift = 0;
   if (GetKeyState(VK_SHIFT) < 0) shift |= vbShiftMask;
   if (GetKeyState(VK_CONTROL) < 0) shift |= vbCtrlMask;
   if (GetKeyState(VK_MENU) < 0) shift |= vbAltMask;
   return shift;
+}
+
+// A glyph as a solid triangle in the middle of the button, a third of its height tall, one
+// pixel down and right while pressed, grey while the button is disabled.
+void drawGlyph(HDC dc, const RECT& face, ButtonGlyph glyph, bool pressed, bool usable) {
+  const int shift = pressed ? 1 : 0;
+  const int cx = (face.left + face.right) / 2 + shift;
+  const int cy = (face.top + face.bottom) / 2 + shift;
+  const int half = std::max(3, static_cast<int>(face.bottom - face.top) / 6);
+  const int tip = glyph == ButtonGlyph::ArrowUp ? -half : half;
+  const POINT points[3] = {{cx, cy + tip}, {cx - 2 * half + 1, cy - tip}, {cx + 2 * half - 1, cy - tip}};
+  const COLORREF colour = GetSysColor(usable ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+  HBRUSH brush = CreateSolidBrush(colour);
+  HPEN pen = CreatePen(PS_SOLID, 1, colour);
+  HGDIOBJ oldBrush = SelectObject(dc, brush);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  Polygon(dc, points, 3);
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+  DeleteObject(pen);
+  DeleteObject(brush);
 }
 
 }  // namespace
@@ -232,8 +259,7 @@ void FormWindow::pushState(Child& c) {
     SendMessageW(c.hwnd, BM_SETCHECK, state, 0);
   } else if (auto* text = dynamic_cast<TextBox*>(&control)) {
     setText(c.hwnd, text->text());
-    SendMessageW(c.hwnd, EM_SETSEL, static_cast<WPARAM>(text->selStart()),
-                 static_cast<LPARAM>(text->selStart() + text->selLength()));
+    showSelectionOn(c.hwnd, text->selStart(), text->selLength());
   } else if (dynamic_cast<ListControl*>(&control) != nullptr) {
     pushList(c);
   } else if (dynamic_cast<Toolbar*>(&control) != nullptr) {
@@ -276,8 +302,7 @@ void FormWindow::pushList(Child& c) {
     // the first character, as an edit left alone does, so that a caret at the end of a text as
     // wide as the box does not keep its start scrolled out of view ("00%" for "100%").
     if (GetFocus() == c.edit) {
-      SendMessageW(c.edit, EM_SETSEL, static_cast<WPARAM>(combo->selStart()),
-                   static_cast<LPARAM>(combo->selStart() + combo->selLength()));
+      showSelectionOn(c.edit, combo->selStart(), combo->selLength());
     } else {
       SendMessageW(c.edit, EM_SETSEL, 0, 0);
     }
@@ -491,6 +516,7 @@ void FormWindow::drawItem(const DRAWITEMSTRUCT& item) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(button->isUsable() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     DrawTextW(dc, wide(button->caption()), -1, &r, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    if (button->glyph() != ButtonGlyph::None) drawGlyph(dc, r, button->glyph(), pressed, button->isUsable());
     if ((item.itemState & ODS_FOCUS) != 0) {
       InflateRect(&r, -3, -3);
       DrawFocusRect(dc, &r);
@@ -623,6 +649,78 @@ void FormWindow::focusArrived(HWND at) {
   }
   // A combo box's edit shows the box's selection once it has the focus (pushList).
   if (dynamic_cast<ComboBox*>(control) != nullptr && d.focusedControl() == control) update(*control);
+}
+
+HWND FormWindow::editOf(const Child& child) {
+  if (dynamic_cast<const TextBox*>(child.control) != nullptr) return child.hwnd;
+  if (dynamic_cast<const ComboBox*>(child.control) != nullptr) return child.edit;
+  return nullptr;
+}
+
+bool FormWindow::editsText(HWND window) const {
+  const auto at = byWindow_.find(window);
+  return at != byWindow_.end() && editOf(*at->second) == window;
+}
+
+namespace {
+
+struct Selection {
+  std::int32_t start = 0;
+  std::int32_t length = 0;
+  bool operator==(const Selection&) const = default;
+};
+
+Selection selectionOf(HWND edit) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {static_cast<std::int32_t>(start), static_cast<std::int32_t>(end - start)};
+}
+
+// Text boxes and combo boxes hold their selection alike.
+template <class Box>
+Selection selectionOf(const Box& box) {
+  return {box.selStart(), box.selLength()};
+}
+
+template <class Box>
+void select(Box& box, Selection s) {
+  box.setSelStart(s.start);
+  box.setSelLength(s.length);
+}
+
+}  // namespace
+
+void FormWindow::selectionShown(HWND edit) {
+  if (pushing_ || destroyed_) return;
+  Child* c = childOfWindow(edit);
+  if (c == nullptr || editOf(*c) != edit) return;
+  // Only what the user did: the edit must show the toolkit's text for its places to count.
+  const Selection shown = selectionOf(edit);
+  if (auto* text = dynamic_cast<TextBox*>(c->control)) {
+    if (textOf(edit) == text->text() && selectionOf(*text) != shown) select(*text, shown);
+  } else if (auto* combo = dynamic_cast<ComboBox*>(c->control)) {
+    if (textOf(edit) == combo->text() && selectionOf(*combo) != shown) select(*combo, shown);
+  }
+}
+
+void FormWindow::showSelection(const Control& focused) {
+  // Keys that only move the caret and taking the focus change the toolkit's selection without
+  // any change to push: the edit with the focus shows it here, after the event.
+  Child* c = childOf(focused);
+  HWND edit = c != nullptr ? editOf(*c) : nullptr;
+  if (edit == nullptr || GetFocus() != edit || GetCapture() == edit) return;
+  Selection held;
+  if (const auto* text = dynamic_cast<const TextBox*>(&focused)) {
+    held = selectionOf(*text);
+  } else if (const auto* combo = dynamic_cast<const ComboBox*>(&focused)) {
+    held = selectionOf(*combo);
+  }
+  if (selectionOf(edit) == held) return;
+  const bool was = pushing_;
+  pushing_ = true;
+  showSelectionOn(edit, held.start, held.length);
+  pushing_ = was;
 }
 
 bool deliverKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -184,6 +184,7 @@ void FormWindow::sync() {
     SetFocus(target);
     pushing_ = false;
   }
+  showSelection(*focused);
 }
 
 void FormWindow::userMovedOrSized() {
@@ -211,6 +212,7 @@ void FormWindow::userMovedOrSized() {
 
 LRESULT FormWindow::formMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
+  if (isKeyMessage(message) && key(hwnd_, message, wParam, lParam)) return 0;
   switch (message) {
     case WM_CLOSE:
       if (form_.controlBox() && desktop().takesInput(form_)) run([&] { desktop().pressCloseBox(form_); });
@@ -248,14 +250,6 @@ LRESULT FormWindow::formMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
       if (mouseDown(hwnd_, message, wParam, lParam)) return 0;
-      break;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-    case WM_SYSCHAR:
-      if (key(hwnd_, message, wParam, lParam)) return 0;
       break;
     default:
       if (childNotification(message, wParam, lParam, result)) return result;

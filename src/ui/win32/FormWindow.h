@@ -62,6 +62,11 @@ class FormWindow {
   // Fills a frame's inside with its colour; false for other windows.
   bool eraseFrame(HWND frame, HDC dc);
   void focusArrived(HWND at);
+  // Whether the window is the edit of a text box or of an editable combo box.
+  [[nodiscard]] bool editsText(HWND window) const;
+  // The user moved an edit's selection (the mouse): the toolkit's SelStart and SelLength
+  // follow what the edit shows.
+  void selectionShown(HWND edit);
 
   // Window procedures (the form's own, the panels', and the controls' subclass).
   LRESULT formMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -100,6 +105,10 @@ class FormWindow {
   void disableOthers();
   void enableOthers();
   void tipFor(HWND child);
+  // The edit of a child standing for a text box or an editable combo box; none for others.
+  [[nodiscard]] static HWND editOf(const Child& child);
+  // The caret and selection the toolkit holds, onto the edit that has the focus.
+  void showSelection(const Control& focused);
   void run(const std::function<void()>& event);
 
   Win32Realisation& realisation_;

@@ -61,6 +61,21 @@ using HostedWindowFactory = std::function<std::unique_ptr<HostedWindow>(HWND par
 // None of them lets an exception out: a failure inside the event ends that event only and is
 // reported, and the window stays usable.
 bool deliverKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The keyboard's messages, those deliverKeyMessage takes; header-only, so that a window class
+// that does not link the realisation (the rich-text box's) sorts its messages the same way.
+[[nodiscard]] constexpr bool isKeyMessage(UINT message) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_DEADCHAR:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+    case WM_SYSDEADCHAR: return true;
+    default: return false;
+  }
+}
 bool deliverMouseDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void deliverFocusMessage(HWND window);
 

@@ -98,6 +98,7 @@ bool FormWindow::eraseFrame(HWND frame, HDC dc) {
 
 LRESULT FormWindow::panelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
+  if (isKeyMessage(message) && key(panel, message, wParam, lParam)) return 0;
   switch (message) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
@@ -110,14 +111,6 @@ LRESULT FormWindow::panelMessage(HWND panel, UINT message, WPARAM wParam, LPARAM
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
       if (mouseDown(panel, message, wParam, lParam)) return 0;
-      break;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-    case WM_SYSCHAR:
-      if (key(panel, message, wParam, lParam)) return 0;
       break;
     case WM_SETFOCUS: focusArrived(panel); return 0;
     default:

@@ -114,9 +114,7 @@ void Win32Realisation::runOneIteration(Desktop& desktop) {
   if (timer != 0) KillTimer(nullptr, timer);
   if (got == -1) throw automation::Error(automation::errc::InvalidProcedureCall, u"The message loop failed.");
   if (got == 0) {
-    // The thread is quitting: the loop ends here, the quit goes on to the outer loop.
-    PostQuitMessage(static_cast<int>(msg.wParam));
-    if (Form* modal = desktop.modalForm()) (void)modal->unload(UnloadMode::vbAppTaskManager);
+    quitArrived(desktop, static_cast<int>(msg.wParam));
     return;
   }
   if (msg.hwnd == nullptr && msg.message == WM_TIMER) return;
@@ -125,9 +123,34 @@ void Win32Realisation::runOneIteration(Desktop& desktop) {
   afterEvent(desktop);
 }
 
+void Win32Realisation::quitArrived(Desktop& desktop, int exitCode) {
+  // The thread is quitting. As Windows' own modal loops do, this one ends and hands the quit
+  // on to the loop outside it, posted again before the form closes, so that a question the
+  // closing form asks ends at once as well: nobody is there to answer it.
+  PostQuitMessage(exitCode);
+  Form* modal = desktop.modalForm();
+  if (modal == nullptr) return;
+  ++eventDepth;
+  try {
+    (void)modal->unload(UnloadMode::vbAppTaskManager);
+  } catch (...) {
+    // The form's failure to close has nobody left to be shown to; it is hidden below.
+  }
+  try {
+    // A form that stays loaded (its QueryUnload kept it, or failed) is hidden, so that its
+    // loop ends all the same; whoever showed it unloads it afterwards.
+    if (modal->isLoaded() && modal->isVisible()) modal->hide();
+  } catch (...) {
+  }
+  --eventDepth;
+  afterEvent(desktop);
+}
+
 bool Win32Realisation::hasPendingInput() const {
+  // A quit waiting in the queue is no input: a loop outside every modal loop takes it, and
+  // delivering what is pending must not turn round it for ever.
   MSG msg{};
-  return PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) != FALSE;
+  return PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) != FALSE && msg.message != WM_QUIT;
 }
 
 }  // namespace zeltapj::ui::win32

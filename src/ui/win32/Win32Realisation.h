@@ -62,6 +62,8 @@ class Win32Realisation final : public Realisation {
 
  private:
   void retireWindows();
+  // WM_QUIT came to the modal loop: the loop's form goes, the quit goes on.
+  void quitArrived(Desktop& desktop, int exitCode);
 
   HostedWindowFactory hostedFactory_;
   std::map<const Form*, std::unique_ptr<FormWindow>> windows_;

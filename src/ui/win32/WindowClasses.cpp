@@ -37,15 +37,8 @@ LRESULT CALLBACK panelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 LRESULT CALLBACK plainHostedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (isKeyMessage(message) && deliverKeyMessage(window, message, wParam, lParam)) return 0;
   switch (message) {
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_CHAR:
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-    case WM_SYSCHAR:
-      if (deliverKeyMessage(window, message, wParam, lParam)) return 0;
-      break;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
       if (deliverMouseDown(window, message, wParam, lParam)) return 0;
@@ -76,15 +69,8 @@ LRESULT CALLBACK plainHostedProc(HWND window, UINT message, WPARAM wParam, LPARA
 
 LRESULT CALLBACK controlSubclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   try {
+    if (isKeyMessage(message) && deliverKeyMessage(window, message, wParam, lParam)) return 0;
     switch (message) {
-      case WM_KEYDOWN:
-      case WM_KEYUP:
-      case WM_CHAR:
-      case WM_SYSKEYDOWN:
-      case WM_SYSKEYUP:
-      case WM_SYSCHAR:
-        if (deliverKeyMessage(window, message, wParam, lParam)) return 0;
-        break;
       case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTCHARS | DefSubclassProc(window, message, wParam, lParam);
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK:
@@ -92,6 +78,26 @@ LRESULT CALLBACK controlSubclass(HWND window, UINT message, WPARAM wParam, LPARA
         if (FormWindow* fw = FormWindow::of(window); fw != nullptr && fw->listMouseDown(window, lParam)) {
           SetFocus(window);
           return 0;
+        }
+        if (FormWindow* fw = FormWindow::of(window); fw != nullptr && fw->editsText(window)) {
+          // The focus first: taking it selects the whole text, and the press that follows puts
+          // the caret where it is, as a click into an edit does.
+          if (GetFocus() != window) SetFocus(window);
+          const LRESULT r = DefSubclassProc(window, message, wParam, lParam);
+          if (FormWindow* after = FormWindow::of(window)) after->selectionShown(window);
+          return r;
+        }
+        break;
+      case WM_MOUSEMOVE:
+      case WM_LBUTTONUP:
+      case WM_CAPTURECHANGED:
+      case WM_CONTEXTMENU:
+        // An edit selects with the mouse (a drag, a double click, Select All from its menu)
+        // without a notification: what it shows afterwards is read back.
+        if (FormWindow* fw = FormWindow::of(window); fw != nullptr && fw->editsText(window)) {
+          const LRESULT r = DefSubclassProc(window, message, wParam, lParam);
+          if (FormWindow* after = FormWindow::of(window)) after->selectionShown(window);
+          return r;
         }
         break;
       case WM_SETFOCUS: {
