@@ -50,11 +50,28 @@ bool settled(HWND window) {
   return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK, 10000, &result) != 0;
 }
 
+BOOL CALLBACK findUnpainted(HWND child, LPARAM found) {
+  if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) {
+    *reinterpret_cast<bool*>(found) = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// No part of the window waits to be painted.
+bool painted(HWND window) {
+  bool unpainted = GetUpdateRect(window, nullptr, FALSE) != FALSE;
+  if (!unpainted) EnumChildWindows(window, findUnpainted, reinterpret_cast<LPARAM>(&unpainted));
+  return !unpainted;
+}
+
 void screenshot(HWND window, const wchar_t* name) {
   settled(window);
   // Paints are the last messages a window takes: have every part of it painted now, so that
-  // the picture shows what a person sees once the window is idle.
+  // the picture shows what a person sees once the window is idle. Asked from this thread, the
+  // window's own thread paints when it comes to it: wait until nothing is left to paint.
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  waitFor([&] { return painted(window); }, 5000);
   settled(window);
   RECT r{};
   GetWindowRect(window, &r);
@@ -465,19 +482,42 @@ void translate(Translator& t) {
       RECT b{};
       GetWindowRect(targets[0], &a);
       GetWindowRect(targets[1], &b);
-      click(centreOf(a.top > b.top ? targets[0] : targets[1]));
-      settled(form);
+      HWND target = a.top > b.top ? targets[0] : targets[1];
+      click(centreOf(target));
+      const bool back = waitFor([&] {
+        GUITHREADINFO gui{};
+        gui.cbSize = sizeof(gui);
+        return GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &gui) && gui.hwndFocus == target;
+      }, 5000);
+      checkTrue("a click into the target box gives it the focus", back);
     }
   }
 
-  // A toolbar button pressed with the mouse: Bold of the formatting toolbar takes the target's
-  // selection; its pressed state shows.
-  HWND tools = toolbars[0];
-  RECT button{};
-  SendMessageW(tools, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&button));
-  MapWindowPoints(tools, nullptr, reinterpret_cast<POINT*>(&button), 2);
-  click(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
-  settled(form);
+  // A toolbar button pressed with the mouse: Bold, the formatting toolbar's first button after
+  // the places of the font and size boxes, sets the target's format; its pressed state shows.
+  const auto formatBoxes = childrenOfClass(form, L"ComboBox");
+  HWND tools = formatBoxes.empty() ? toolbars[0] : GetParent(formatBoxes[0]);
+  int bold = -1;
+  TBBUTTON info{};
+  for (int i = 0; i < static_cast<int>(SendMessageW(tools, TB_BUTTONCOUNT, 0, 0)); ++i) {
+    SendMessageW(tools, TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info));
+    if ((info.fsStyle & BTNS_SEP) == 0) {
+      bold = i;
+      break;
+    }
+  }
+  checkTrue("the formatting toolbar has buttons", bold >= 0);
+  if (bold >= 0) {
+    RECT button{};
+    SendMessageW(tools, TB_GETITEMRECT, static_cast<WPARAM>(bold), reinterpret_cast<LPARAM>(&button));
+    MapWindowPoints(tools, nullptr, reinterpret_cast<POINT*>(&button), 2);
+    const bool before = SendMessageW(tools, TB_ISBUTTONCHECKED, static_cast<WPARAM>(info.idCommand), 0) != 0;
+    click(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+    checkTrue("Bold clicked with the mouse shows its new state", waitFor([&] {
+                return (SendMessageW(tools, TB_ISBUTTONCHECKED, static_cast<WPARAM>(info.idCommand), 0) != 0) != before;
+              }, 5000));
+    settled(form);
+  }
   screenshot(form, L"editor-button");
 
   // The close box: the window asks whether to keep the translation; Cancel keeps it open.
