@@ -397,8 +397,9 @@ TEST_F(Translate, ADeckFromAnotherToolComesOutInTheTargetLanguageOfAMultilingual
 
   if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "soffice or pdftotext is not installed (bash .ci/install-deps installs them)";
+  // A profile of this test's own: two LibreOffice instances on one profile refuse to start.
   const std::string command = "cd '" + temp.str() + "' && soffice -env:UserInstallation=file://" +
-                              std::string(ZELTAPJ_SOFFICE_PROFILE) +
+                              std::string(ZELTAPJ_SOFFICE_PROFILE) + "-other-tool" +
                               " --headless --convert-to pdf --outdir . out.pptx >convert.log 2>&1 && "
                               "pdftotext out.pdf out.txt";
   ASSERT_EQ(std::system(command.c_str()), 0) << readAll(file("convert.log"));
