@@ -1,6 +1,6 @@
-// Speed of a Search in memories of 10,000 and 100,000 units of about 90 characters, exact and
-// fuzzy, beside the former design (a full edit distance against every unit) measured in the
-// same run; a search among near-duplicates; a concordance over such memories; the time and
+// Speed of a Search in memories of 10,000, 100,000 and 1,000,000 units of about 90 characters,
+// exact and fuzzy, beside the former design (a full edit distance against every unit) measured
+// in the same run; a search among near-duplicates; a concordance over such memories; the time and
 // heap it takes to build a memory with its index; and indexing one long unit beside a scan of
 // its characters.
 #include "SentenceMaker.h"
@@ -342,9 +342,14 @@ BENCHMARK(BM_ScanLongUnit)->Arg(1)->Arg(10)->Arg(70)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_SearchNearDuplicates)->Unit(benchmark::kMicrosecond);
 
 // Arguments: units in the memory, then the kind of queries (0 exact, 1 fuzzy, 2 typos).
-BENCHMARK(BM_Search)->ArgsProduct({{10000, 100000}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Search)->ArgsProduct({{10000, 100000, 1000000}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FormerFullScan)
     ->ArgsProduct({{10000, 100000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+// A full scan of a million units takes about a minute: one query of each kind.
+BENCHMARK(BM_FormerFullScan)
+    ->ArgsProduct({{1000000}, {0, 1, 2}})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypoRecall)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Concordance)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

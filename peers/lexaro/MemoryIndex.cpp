@@ -32,11 +32,18 @@ void forEachGram(automation::BStrView folded, Take take) {
   take(keyOf(b, kEnd, kEnd));
 }
 
+// Each Latin letter and digit a class of its own (folded text has no capitals), every other
+// unit in one of the rest by Fibonacci hashing.
+std::size_t bucketOf(char16_t unit) {
+  constexpr std::size_t kOwn = 36;
+  if (unit >= u'a' && unit <= u'z') return unit - u'a';
+  if (unit >= u'0' && unit <= u'9') return 26 + (unit - u'0');
+  return kOwn + ((std::uint32_t{unit} * 0x9E3779B1u) >> 16) % (MemoryIndex::kBuckets - kOwn);
+}
+
 std::size_t slotOf(std::uint64_t key, std::size_t mask) {
   return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 20) & mask;
 }
-
-constexpr std::uint32_t kNoGram = 0xFFFFFFFF;
 
 }  // namespace
 
@@ -90,7 +97,7 @@ std::uint32_t MemoryIndex::gramIdAdding(std::uint64_t key) {
 void MemoryIndex::add(automation::BStrView foldedText) {
   const auto unit = static_cast<std::uint32_t>(lengths_.size());
   lengths_.push_back(static_cast<std::uint32_t>(foldedText.size()));
-  shared_.push_back(0);
+  histograms_.push_back(histogramOf(foldedText));
   forEachGram(foldedText, [&](std::uint64_t key) {
     Postings& holders = postings_[gramIdAdding(key)];
     // Postings grow unit by unit, so a trigram met again in this unit already ends with it.
@@ -103,60 +110,46 @@ void MemoryIndex::add(automation::BStrView foldedText) {
   });
 }
 
-const std::vector<MemoryIndex::Candidate>& MemoryIndex::candidates(automation::BStrView foldedText,
-                                                                    std::int32_t floor) const {
-  const std::size_t units = lengths_.size();
-  const std::size_t searched = foldedText.size();
-  // The searched text's trigrams with how often each occurs: a unit holding one is counted
-  // as sharing all its occurrences, which may count too many but never too few.
-  searchedGrams_.clear();
-  forEachGram(foldedText, [&](std::uint64_t key) { searchedGrams_.push_back(key); });
-  std::sort(searchedGrams_.begin(), searchedGrams_.end());
-  const std::size_t common = std::max(units / kCommonShare, kCommonMinimum);
-  std::uint32_t everyone = 0;  // occurrences of common trigrams, taken as shared by all
-  for (std::size_t g = 0; g < searchedGrams_.size();) {
-    std::size_t next = g;
-    while (next < searchedGrams_.size() && searchedGrams_[next] == searchedGrams_[g]) ++next;
-    const auto occurrences = static_cast<std::uint32_t>(next - g);
-    const std::uint32_t id = findGram(searchedGrams_[g]);
-    g = next;
-    if (id == kNoGram) continue;
-    const Postings& holders = postings_[id];
-    if (holders.count > common) {
-      everyone += occurrences;
-      continue;
-    }
-    std::uint32_t unit = 0;
-    for (std::size_t at = 0; at < holders.gaps.size();) {
-      std::uint32_t gap = 0;
-      for (unsigned shift = 0;; shift += 7) {
-        const std::uint8_t byte = holders.gaps[at++];
-        gap |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
-        if (byte < 0x80) break;
-      }
-      unit += gap;
-      if (shared_[unit] == 0) touched_.push_back(unit);
-      shared_[unit] += occurrences;
-    }
+MemoryIndex::Histogram MemoryIndex::histogramOf(automation::BStrView foldedText) {
+  Histogram counts{};
+  for (const char16_t unit : foldedText) {
+    std::uint8_t& count = counts[bucketOf(unit)];
+    if (count < 255) ++count;
   }
+  return counts;
+}
 
-  // Bounds, then the candidates placed by falling bound with a count per bound.
-  boundCounts_.assign(102, 0);
-  candidates_.clear();
-  std::vector<Candidate>& unsorted = unsorted_;
-  unsorted.clear();
-  for (std::size_t unit = 0; unit < units; ++unit) {
-    const std::int32_t bound = scoreBound(searched, lengths_[unit], shared_[unit] + everyone);
-    if (bound < floor) continue;
-    unsorted.push_back(Candidate{static_cast<std::uint32_t>(unit), bound});
-    ++boundCounts_[static_cast<std::size_t>(100 - bound) + 1];
+std::int32_t MemoryIndex::histogramBound(const Histogram& searched, std::size_t searchedLength,
+                                         std::size_t unit) const {
+  // Counts held at 255 stand for 255 or more on both sides, which never counts a difference
+  // the texts do not have.
+  const Histogram& held = histograms_[unit];
+  unsigned more = 0;  // units of the searched text beyond the unit's, class by class
+  unsigned fewer = 0;
+  for (std::size_t b = 0; b < kBuckets; ++b) {
+    const int difference = int{searched[b]} - int{held[b]};
+    more += static_cast<unsigned>(std::max(difference, 0));
+    fewer += static_cast<unsigned>(std::max(-difference, 0));
   }
-  for (const std::uint32_t unit : touched_) shared_[unit] = 0;
-  touched_.clear();
-  for (std::size_t b = 1; b < boundCounts_.size(); ++b) boundCounts_[b] += boundCounts_[b - 1];
-  candidates_.resize(unsorted.size());
-  for (const Candidate& c : unsorted) candidates_[boundCounts_[static_cast<std::size_t>(100 - c.bound)]++] = c;
-  return candidates_;
+  const std::size_t length = lengths_[unit];
+  const std::size_t n = std::max<std::size_t>(searchedLength, length);
+  return scoreOfDistance(std::max(more, fewer), n);
+}
+
+void MemoryIndex::gramsOf(automation::BStrView foldedText, std::vector<Gram>& grams) const {
+  std::vector<std::uint64_t> keys;
+  forEachGram(foldedText, [&](std::uint64_t key) { keys.push_back(key); });
+  std::sort(keys.begin(), keys.end());
+  grams.clear();
+  for (std::size_t k = 0; k < keys.size();) {
+    std::size_t next = k;
+    while (next < keys.size() && keys[next] == keys[k]) ++next;
+    const std::uint32_t id = findGram(keys[k]);
+    grams.push_back(Gram{id, static_cast<std::uint32_t>(next - k), id == kNoGram ? 0 : postings_[id].count});
+    k = next;
+  }
+  std::stable_sort(grams.begin(), grams.end(),
+                   [](const Gram& a, const Gram& b) { return a.holders < b.holders; });
 }
 
 }  // namespace zeltapj::peers::lexaro

@@ -4,6 +4,7 @@
 
 #include "automation/BStr.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -20,32 +21,63 @@ namespace zeltapj::peers::lexaro {
 // bounded by its length alone, so no unit the score could make a match is ever missed, even one
 // that shares no whole word ("Agendas" for "Agenda", "Colour" for "Color", "café" for "cafe").
 //
-// Trigrams that more than one unit in kCommonShare holds (and more than kCommonMinimum units)
-// are not counted unit by unit: that would touch most units and tell little. Every unit is
-// taken to hold them, which keeps every bound an upper bound.
+// A search walks the lists of units holding each trigram rarest first (TextSearch); the units
+// and trigrams it has not counted bound the rest.
+//
+// No count of trigrams can tell a unit at a score below about 67 from one sharing none (three
+// edits in n + 2 trigrams take them all), so each unit also keeps how many of its folded units
+// fall in each of kBuckets classes of characters: no edit changes more than one count by one
+// in each direction, so texts whose counts differ by a units more on one side are at least a
+// edits apart (the bag distance of the classes), which bounds the score of most unlike texts
+// well below that (histogramBound).
 class MemoryIndex {
  public:
-  static constexpr std::size_t kCommonShare = 16;
-  static constexpr std::size_t kCommonMinimum = 64;
+  static constexpr std::uint32_t kNoGram = 0xFFFFFFFF;
 
   // Indexes the folded source text of the next unit (units are numbered in the order added).
   void add(automation::BStrView foldedText);
   [[nodiscard]] std::size_t unitCount() const { return lengths_.size(); }
+  [[nodiscard]] std::uint32_t length(std::size_t unit) const { return lengths_[unit]; }
 
-  struct Candidate {
-    std::uint32_t unit;
-    std::int32_t bound;  // the highest text score the unit can reach
+  // One of a searched text's trigrams: its id (kNoGram when no unit holds it), how often the
+  // text holds it, and how many units do.
+  struct Gram {
+    std::uint32_t id;
+    std::uint32_t occurrences;
+    std::uint32_t holders;
   };
-  // Every unit whose text score against the folded text can reach `floor`, highest bound
-  // first, units of equal bound in the order they were added. Not reentrant: it works in
-  // buffers the index keeps for it.
-  [[nodiscard]] const std::vector<Candidate>& candidates(automation::BStrView foldedText,
-                                                         std::int32_t floor) const;
+  // The distinct trigrams of a folded text, those held by the fewest units first.
+  void gramsOf(automation::BStrView foldedText, std::vector<Gram>& grams) const;
+  // Calls visit(unit) for each unit holding the trigram, rising.
+  template <class Visit>
+  void forEachHolder(std::uint32_t id, Visit visit) const {
+    const std::vector<std::uint8_t>& gaps = postings_[id].gaps;
+    std::uint32_t unit = 0;
+    for (std::size_t at = 0; at < gaps.size();) {
+      std::uint32_t gap = 0;
+      for (unsigned shift = 0;; shift += 7) {
+        const std::uint8_t byte = gaps[at++];
+        gap |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+        if (byte < 0x80) break;
+      }
+      unit += gap;
+      visit(unit);
+    }
+  }
 
   // The highest text score a text of `length` units can reach against one of `searched`
   // units with which it shares at most `shared` trigrams.
   [[nodiscard]] static std::int32_t scoreBound(std::size_t searched, std::size_t length,
                                                std::size_t shared);
+
+  // Per class of characters, how many of a text's units fall in it (at most 255 counted).
+  static constexpr std::size_t kBuckets = 64;
+  using Histogram = std::array<std::uint8_t, kBuckets>;
+  [[nodiscard]] static Histogram histogramOf(automation::BStrView foldedText);
+  // The highest text score the unit can reach against a text of `searched` units with this
+  // histogram.
+  [[nodiscard]] std::int32_t histogramBound(const Histogram& searched, std::size_t searchedLength,
+                                            std::size_t unit) const;
 
  private:
   [[nodiscard]] std::uint32_t findGram(std::uint64_t key) const;  // kNoGram when absent
@@ -63,13 +95,8 @@ class MemoryIndex {
   };
   std::vector<Postings> postings_;
   std::vector<std::uint32_t> lengths_;  // per unit: its folded text's length
+  std::vector<Histogram> histograms_;   // per unit
 
-  mutable std::vector<std::uint32_t> shared_;  // per unit, zero between calls
-  mutable std::vector<std::uint32_t> touched_;
-  mutable std::vector<std::uint64_t> searchedGrams_;
-  mutable std::vector<Candidate> unsorted_;
-  mutable std::vector<Candidate> candidates_;
-  mutable std::vector<std::uint32_t> boundCounts_;
 };
 
 }  // namespace zeltapj::peers::lexaro

@@ -20,6 +20,12 @@ class PatternDistance {
   // The distance from the pattern to text, or limit + 1 once the distance is known to exceed
   // limit (the rest of the text could lower it by one a unit at most).
   [[nodiscard]] std::size_t distance(automation::BStrView text, std::size_t limit);
+  // The same for many texts, each with its own limit: out[k] is distance(texts[k], limits[k]).
+  // The texts take turns in the lanes of the machine's vector registers, so that several are
+  // measured in one pass of word operations; a text also stops as soon as the cell on the
+  // table's last diagonal, which the distance cannot fall below, exceeds its limit.
+  void distances(const automation::BStrView* texts, const std::size_t* limits, std::size_t count,
+                 std::size_t* out);
 
  private:
   // The distance with the block count fixed at compile time (patterns up to 256 units), or

@@ -2,7 +2,6 @@
 // penalties.
 #include "lexaro/TranslationStore.h"
 
-#include "lexaro/Chunks.h"
 #include "lexaro/MatchScore.h"
 #include "lexaro/Placeables.h"
 #include "lexaro/PlainText.h"
@@ -19,12 +18,8 @@ namespace {
 using automation::BStr;
 using automation::BStrView;
 
-// A thread measures at least this many candidates: fewer are not worth starting one for.
-constexpr std::size_t kCandidatesPerThread = 2048;
-
 constexpr std::int32_t kFormattingPenalty = 1;
 constexpr std::int32_t kLayoutPenalty = 1;
-constexpr std::int32_t kMaximumPenalty = kMaximumCasePenalty + kFormattingPenalty + kLayoutPenalty;
 
 bool sameFormatting(const SegmentText& a, const SegmentText& b) {
   if (a.looks.empty() || b.looks.empty()) return true;  // plain text carries no formatting
@@ -45,37 +40,6 @@ bool sameTranslation(BStrView stored, BStrView offered) {
            }) == given.looks.end();
   return std::equal(held.looks.begin(), held.looks.end(), given.looks.begin(), given.looks.end(), looksAlike);
 }
-
-bool better(const Match& a, const Match& b) {
-  return a.score != b.score ? a.score > b.score : a.unit < b.unit;
-}
-
-// A unit's text score with its folded distance.
-struct Found {
-  Match match;
-  std::size_t distance;
-};
-
-// The text scores found at the floor or above. The floor is the lowest score worth computing,
-// raised once enough are found that a unit below it could not take a place even before the
-// penalties.
-class TextScores {
- public:
-  explicit TextScores(std::int32_t floor) : floor_(floor) {}
-  [[nodiscard]] std::int32_t floor() const { return floor_; }
-  void keep(std::uint32_t unit, std::size_t distance, std::int32_t textScore) {
-    found.push_back(Found{Match{unit, textScore}, distance});
-    best_.insert(std::upper_bound(best_.begin(), best_.end(), textScore, std::greater<>()), textScore);
-    if (best_.size() > TranslationStore::kMaximumHits) best_.pop_back();
-    if (best_.size() == TranslationStore::kMaximumHits)
-      floor_ = std::max(floor_, best_.back() - kMaximumPenalty);
-  }
-  std::vector<Found> found;
-
- private:
-  std::vector<std::int32_t> best_;  // the kMaximumHits best, falling
-  std::int32_t floor_;
-};
 
 // Now in UTC as a memory file dates its units.
 std::string systemDate() {
@@ -201,82 +165,34 @@ SearchResult TranslationStore::search(BStrView segmentRtf) const {
   const SegmentText segment = readSegment(segmentRtf);
   const BStrView folded = segment.folded;
 
-  // Text scores first (case folded), of the units of the same text and then of the index's
-  // candidates, shared out to threads in a large memory.
-  const std::int32_t minimumFloor = std::max<std::int32_t>(minimumScore_, 1);
-  TextScores scores(minimumFloor);
-  for (std::uint32_t unit = firstOfText(folded); unit != kNoUnit; unit = sameText_[unit])
-    scores.keep(unit, 0, 100);
-  pattern_.setPattern(folded);
-  const std::vector<MemoryIndex::Candidate>& candidates = index_.candidates(folded, minimumFloor);
-  // Measures every step-th candidate of [first, end), highest bound first; false once the
-  // bound falls below the floor, when no candidate left can be a match.
-  auto measure = [&](PatternDistance& pattern, TextScores& part, std::size_t first,
-                     std::size_t end, std::size_t step) {
-    for (std::size_t c = first; c < end; c += step) {
-      const auto [unit, bound] = candidates[c];
-      if (bound < part.floor()) return false;
-      const BStrView stored = foldedSources_[unit];
-      if (stored == folded) continue;  // found above
-      const std::size_t n = std::max(stored.size(), folded.size());
-      const std::size_t limit = distanceLimitFor(part.floor(), n);
-      const std::size_t d = pattern.distance(stored, limit);
-      if (d <= limit) part.keep(unit, d, scoreOfDistance(d, n));
-    }
-    return true;
-  };
-  // The highest bounds on this thread first, so that the hits they make raise the floor that
-  // every thread then starts from; the rest shared out to threads in a large memory, each
-  // taking every chunk-th candidate so that each meets the highest bounds first too.
-  const std::size_t head = std::min(candidates.size(), kCandidatesPerThread);
-  const bool more = measure(pattern_, scores, 0, head, 1);
-  const std::size_t rest = candidates.size() - head;
-  // As many threads as the machine gives a memory without end, each with enough candidates.
-  const std::size_t chunks =
-      std::clamp<std::size_t>(rest / kCandidatesPerThread, 1, chunkCount(~std::size_t{0}));
-  std::vector<TextScores> parts(chunks, scores);
-  if (more && rest > 0) {
-    std::vector<PatternDistance> patterns(chunks - 1, pattern_);
-    forEachChunk(rest, chunks, [&](std::size_t chunk, std::size_t, std::size_t) {
-      measure(chunk == 0 ? pattern_ : patterns[chunk - 1], parts[chunk], head + chunk,
-              candidates.size(), chunks);
-    });
-  }
-  std::vector<Found> found = std::move(parts[0].found);
-  for (std::size_t chunk = 1; chunk < chunks; ++chunk) {
-    // Each run was seeded with what this thread found first.
-    const std::vector<Found>& others = parts[chunk].found;
-    found.insert(found.end(), others.begin() + static_cast<std::ptrdiff_t>(scores.found.size()),
-                 others.end());
-  }
-
-  // Then the penalties for case, layout and formatting, which can only lower a score. Taken
-  // best text score first, a unit whose text score is below the last of kMaximumHits matches
-  // already made (or equal to it and stored later) cannot take a place, nor can any after it:
-  // its penalties are not worth computing.
-  std::sort(found.begin(), found.end(),
-            [](const Found& a, const Found& b) { return better(a.match, b.match); });
-  std::vector<Match> matches;  // the best so far, best first, at most kMaximumHits
-  for (auto [match, d] : found) {
-    if (matches.size() == kMaximumHits && !better(match, matches.back())) break;
-    const BStrView stored = sourceTexts_[match.unit];
+  // A unit's penalties for case, layout and formatting, which can only lower its text score;
+  // the search computes them only for units that would take a place.
+  const TextSearch::Judge judge = [&](std::uint32_t unit, std::size_t d, std::int32_t textScore,
+                                      std::vector<std::size_t>& rows) {
+    const BStrView stored = sourceTexts_[unit];
     std::int32_t penalty = 0;
     if (stored != segment.text) {
-      const std::size_t withCase =
-          boundedDistance(segment.text, stored, d + kMaximumCasePenalty, rows_);
+      const std::size_t withCase = boundedDistance(segment.text, stored, d + kMaximumCasePenalty, rows);
       penalty += casePenalty(withCase - d);
     }
-    if (match.score == 100) {
-      const SegmentText storedSegment = readSegment(units_[match.unit].sourceRtf);
+    if (textScore == 100) {
+      const SegmentText storedSegment = readSegment(units_[unit].sourceRtf);
       if (storedSegment.layout != segment.layout) penalty += kLayoutPenalty;
       if (!segment.looks.empty() && !sameFormatting(segment, storedSegment))
         penalty += kFormattingPenalty;
     }
-    match.score = std::max(0, match.score - penalty);
-    if (match.score < minimumScore_) continue;
-    matches.insert(std::upper_bound(matches.begin(), matches.end(), match, better), match);
-    if (matches.size() > kMaximumHits) matches.pop_back();
+    return std::max(0, textScore - penalty);
+  };
+  // The units of the same text (ignoring case) first, from the map of texts; then every other
+  // unit that can take a place, through the trigram index.
+  BestMatches best(kMaximumHits, minimumScore_);
+  std::vector<std::uint32_t> sameText;
+  for (std::uint32_t unit = firstOfText(folded); unit != kNoUnit; unit = sameText_[unit]) {
+    sameText.push_back(unit);
+    if (best.admits(unit, 100)) best.offer(Match{unit, judge(unit, 0, 100, rows_)});
   }
+  search_.run(folded, index_, foldedSources_, sameText, best, judge);
+  std::vector<Match> matches = best.matches();
 
   std::vector<BStr> placeables;
   for (const Placeable& placeable : findPlaceables(segment.text))

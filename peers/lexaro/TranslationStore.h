@@ -8,6 +8,7 @@
 #include "lexaro/PatternDistance.h"
 #include "lexaro/SearchResult.h"
 #include "lexaro/TextArena.h"
+#include "lexaro/TextSearch.h"
 #include "lexaro/UnitRecord.h"
 
 #include <cstddef>
@@ -74,9 +75,10 @@ class TranslationStore {
   // space), best first, at most kMaximumHits; units of equal score keep the order they were
   // stored in.
   // Every unit is found that scores so: those of the same text (ignoring case) from a map of
-  // texts, the others in the order of the score the trigram index bounds them by, until that
-  // bound falls below the minimum or below the hits already found. Scoring is bounded too: a
-  // unit whose distance so far keeps it below those is given up.
+  // texts, the others through the trigram index (TextSearch), which measures every unit but
+  // those a bound shows cannot take a place among the matches already made. Scoring is bounded
+  // too: a unit whose distance so far keeps it out is given up, and the penalties are worked
+  // out only for units that would take a place.
   // Terms and placeables come from the segment's plain text, placeables in its formatting.
   [[nodiscard]] SearchResult search(automation::BStrView segmentRtf) const;
 
@@ -119,8 +121,8 @@ class TranslationStore {
   std::string user_;
   std::function<std::string()> clock_;
   std::int32_t minimumScore_ = kDefaultMinimumScore;
-  // Working space of the distances.
-  mutable PatternDistance pattern_;
+  // Working space of the search.
+  mutable TextSearch search_;
   mutable std::vector<std::size_t> rows_;
 };
 

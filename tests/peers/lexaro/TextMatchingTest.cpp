@@ -131,6 +131,41 @@ TEST(LexaroMatchScore, BitParallelDistanceAgreesAcrossBlocksAndLimits) {
   }
 }
 
+TEST(LexaroMatchScore, DistancesInLanesAgreeWithOneAtATime) {
+  // Many texts of mixed lengths through the lanes at once, each with a limit of its own (under,
+  // at and over its distance), for patterns of one to five blocks; texts longer and shorter
+  // than the pattern end at different columns and stop early on the last diagonal.
+  std::mt19937 random(5);
+  auto text = [&](std::size_t length, int letters) {
+    BStr t;
+    for (std::size_t k = 0; k < length; ++k) t.push_back(static_cast<char16_t>(u'a' + random() % letters));
+    return t;
+  };
+  PatternDistance pattern;
+  const std::size_t lengths[] = {0, 1, 2, 7, 63, 64, 65, 90, 128, 129, 200, 256, 257, 320};
+  for (int round = 0; round < 60; ++round) {
+    const int letters = 2 + round % 5;
+    const BStr a = text(lengths[1 + random() % 13], letters);
+    pattern.setPattern(a);
+    std::vector<BStr> texts;
+    std::vector<std::size_t> exact;
+    std::vector<std::size_t> limits;
+    for (int k = 0; k < 23; ++k) {
+      texts.push_back(k % 3 == 0 ? text(a.size(), letters) : text(lengths[random() % 14] + random() % 3, letters));
+      exact.push_back(referenceDistance(a, texts.back()));
+      const std::size_t choices[] = {0, exact.back() / 2, exact.back() == 0 ? 0 : exact.back() - 1,
+                                     exact.back(), exact.back() + 1, 1000};
+      limits.push_back(choices[random() % 6]);
+    }
+    const std::vector<automation::BStrView> views(texts.begin(), texts.end());
+    std::vector<std::size_t> out(texts.size());
+    pattern.distances(views.data(), limits.data(), views.size(), out.data());
+    for (std::size_t k = 0; k < texts.size(); ++k)
+      ASSERT_EQ(out[k], std::min(exact[k], limits[k] + 1))
+          << a.size() << " / " << texts[k].size() << " limit " << limits[k];
+  }
+}
+
 TEST(LexaroMatchScore, DistanceLimitIsTheLargestDistanceKeepingTheScore) {
   for (std::size_t n = 1; n <= 120; ++n) {
     for (std::int32_t score = 1; score <= 100; ++score) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace zeltapj::peers::lexaro {
@@ -144,9 +145,10 @@ TEST(LexaroStore, NearDuplicatesDifferingInCaseGiveTheHitsOfAFullScan) {
 }
 
 // A typo in every word of four letters or more: the query shares few whole words, or none,
-// with the unit it came from. The larger memory is measured by several threads.
+// with the unit it came from, and few units reach the minimum, so every unit is bounded or
+// measured. The largest memory is measured by several threads.
 TEST(LexaroStore, QueriesWithATypoInEveryWordGiveTheHitsOfAFullScan) {
-  for (const auto [units, queries] : {std::pair{600, 12}, std::pair{6000, 2}}) {
+  for (const auto [units, queries] : {std::pair{600, 12}, std::pair{6000, 2}, std::pair{17000, 1}}) {
     std::mt19937 random(23);
     SentenceMaker maker;
     TranslationStore store;
@@ -168,6 +170,40 @@ TEST(LexaroStore, QueriesWithATypoInEveryWordGiveTheHitsOfAFullScan) {
       EXPECT_EQ(hitsOf(store.search(query)), expected) << units << ": " << automation::toUtf8(query);
     }
   }
+}
+
+// Numbered steps of a few shapes, as in a manual: many units alike, so that the places fill and
+// the floor rises, trigrams most units hold stay uncounted, and units are bounded out unmeasured.
+// Queries that are stored, differ by a digit or by words, share only a shape, or match nothing.
+TEST(LexaroStore, NumberedNearDuplicatesGiveTheHitsOfAFullScan) {
+  const char* const topics[] = {"paper tray", "toner cartridge", "front cover", "duplex unit"};
+  const char* const parts[] = {"printer", "driver", "network", "cable", "screen", "menu"};
+  auto step = [&](int n, const char* shape) {
+    return automation::fromUtf8("Step " + std::to_string(n) + " " + shape + " the " + topics[n % 4] +
+                                (shape[0] == 's' ? " is opened and closed." : " is checked again."));
+  };
+  std::mt19937 random(29);
+  TranslationStore store;
+  std::vector<BStr> sources;
+  for (int u = 0; u < 3000; ++u) {
+    if (u % 4 != 0) {
+      sources.push_back(step(u, "shows how"));
+    } else {
+      std::string note = "Note " + std::to_string(u) + " on the";
+      for (int w = 0; w < 6; ++w) note += std::string(" ") + parts[random() % 6];
+      sources.push_back(automation::fromUtf8(note + "."));
+    }
+    store.addUnit(sources.back(), u"T");
+  }
+  const BStr queries[] = {
+      step(1234, "shows how"),      step(1239, "shows how"),
+      step(1236, "explains how"),   step(2999, "explains how"),
+      step(77777, "shows how"),     u"Note 1200 on the printer driver menu screen cable.",
+      u"Note on the network",       u"Quite unlike anything held in this memory at all",
+      u"Step",                      u"x",
+  };
+  for (const BStr& query : queries)
+    EXPECT_EQ(hitsOf(store.search(query)), fullScan(sources, query)) << automation::toUtf8(query);
 }
 
 TEST(LexaroStore, UnitsSharingNoWholeWordAreFound) {
