@@ -6,6 +6,8 @@
 #include "powerpoint/pptx/PresentationReader.h"
 #include "powerpoint/pptx/PresentationWriter.h"
 
+#include "GeneratedDeck.h"
+
 #include <benchmark/benchmark.h>
 #include <zip.h>
 
@@ -14,9 +16,7 @@
 #include <fstream>
 #include <map>
 #include <random>
-#include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -24,19 +24,6 @@ namespace {
 using namespace zeltapj::peers::powerpoint;
 
 constexpr int kSlides = 200;
-const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
-const std::string kNs = " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
-                        " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
-                        " xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"";
-const std::string kRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-
-std::string rels(const std::vector<std::pair<std::string, std::string>>& typeTarget) {
-  std::string out = kDecl + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
-  int n = 0;
-  for (const auto& [type, target] : typeTarget)
-    out += "<Relationship Id=\"rId" + std::to_string(++n) + "\" Type=\"" + kRel + type + "\" Target=\"" + target + "\"/>";
-  return out + "</Relationships>";
-}
 
 std::string shape(int id, int slide) {
   std::string body;
@@ -49,14 +36,7 @@ std::string shape(int id, int slide) {
               " with some words to translate.</a:t></a:r>";
     body += "<a:endParaRPr lang=\"en-US\"/></a:p>";
   }
-  return "<p:sp><p:nvSpPr><p:cNvPr id=\"" + std::to_string(id) + "\" name=\"Shape " + std::to_string(id) +
-         "\"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"100\" cy=\"100\"/></a:xfrm>"
-         "</p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>" + body + "</p:txBody></p:sp>";
-}
-
-std::string part(const std::string& root, const std::string& shapes, const std::string& after = "") {
-  return kDecl + "<p:" + root + kNs + "><p:cSld><p:spTree><p:nvGrpSpPr><p:cNvPr id=\"1\" name=\"\"/><p:cNvGrpSpPr/><p:nvPr/>"
-         "</p:nvGrpSpPr><p:grpSpPr/>" + shapes + "</p:spTree></p:cSld>" + after + "</p:" + root + ">";
+  return zeltapj::bench::textShape(id, body);
 }
 
 // A deck of `slides` slides, with a picture on each or none, written once per process into the
@@ -64,58 +44,19 @@ std::string part(const std::string& root, const std::string& shapes, const std::
 std::filesystem::path deck(int slides = kSlides, bool pictures = true) {
   static std::map<std::pair<int, bool>, std::filesystem::path> written;
   if (const auto found = written.find({slides, pictures}); found != written.end()) return found->second;
-  const std::filesystem::path file = [&] {
-    std::vector<std::pair<std::string, std::string>> entries;
-    std::string types = kDecl + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                        "<Default Extension=\"xml\" ContentType=\"application/xml\"/><Default Extension=\"png\" ContentType=\"image/png\"/>";
-    const std::string pml = "application/vnd.openxmlformats-officedocument.presentationml.";
-    auto override = [&](const std::string& name, const std::string& type) {
-      types += "<Override PartName=\"/" + name + "\" ContentType=\"" + pml + type + "+xml\"/>";
-    };
-    override("ppt/presentation.xml", "presentation.main");
-    override("ppt/slideMasters/slideMaster1.xml", "slideMaster");
-    for (int i = 1; i <= slides; ++i) {
-      override("ppt/slides/slide" + std::to_string(i) + ".xml", "slide");
-      override("ppt/notesSlides/notesSlide" + std::to_string(i) + ".xml", "notesSlide");
-    }
-    types += "</Types>";
-    entries.emplace_back("[Content_Types].xml", types);
-    entries.emplace_back("_rels/.rels", rels({{"officeDocument", "ppt/presentation.xml"}}));
-    std::vector<std::pair<std::string, std::string>> presentationRels = {{"slideMaster", "slideMasters/slideMaster1.xml"}};
-    std::string ids;
-    for (int i = 1; i <= slides; ++i) {
-      presentationRels.emplace_back("slide", "slides/slide" + std::to_string(i) + ".xml");
-      ids += "<p:sldId id=\"" + std::to_string(255 + i) + "\" r:id=\"rId" + std::to_string(presentationRels.size()) + "\"/>";
-    }
-    entries.emplace_back("ppt/presentation.xml", kDecl + "<p:presentation" + kNs +
-                                                     "><p:sldMasterIdLst><p:sldMasterId id=\"2147483648\" r:id=\"rId1\"/>"
-                                                     "</p:sldMasterIdLst><p:sldIdLst>" + ids + "</p:sldIdLst></p:presentation>");
-    entries.emplace_back("ppt/_rels/presentation.xml.rels", rels(presentationRels));
-    entries.emplace_back("ppt/slideMasters/slideMaster1.xml", part("sldMaster", shape(2, 0)));
-    std::mt19937 random(7);
-    for (int i = 1; i <= slides; ++i) {
-      const std::string n = std::to_string(i);
-      entries.emplace_back("ppt/slides/slide" + n + ".xml", part("sld", shape(2, i) + shape(3, i) + shape(4, i)));
-      std::vector<std::pair<std::string, std::string>> slideRels = {{"notesSlide", "../notesSlides/notesSlide" + n + ".xml"}};
-      if (pictures) slideRels.emplace_back("image", "../media/image" + n + ".png");
-      entries.emplace_back("ppt/slides/_rels/slide" + n + ".xml.rels", rels(slideRels));
-      entries.emplace_back("ppt/notesSlides/notesSlide" + n + ".xml", part("notes", shape(2, i)));
-      if (!pictures) continue;
-      std::string picture(64 * 1024, '\0');
-      for (char& c : picture) c = static_cast<char>(random());
-      entries.emplace_back("ppt/media/image" + n + ".png", picture);
-    }
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("zeltapj-bench-" + std::to_string(slides) + "-slides" + (pictures ? "" : "-text") + ".pptx");
-    int code = 0;
-    zip_t* zip = zip_open(path.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (zip == nullptr) throw std::runtime_error("cannot write the deck");
-    for (const auto& [name, bytes] : entries)
-      zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), ZIP_FL_ENC_UTF_8);
-    if (zip_close(zip) != 0) throw std::runtime_error("cannot write the deck");
-    return path;
-  }();
+  std::vector<zeltapj::bench::GeneratedSlide> content(static_cast<std::size_t>(slides));
+  std::mt19937 random(7);
+  for (int i = 1; i <= slides; ++i) {
+    auto& slide = content[static_cast<std::size_t>(i - 1)];
+    slide.shapes = shape(2, i) + shape(3, i) + shape(4, i);
+    slide.notesShapes = shape(2, i);
+    if (!pictures) continue;
+    slide.picture.resize(64 * 1024);
+    for (char& c : slide.picture) c = static_cast<char>(random());
+  }
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("zeltapj-bench-" + std::to_string(slides) + "-slides" + (pictures ? "" : "-text") + ".pptx");
+  zeltapj::bench::writeDeck(file, shape(2, 0), content);
   return written[{slides, pictures}] = file;
 }
 

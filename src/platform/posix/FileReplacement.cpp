@@ -90,7 +90,8 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-mode_t newFileMode() {
+mode_t newFileMode(NewFileAccess access) {
+  if (access == NewFileAccess::ownerOnly) return 0600;
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -178,7 +179,7 @@ std::optional<std::string> whyNotReplaceable(const fs::path& path) {
   return std::nullopt;
 }
 
-void replaceFile(const fs::path& path, std::string_view bytes, std::string_view label) {
+void replaceFile(const fs::path& path, std::string_view bytes, std::string_view label, NewFileAccess access) {
   const fs::path target = replacementTarget(path);
   removeAbandonedTemporaries(target);
 
@@ -190,7 +191,7 @@ void replaceFile(const fs::path& path, std::string_view bytes, std::string_view 
   }
   reachStep(label, "temporary");
   struct stat existing {};
-  bool written = ::fchmod(fd, ::stat(target.c_str(), &existing) == 0 ? existing.st_mode & 07777 : newFileMode()) == 0;
+  bool written = ::fchmod(fd, ::stat(target.c_str(), &existing) == 0 ? existing.st_mode & 07777 : newFileMode(access)) == 0;
   const std::string_view firstHalf = bytes.substr(0, bytes.size() / 2);
   written = written && writeAll(fd, firstHalf);
   if (written) reachStep(label, "half-written");

@@ -29,9 +29,13 @@ class FileReplaceError : public std::runtime_error {
 // its place), or nullopt; checked before work is done that could not be saved.
 [[nodiscard]] std::optional<std::string> whyNotReplaceable(const std::filesystem::path& path);
 
+// The permission bits of a file that a replacement makes: a document's are the user's usual
+// (0666 less the umask), private settings are the user's alone (0600).
+enum class NewFileAccess { usual, ownerOnly };
+
 // Replaces the file (replacementTarget of `path`) with `bytes`: a temporary file
 // ".NAME.saving-XXXXXX" beside the target, written, fsynced, renamed over the target, then the
-// folder fsynced. The file keeps its permission bits; a new one gets 0666 less the umask. The
+// folder fsynced. The file keeps its permission bits; a new one gets those `access` names. The
 // temporary file is locked while it is being written, so the temporary files of NAME that
 // writers killed half-way left beside it — ours alone: of that exact name, owned by this user,
 // not locked — are removed first.
@@ -43,7 +47,8 @@ class FileReplaceError : public std::runtime_error {
 //
 // Raises FileReplaceError when the temporary file cannot be made, written or renamed; the
 // target is then as it was and the temporary file gone.
-void replaceFile(const std::filesystem::path& path, std::string_view bytes, std::string_view label);
+void replaceFile(const std::filesystem::path& path, std::string_view bytes, std::string_view label,
+                 NewFileAccess access = NewFileAccess::usual);
 
 // The temporary files of `target` that crashed writers left beside it (the names this and
 // earlier versions used), which replaceFile removes before it writes.

@@ -4,6 +4,7 @@
 #include "platform/SettingNames.h"
 #include "platform/SettingsDocument.h"
 #include "platform/posix/FileErrors.h"
+#include "platform/posix/FileReplacement.h"
 #include "platform/posix/SettingsFolderLock.h"
 
 #include <dirent.h>
@@ -97,92 +98,23 @@ void makeFolders(const std::string& folder) {
   if (!S_ISDIR(info.st_mode)) settingsError(ENOTDIR);
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
+// The temporary files of earlier versions, which made them as ".settings-XXXXXX" in the settings
+// folder while holding the folder's lock: one found while holding it was left by a writer that
+// died between making it and renaming it, and would otherwise stay a whole copy of a file for
+// good. Today's writes leave theirs beside the file, where the next replacement clears them.
+constexpr std::string_view kOldTemporaryPrefix = ".settings-";
+constexpr std::size_t kOldTemporaryLength = kOldTemporaryPrefix.size() + 6;
 
-constexpr std::string_view kTemporaryPrefix = ".settings-";
-constexpr std::string_view kTemporaryPattern = ".settings-XXXXXX";
-
-std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
-
-// Every temporary file is made while the folder's lock is held, so one found while holding it
-// was left by a writer that died between making it and renaming it. Each such crash would
-// otherwise leave a whole copy of the file behind for good.
-void removeStaleTemporaries(const std::string& folder) {
+void removeOldTemporaries(const std::string& folder) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   std::vector<std::string> stale;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name(entry->d_name);
-    if (name.size() == kTemporaryPattern.size() && name.substr(0, kTemporaryPrefix.size()) == kTemporaryPrefix)
-      stale.emplace_back(name);
+    if (name.size() == kOldTemporaryLength && name.starts_with(kOldTemporaryPrefix)) stale.emplace_back(name);
   }
   ::closedir(dir);
   for (const std::string& name : stale) (void)::unlink((folder + "/" + name).c_str());
-}
-
-// The file a write replaces: the settings file itself or, when that is a symbolic link (a
-// user who keeps settings elsewhere), the file it leads to, so the link stays a link and its
-// target gets the value. A link to a file not made yet leads to where the file will be.
-std::string fileToReplace(const std::string& path) {
-  struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-    std::string target(resolved);
-    std::free(resolved);
-    return target;
-  }
-  std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
-  const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-  if (length <= 0) settingsError(errno);
-  target.resize(static_cast<std::size_t>(length));
-  return target.front() == '/' ? target : folderOf(path) + "/" + target;
-}
-
-// Writes `content` to a new temporary file in `folder` and renames it over `path`: atomic when
-// both lie in one file system. The file keeps its permission bits; a new file is the user's
-// alone. False, with nothing left behind, when the rename would cross file systems.
-bool replaceThrough(const std::string& folder, const std::string& path, const std::string& content) {
-  std::string temporary = folder + "/" + std::string(kTemporaryPattern);
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) settingsError(errno);
-  struct stat existing {};
-  bool written = true;
-  if (::stat(path.c_str(), &existing) == 0) written = ::fchmod(fd, existing.st_mode & 07777) == 0;
-  written = written && writeAll(fd, content) && ::fsync(fd) == 0;
-  const int writeError = errno;
-  const bool closed = ::close(fd) == 0;
-  const int closeError = errno;
-  if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = !written ? writeError : !closed ? closeError : errno;
-    ::unlink(temporary.c_str());
-    if (error == EXDEV) return false;
-    settingsError(error);
-  }
-  // The rename itself reaches the disk only with the folder; the new value is in place
-  // either way, so a failure here is not reported as a failed write.
-  const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    (void)::fsync(dir);
-    ::close(dir);
-  }
-  return true;
-}
-
-// The temporary file is made in the settings folder, where the next write clears what a crash
-// left; only a link target on another file system needs one beside the target instead.
-void replaceAtomically(const std::string& settingsFolder, const std::string& path, const std::string& content) {
-  if (!replaceThrough(settingsFolder, path, content) && !replaceThrough(folderOf(path), path, content))
-    settingsError(EXDEV);
 }
 
 }  // namespace
@@ -228,8 +160,10 @@ void PosixSettingsStore::write(automation::BStrView app, automation::BStrView se
                                automation::BStrView value) {
   makeFolders(folder_);
   const SettingsFolderLock lock(folder_, lockTimeout_);
-  removeStaleTemporaries(folder_);
-  const std::string path = fileToReplace(existingFilePath(app));
+  removeOldTemporaries(folder_);
+  // Through a symbolic link (a user who keeps settings elsewhere) both the read and the
+  // replacement reach the link's target, and the link stays a link.
+  const std::string path = existingFilePath(app);
   auto content = readFile(path);
   if (!content) {
     if (errno != ENOENT) settingsError(errno);
@@ -237,7 +171,11 @@ void PosixSettingsStore::write(automation::BStrView app, automation::BStrView se
   }
   SettingsDocument document = SettingsDocument::parse(*content);
   document.set(section, key, value);
-  replaceAtomically(folder_, path, document.text());
+  try {
+    replaceFile(path, document.text(), "settings", NewFileAccess::ownerOnly);
+  } catch (const FileReplaceError& e) {
+    settingsError(e.errnoValue());
+  }
 }
 
 }  // namespace zeltapj::platform::posix

@@ -20,10 +20,9 @@ namespace zeltapj::platform::posix {
 // Application names compare as section and key names do, without regard to case: a file
 // whose name differs only in letter case is the application's file, and keeps its name.
 //
-// A write reads the file, changes the one line and replaces the whole file atomically (a
-// temporary file in the settings folder, or beside a link's target on another file system,
-// flushed and fsynced, renamed over the old one), so a crash or a full disk leaves the old
-// file or the new one, never a part. The file keeps its
+// A write reads the file, changes the one line and replaces the whole file atomically through
+// replaceFile (a temporary file beside it, fsynced and renamed over the old one), so a crash
+// or a full disk leaves the old file or the new one, never a part. The file keeps its
 // permission bits (a new one is 0600); a settings file that is a symbolic link stays one and
 // its target gets the value. A file that exists but cannot be read makes the write fail (70 or
 // 75) rather than replace it and lose the values in it; reading such a file yields the
