@@ -318,6 +318,8 @@ TEST_F(Translate, TranslatedRunsTakeTheTargetLanguageItsDirectionAndItsSentenceJ
       {"english-hebrew", "en-US", "he", "Thank you.", {{"Thank you.", "תודה."}}, "תודה.", true},
       {"chinese-japanese", "zh-CN", "ja-JP", "你好。再见。",
        {{"你好。", "こんにちは。"}, {"再见。", "さようなら。"}}, "こんにちは。さようなら。", false},
+      {"english-japanese", "en-US", "ja-JP", "Hello.  Goodbye. See you.",
+       {{"Hello.", "こんにちは。"}, {"See you.", "またね。"}}, "こんにちは。Goodbye. またね。", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -335,17 +337,25 @@ TEST_F(Translate, TranslatedRunsTakeTheTargetLanguageItsDirectionAndItsSentenceJ
     ASSERT_EQ(run({"translate", deck, "--tm", memory, "--fuzzy"}), kExitSuccess) << err.str();
     EXPECT_EQ(slideTexts(deck).front(), c.translated);
     const std::string slide = packageEntries(deck).at("ppt/slides/slide1.xml");
-    // Every run with words in it is in the target language; the blanks between sentences
-    // are the source's.
+    // Every run of a translation is in the target language; the blanks between sentences, and
+    // a sentence the memory has no translation for, are the source's.
     for (std::size_t at = slide.find("<a:r>"); at != std::string::npos; at = slide.find("<a:r>", at + 1)) {
       const std::string run = slide.substr(at, slide.find("</a:r>", at) - at);
       const std::string text = run.substr(run.find("<a:t>") + 5, run.find("</a:t>") - run.find("<a:t>") - 5);
-      if (text.find_first_not_of(' ') != std::string::npos)
-        EXPECT_NE(run.find(std::string("lang=\"") + c.target + "\""), std::string::npos) << run;
+      const bool translated = std::any_of(c.units.begin(), c.units.end(), [&](const auto& unit) {
+        return text.find(unit.second) != std::string::npos;
+      });
+      EXPECT_EQ(run.find(std::string("lang=\"") + c.target + "\"") != std::string::npos, translated) << run;
     }
     EXPECT_EQ(slide.find("rtl=\"1\"") != std::string::npos, c.rightToLeft) << slide;
     EXPECT_EQ(zeltapj::testing::malformedParts(deck), std::vector<std::string>{});
   }
+  // The blanks a Japanese target took in are no part of the sentence it translates.
+  ASSERT_EQ(run({"extract", file("english-japanese.pptx")}), kExitSuccess) << err.str();
+  const std::string extracted = readAll(file("english-japanese_Text.txt"));
+  EXPECT_NE(extracted.find("Source: Hello.\r\n"), std::string::npos) << extracted;
+  ASSERT_EQ(run({"clean", file("english-japanese.pptx")}), kExitSuccess) << err.str();
+  EXPECT_EQ(slideTexts(file("english-japanese.pptx")).front(), "こんにちは。Goodbye. またね。");
 }
 
 

@@ -136,22 +136,40 @@ bool EditingSession::saveSegment() {
   // An empty target where the slide holds the source: nothing to write, nothing to keep.
   if (targetRuns.empty() && !wasTranslated) return true;
   const std::string language = services_.targetLanguage ? services_.targetLanguage() : std::string();
+  const BStr sourceText = record.sourceText();
+  // The blanks between the segment and the next that the target takes in.
+  std::size_t takenIn = 0;
   if (!targetRuns.empty()) {
     if (!language.empty())
       for (TextRun& run : targetRuns) run.language = language;
-    // Sources that run one sentence into the next (Japanese, Chinese) leave no gap between
-    // two segments: a target language that spaces its sentences gets its space here.
-    const bool joinsNext = end != record.segments.end() && end->source.start == (end - 1)->source.end();
-    if (joinsNext && spacesSentences(language)) endWithSpace(targetRuns);
+    const bool hasNext = end != record.segments.end();
+    const std::size_t gapStart = (end - 1)->source.end(), gapEnd = hasNext ? end->source.start : gapStart;
+    if (spacesSentences(language)) {
+      // Sources that run one sentence into the next (Japanese, Chinese) leave no gap between
+      // two segments: a target language that spaces its sentences gets its space here.
+      if (hasNext && gapStart == gapEnd) endWithSpace(targetRuns);
+    } else if (std::all_of(sourceText.begin() + static_cast<std::ptrdiff_t>(gapStart),
+                           sourceText.begin() + static_cast<std::ptrdiff_t>(gapEnd), isJoiningBlank)) {
+      // And one that does not (Japanese, Chinese) takes the source's blanks in instead.
+      takenIn = gapEnd - gapStart;
+    }
   }
 
   std::vector<powerpoint::presentation::Paragraph> paragraphs = shape.text->paragraphs();
   powerpoint::presentation::Paragraph& paragraph = paragraphs.at(place_->paragraph);
   if (!targetRuns.empty() && writesRightToLeft(language)) paragraph.rightToLeft = true;
   Runs& runs = paragraph.runs;
-  runs = replaceRange(runs, currentRange(record), targetRuns.empty() ? source : targetRuns);
-  SegmentState joined{spanning(first->source, (end - 1)->source), std::nullopt};
-  if (!targetRuns.empty()) joined.targetLength = textOfRuns(targetRuns).size();
+  TextRange replaced = currentRange(record);
+  replaced.length += takenIn;
+  // Back to its source, a segment gets every character its kept range holds, blanks it took
+  // in included, and its range is the sentence again, those blanks the gap they were.
+  const TextRange whole = spanning(first->source, (end - 1)->source);
+  runs = replaceRange(runs, replaced, targetRuns.empty() ? sliceRuns(record.sourceRuns, whole) : targetRuns);
+  SegmentState joined{spanning(first->source, sentenceOf(sourceText, (end - 1)->source)), std::nullopt};
+  if (!targetRuns.empty()) {
+    joined.source = {whole.start, whole.length + takenIn};
+    joined.targetLength = textOfRuns(targetRuns).size();
+  }
   record.segments.erase(first, end);
   record.segments.insert(record.segments.begin() + static_cast<std::ptrdiff_t>(place_->segment), joined);
   // A paragraph with no target left gets its source runs back exactly as they were.
@@ -173,7 +191,9 @@ bool EditingSession::expandSegment() {
   if (last + 1 >= record.segments.size()) return false;
   const SegmentState& current = record.segments[last];
   const SegmentState& next = record.segments[last + 1];
-  const Runs joining = sliceRuns(record.sourceRuns, {current.source.end(), next.source.end() - current.source.end()});
+  // From the end of the sentence: blanks a target took in are the source's gap to the editor.
+  const std::size_t sentenceEnd = sentenceOf(record.sourceText(), current.source).end();
+  const Runs joining = sliceRuns(record.sourceRuns, {sentenceEnd, next.source.end() - sentenceEnd});
   Variant rtfText(rtf(joining)), atEnd(true);
   automation::call(bridge_, u"InsertSourceRTF", {Variant::byRef(rtfText), Variant::byRef(atEnd)});
   if (next.translated()) {
@@ -207,7 +227,7 @@ void EditingSession::handOver() {
 Runs EditingSession::sourceRuns(const ParagraphRecord& record) const {
   const SegmentState& first = record.segments.at(place_->segment);
   const SegmentState& last = record.segments.at(place_->segment + span_ - 1);
-  return sliceRuns(record.sourceRuns, spanning(first.source, last.source));
+  return sliceRuns(record.sourceRuns, spanning(first.source, sentenceOf(record.sourceText(), last.source)));
 }
 
 TextRange EditingSession::currentRange(const ParagraphRecord& record) const {

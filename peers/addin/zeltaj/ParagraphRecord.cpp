@@ -120,6 +120,14 @@ bool ParagraphRecord::describes(const Runs& current) const {
   return same(tail, tail, true) && nowAt == now.size();
 }
 
+bool isJoiningBlank(char16_t c) { return c == u' ' || c == u'\u3000'; }
+
+TextRange sentenceOf(BStrView sourceText, TextRange segment) {
+  while (segment.length > 1 && segment.end() <= sourceText.size() && isJoiningBlank(sourceText[segment.end() - 1]))
+    --segment.length;
+  return segment;
+}
+
 BStr sourceTagName(std::size_t paragraph) { return BStr(kPrefix) + u"SOURCE_" + decimal(paragraph + 1); }
 BStr segmentsTagName(std::size_t paragraph) { return BStr(kPrefix) + u"SEGMENTS_" + decimal(paragraph + 1); }
 bool isAddinTag(BStrView name) { return name.substr(0, kPrefix.size()) == kPrefix; }

@@ -34,6 +34,14 @@ struct ParagraphRecord {
   [[nodiscard]] bool describes(const Runs& current) const;
 };
 
+// A segment's sentence: its source range without the blanks after it. A target in a language
+// that runs its sentences together (Japanese, Chinese) takes in the blanks between its segment
+// and the next, which then stand in the segment's kept range; the sentence is what the editor,
+// the memory and the statistics see.
+[[nodiscard]] segmenting::TextRange sentenceOf(automation::BStrView sourceText, segmenting::TextRange segment);
+// Whether a character is a blank that such a target takes in: a space or an ideographic space.
+[[nodiscard]] bool isJoiningBlank(char16_t c);
+
 // The tags that keep paragraph `paragraph` (0-based) of a shape: ZELTAJ_SOURCE_<n> and
 // ZELTAJ_SEGMENTS_<n>, n counting from 1.
 [[nodiscard]] automation::BStr sourceTagName(std::size_t paragraph);

@@ -14,7 +14,8 @@ std::vector<SegmentTexts> segmentTexts(const ParagraphRecord& record, const Runs
   const std::vector<segmenting::TextRange> ranges = record.currentRanges();
   for (std::size_t i = 0; i < record.segments.size(); ++i) {
     const SegmentState& s = record.segments[i];
-    SegmentTexts t{source.substr(s.source.start, s.source.length), std::nullopt};
+    const segmenting::TextRange sentence = sentenceOf(source, s.source);
+    SegmentTexts t{source.substr(sentence.start, sentence.length), std::nullopt};
     if (s.translated()) t.target = now.substr(ranges[i].start, ranges[i].length);
     texts.push_back(std::move(t));
   }
