@@ -404,6 +404,12 @@ TEST_F(Translate, ADeckFromAnotherToolComesOutInTheTargetLanguageOfAMultilingual
   ASSERT_EQ(run({"stats", file("out.pptx")}), kExitSuccess) << err.str();
   const std::string report = readAll(file("out_Report.txt"));
   EXPECT_NE(report.find("Slides\t14\t29\t"), std::string::npos) << report;
+  // Cleaned, it keeps no source: the table's and the chart's kept sources go with the rest.
+  ASSERT_EQ(run({"clean", file("out.pptx")}), kExitSuccess) << err.str();
+  const auto cleaned = packageEntries(file("out.pptx"));
+  EXPECT_EQ(cleaned.size(), packageEntries(file("deck.pptx")).size());
+  for (const auto& entry : cleaned) EXPECT_FALSE(entry.first.starts_with("ppt/tags/")) << entry.first;
+  EXPECT_NE(cleaned.at("ppt/slides/slide2.xml").find("En forte hausse"), std::string::npos);
 
   if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "soffice or pdftotext is not installed (bash .ci/install-deps installs them)";
