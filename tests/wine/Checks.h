@@ -51,8 +51,11 @@ inline int finish(const char* name) {
 }
 
 // Runs the groups of checks in their order, an exception that escapes one ending the run as a
-// failure, and finishes.
+// failure, and finishes. Output is unbuffered and opens with a line of its own, so that a run
+// ended from outside still shows how far it got, and one that shows nothing never reached main.
 inline int runChecks(const char* name, std::initializer_list<std::function<void()>> groups) {
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
+  std::printf("%s: started\n", name);
   try {
     for (const auto& group : groups) group();
   } catch (const automation::Error& e) {

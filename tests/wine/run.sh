@@ -107,7 +107,22 @@ run_script() {  # name, arguments...
   fi
 }
 
+# The prefix's Wine server processes as `ps` shows them (pid, start, command; a `-k` or `-w` beside
+# the server is one that was asked to end it or waits for it), or a line saying there is none.
+prefix_server() {
+  local dir pid found=0
+  dir="${TMPDIR:-/tmp}/$(cat "$WINEPREFIX/wineserver" 2>/dev/null)"
+  for pid in $(pgrep -x 'wineserver(32|64)?' || true); do
+    [[ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" == "$dir"/server-* ]] || continue
+    ps -o pid=,lstart=,args= -p "$pid" && found=1
+  done
+  ((found)) || echo "none running"
+}
+
 # A C++ client: its exit code tells. Its argument is the DLL's Windows path unless others are given.
+# Its own lines (stdout) are shown; Wine's error messages (stderr, with Wine's error channel on)
+# only when it fails, with the prefix's server. The clients print a first line as soon as they
+# start, so a failed one with no output never reached its main.
 run_client() {  # program, locale ('' for the caller's), arguments...
   local program="$1" locale="$2" label out began=$SECONDS status=0
   shift 2
@@ -115,10 +130,17 @@ run_client() {  # program, locale ('' for the caller's), arguments...
   out="$work/$(basename "$program" .exe)${locale:+-$locale}.out"
   echo "--- $label"
   (($#)) || set -- "$dll_win"
-  run_wine_program "$out" env ${locale:+LC_ALL=$locale} "$loader" "$program" "$@" || status=$?
+  bounded "$wine_limit" env WINEDEBUG=err+all ${locale:+LC_ALL=$locale} "$loader" "$program" "$@" \
+    > "$out" 2> "$out.wine" || status=$?
   tr -d '\r' < "$out" | quiet | sed 's/^/  /'
   echo "  ($((SECONDS - began)) s)"
-  ((status == 0)) || fail "$label (exit status $status)"
+  ((status == 0)) && return 0
+  ((status != 124 && status != 137)) || echo "  (ended after its limit of $wine_limit s)"
+  [ -s "$out" ] || echo "  it printed nothing: it never reached its first line (a process the Wine server ends exits with status 1 and no output)"
+  show_log "Wine" "$out.wine"
+  echo "  the prefix's Wine server now:"
+  prefix_server | sed 's/^/    /'
+  fail "$label (exit status $status)"
 }
 
 bridge_clsid='{B6A7921E-7661-11D3-9590-000000000000}'
