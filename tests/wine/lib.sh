@@ -47,6 +47,24 @@ show_log() {  # label, file
   fi
 }
 
+# Room on the disk. A full disk fails a Wine program without a word: its output file stays empty
+# and its own writes fail (a check that writes a file reports 61, "Disk full", into that empty
+# file). A disk that other builds fill for a moment may have room again by the time a failure is
+# reported, so the suite also checks before it starts.
+free_mib() { df -Pm "$1" | awk 'NR == 2 {print $4}'; }
+require_free_disk() {  # folder, MiB
+  local free
+  free="$(free_mib "$1")"
+  ((free >= $2)) && return 0
+  echo "the disk holding $1 has $free MiB free; this suite needs $2 MiB (its prefixes and work folders)" >&2
+  return 1
+}
+disk_note() {  # folder: a line beside a failure when the disk is nearly full now
+  local free
+  free="$(free_mib "$1")"
+  ((free >= 512)) || echo "  the disk holding $1 has only $free MiB free: programs whose writes fail end without output"
+}
+
 declare -A helper_pids=() helper_logs=()
 
 # Polls (every tenth of a second) until the command succeeds; false after SECONDS.

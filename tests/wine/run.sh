@@ -41,8 +41,14 @@ quiet() {
 }
 
 failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+fail() {
+  echo "FAIL: $*"
+  disk_note "$build"
+  failures=$((failures + 1))
+}
 started=$(date +%s)
+# Two prefixes (this one and the display suites') of about 1.3 GB each, and their work folders.
+require_free_disk "$build" 4096 || exit 1
 
 # A prefix left by an interrupted run may still have processes: they end before it goes.
 [ ! -d "$WINEPREFIX" ] || await_wineserver 60 || true
@@ -136,7 +142,7 @@ run_client() {  # program, locale ('' for the caller's), arguments...
   echo "  ($((SECONDS - began)) s)"
   ((status == 0)) && return 0
   ((status != 124 && status != 137)) || echo "  (ended after its limit of $wine_limit s)"
-  [ -s "$out" ] || echo "  it printed nothing: it never reached its first line (a process the Wine server ends exits with status 1 and no output)"
+  [ -s "$out" ] || echo "  it printed nothing, not even its first line: it never started, its writes failed (a full disk), or it was ended from outside (the Wine server ends a process with status 1)"
   show_log "Wine" "$out.wine"
   echo "  the prefix's Wine server now:"
   prefix_server | sed 's/^/    /'
