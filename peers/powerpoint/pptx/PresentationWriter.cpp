@@ -31,6 +31,15 @@ bool foldedEqual(std::string_view a, std::string_view b) {
   });
 }
 
+// One p:tag element, named `element` (with the part's prefix).
+std::string tagXml(const std::string& element, const Tags::Entry& entry) {
+  pugi::xml_document holder;
+  pugi::xml_node tag = holder.append_child(element.c_str());
+  tag.append_attribute("name").set_value(automation::toUtf8(encodeTextEscapes(entry.first)).c_str());
+  tag.append_attribute("val").set_value(automation::toUtf8(encodeTextEscapes(entry.second)).c_str());
+  return print(tag);
+}
+
 std::string tagsPartXml(const Tags& tags) {
   pugi::xml_document document;
   pugi::xml_node declaration = document.append_child(pugi::node_declaration);
@@ -109,8 +118,37 @@ class Writer {
         edits.insertAt(owner, before,
                        "<" + prefixes.pml("custDataLst") + ">" + tagsElement + "</" + prefixes.pml("custDataLst") + ">");
     }
-    parts[tagsPart] = tagsPartXml(tags);
+    parts[tagsPart] = package_.has(tagsPart) ? editedTagsPart(tagsPart, tags) : tagsPartXml(tags);
     afterWrite.push_back([&tags, tagsPart] { tags.markWritten(tagsPart); });
+  }
+
+  // A tags part the file has, edited in place: the tags that went are taken out, those whose
+  // value changed rewritten, new ones added at the end, and every other byte stays, so that tags
+  // of other programs come back as they were once ours are removed.
+  std::string editedTagsPart(const std::string& tagsPart, const Tags& tags) {
+    const std::string bytes = package_.read(tagsPart);
+    pugi::xml_document document;
+    parsePart(document, bytes, tagsPart);
+    const pugi::xml_node list = document.document_element();
+    PartEdits edits(bytes, tagsPart);
+    std::vector<automation::BStr> inFile;
+    for (const pugi::xml_node& tag : list.children()) {
+      if (tag.type() != pugi::node_element || localName(tag) != "tag") continue;
+      const automation::BStr name = decodeTextEscapes(automation::fromUtf8(tag.attribute("name").value()));
+      inFile.push_back(name);
+      const auto entry = std::find_if(tags.entries().begin(), tags.entries().end(),
+                                      [&](const Tags::Entry& e) { return e.first == name; });
+      if (entry == tags.entries().end())
+        edits.replaceElement(tag, "");
+      else if (decodeTextEscapes(automation::fromUtf8(tag.attribute("val").value())) != entry->second)
+        edits.replaceElement(tag, tagXml(tag.name(), *entry));
+    }
+    std::string added;
+    for (const Tags::Entry& entry : tags.entries())
+      if (std::find(inFile.begin(), inFile.end(), entry.first) == inFile.end())
+        added += tagXml(Prefixes::of(list).pml("tag"), entry);
+    if (!added.empty()) edits.appendInside(list, added);
+    return edits.empty() ? bytes : edits.apply();
   }
 
   // The last tag went: the tags part goes, with its relationship, its content type, its entry in

@@ -222,6 +222,44 @@ TEST_F(PptxRoundTripTest, AChartPartIsTheTextOfOneFrameOnly) {
   EXPECT_TRUE(reread->slides.at(2)->shapes.at(0).text->text().starts_with(u"Ventes\r"));
 }
 
+// Tags another program keeps in a slide's tags part stay byte for byte: ours are added to the
+// part, changed and removed in place, and once they are gone the package is the original.
+TEST_F(PptxRoundTripTest, TagsOfOtherProgramsStayAsTheirPartHadThem) {
+  const std::string foreign =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+      "<p:tagLst xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\">\r\n"
+      "  <p:tag name=\"OTHERTOOL\" val='kept &amp; untouched'/>\r\n</p:tagLst>";
+  testing::Entries entries = minimalDeck({kSlideOne});
+  for (auto& [name, bytes] : entries) {
+    if (name == "ppt/slides/slide1.xml")
+      bytes.insert(bytes.find("</p:cSld>"), "<p:custDataLst><p:tags r:id=\"rIdTags\"/></p:custDataLst>");
+    if (name == "ppt/slides/_rels/slide1.xml.rels")
+      bytes.insert(bytes.find("</Relationships>"),
+                   "<Relationship Id=\"rIdTags\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                   "relationships/tags\" Target=\"../tags/tag1.xml\"/>");
+  }
+  entries.emplace_back("ppt/tags/tag1.xml", foreign);
+  testing::writeZip(original, entries);
+
+  auto p = open(original);
+  p->slides[0]->tags.add(u"ZELTAJ_STATE", u"working");
+  writePresentation(*p, saved);
+  const std::string added = readZip(saved).at("/ppt/tags/tag1.xml");
+  EXPECT_TRUE(added.starts_with(foreign.substr(0, foreign.rfind("</p:tagLst>")))) << added;
+  EXPECT_NE(added.find("ZELTAJ_STATE"), std::string::npos) << added;
+
+  auto reread = open(saved);
+  EXPECT_EQ(reread->slides[0]->tags.value(u"OTHERTOOL"), u"kept & untouched");
+  reread->slides[0]->tags.add(u"ZELTAJ_STATE", u"done");
+  writePresentation(*reread, scratch / "changed.pptx");
+  EXPECT_EQ(open(scratch / "changed.pptx")->slides[0]->tags.value(u"ZELTAJ_STATE"), u"done");
+
+  auto cleaned = open(scratch / "changed.pptx");
+  cleaned->slides[0]->tags.remove(u"ZELTAJ_STATE");
+  writePresentation(*cleaned, scratch / "cleaned.pptx");
+  EXPECT_EQ(readZip(scratch / "cleaned.pptx"), readZip(original));
+}
+
 // A tag may hold any text: what XML 1.0 has no place for (a line break's vertical tab, other
 // controls, U+FFFF) goes in escaped, and so does text that looks like the escape.
 TEST_F(PptxRoundTripTest, TagsWithAnyCharacterSaveIntoWellFormedParts) {
