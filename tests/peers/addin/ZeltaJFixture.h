@@ -108,6 +108,7 @@ class ZeltaJFixture : public ::testing::Test {
     s.messageBoxes = ui.messageBoxes;
     s.help = help;
     s.fileSystem = fakes.fileSystem;
+    s.targetLanguage = [this] { return targetLanguage; };
     return s;
   }
 
@@ -123,6 +124,8 @@ class ZeltaJFixture : public ::testing::Test {
   peers::powerpoint::PowerPoint powerPoint{fakes.fileSystem, fakes.clipboard};
   peers::segmatcher::SegmentMatcher matcher;
   std::shared_ptr<editor::EditorWindowSeat> seat;
+  // The language the add-in is told the translations are in; none unless a test sets one.
+  std::string targetLanguage;
   ZeltaJAddin addin{services()};
   pt::ScratchFolder scratch;
   std::filesystem::path deckFile = scratch / "Deck.pptx";

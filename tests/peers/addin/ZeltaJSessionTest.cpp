@@ -211,6 +211,55 @@ TEST_F(ZeltaJSession, ExpandingOverATranslatedSentenceBringsItsTargetIntoTheEdit
   EXPECT_EQ(slideShape(1, 0).tags.value(u"ZELTAJ_SEGMENTS_1"), u"0,9,11;10,6,-");
 }
 
+// A Japanese target takes in the blank after its sentence, so translated sentences stand
+// together; the editor still gets each sentence alone and, expanding, the source's blank
+// between two; a segment put back to its source gets its blanks back.
+TEST_F(ZeltaJSession, AJapaneseTargetTakesInTheBlankAfterItsSentence) {
+  targetLanguage = "ja-JP";
+  openDeck();
+  const std::vector<TextRun> original = slideShape(1, 0).text->paragraphs()[0].runs;
+  BStr nextSource;
+  script.run([&] {
+    saveAndNext();
+    saveAndNext();  // to "One."
+    setTarget(u"{\\rtf1\\ansi\\uc1\\u19968?\\u12290?}");
+    saveAndNext();  // to "Two."
+    nextSource = boxText(w().SourceText());
+    w().hide();
+  });
+  run(u"ZeltaJ!modMain.PPWinOpen");
+  EXPECT_EQ(slideText(1, 0), u"\u4E00\u3002Two. Three.");
+  EXPECT_EQ(nextSource, u"Two.");
+  EXPECT_EQ(slideShape(1, 0).text->paragraphs()[0].runs[0].language, "ja-JP");
+
+  BStr joinedSource, joinedTarget;
+  script.run([&] {
+    saveAndNext();
+    saveAndNext();  // to "One."
+    EXPECT_TRUE(macroBridge().ExpandSegment());
+    joinedSource = boxText(w().SourceText());
+    joinedTarget = boxText(w().TargetText());
+    setTarget(u"{\\rtf1\\ansi\\uc1\\u19968?\\u12290?\\u20108?\\u12290?}");
+    (void)macroBridge().SaveSegment();
+    w().hide();
+  });
+  run(u"ZeltaJ!modMain.PPWinOpen");
+  EXPECT_EQ(joinedSource, u"One. Two.");
+  EXPECT_EQ(joinedTarget, u"\u4E00\u3002");
+  EXPECT_EQ(slideText(1, 0), u"\u4E00\u3002\u4E8C\u3002Three.");
+
+  script.run([&] {
+    saveAndNext();
+    saveAndNext();  // to "One. Two."
+    setTarget(u"");
+    (void)macroBridge().SaveSegment();
+    w().hide();
+  });
+  run(u"ZeltaJ!modMain.PPWinOpen");
+  EXPECT_EQ(slideShape(1, 0).text->paragraphs()[0].runs, original) << "the source runs exactly as they were";
+  EXPECT_EQ(slideShape(1, 0).tags.count(), 0u);
+}
+
 TEST_F(ZeltaJSession, OpenAtLastEditedWithNothingSavedSaysSoAndOpensAtTheFirstSegment) {
   openDeck();
   BStr opened;
