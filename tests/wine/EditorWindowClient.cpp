@@ -295,10 +295,74 @@ std::string narrow(const std::wstring& text) {
   return out;
 }
 
-// The mouse selects inside the formatting toolbar's boxes: a drag either way and a click that
-// only places the caret. What the translator types then replaces exactly what the mouse
-// selected, so the component holds the selection the box shows; the caret the component moves
-// shows in the box, and Backspace and the selected text typed again bring the box back.
+// A selection made with the mouse in an edit: a press on one character, the release on
+// another (the same one for a click that only places the caret), then typing.
+struct MouseSelection {
+  const char* what;
+  HWND edit;
+  int from;  // the character the press lands on
+  int to;    // the character the release lands on
+  const wchar_t* typed;
+};
+
+// What the translator types replaces exactly what the mouse selected, so the component holds
+// the selection the box shows; the caret the component moves shows in the box after the typing;
+// Backspace and the selected text typed again bring the box back.
+void checkMouseSelection(HWND form, const MouseSelection& c) {
+  const std::string what = c.what;
+  const std::wstring before = c.edit != nullptr ? textOf(c.edit) : L"";
+  const int lo = std::min(c.from, c.to);
+  const int hi = std::max(c.from, c.to);
+  if (c.edit == nullptr || static_cast<int>(before.size()) <= hi) {
+    checkTrue((what + ": the box is there with text enough").c_str(), false);
+    return;
+  }
+  RECT inside{};
+  GetClientRect(c.edit, &inside);
+  auto place = [&](int character) {
+    const LRESULT at = SendMessageW(c.edit, EM_POSFROMCHAR, static_cast<WPARAM>(character), 0);
+    POINT p{static_cast<short>(LOWORD(at)) + 1, inside.bottom / 2};
+    ClientToScreen(c.edit, &p);
+    return p;
+  };
+  if (c.from == c.to) {
+    click(place(c.from));
+  } else {
+    drag(place(c.from), place(c.to));
+  }
+  settled(form);
+  auto shown = [&] {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(c.edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return std::pair<int, int>(static_cast<int>(start), static_cast<int>(end));
+  };
+  // The release reaches the box through the display: wait until it has been handled.
+  const bool selected = waitFor([&] { return shown() == std::pair<int, int>(lo, hi); }, 5000);
+  const auto now = shown();
+  std::printf("  %s: \"%s\" selected %d-%d\n", c.what, narrow(before).c_str(), now.first, now.second);
+  checkTrue((what + ": the box shows what the mouse selected").c_str(), selected);
+  typeText(c.typed);
+  const std::wstring typed = c.typed;
+  const std::wstring expected =
+      before.substr(0, static_cast<std::size_t>(lo)) + typed + before.substr(static_cast<std::size_t>(hi));
+  checkTrue((what + ": typing replaces what the mouse selected").c_str(),
+            waitFor([&] { return textOf(c.edit) == expected; }, 5000));
+  settled(form);
+  const int after = lo + static_cast<int>(typed.size());
+  checkTrue((what + ": the caret stands after the typing").c_str(),
+            waitFor([&] { return shown() == std::pair<int, int>(after, after); }, 5000));
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    sendKey(VK_BACK, false);
+    sendKey(VK_BACK, true);
+  }
+  typeText(before.substr(static_cast<std::size_t>(lo), static_cast<std::size_t>(hi - lo)));
+  checkTrue((what + ": Backspace and the text typed again bring the box back").c_str(),
+            waitFor([&] { return textOf(c.edit) == before; }, 5000));
+}
+
+// The mouse in the formatting toolbar's boxes: a drag either way and a click between two
+// characters.
 void selectWithTheMouse(HWND form) {
   HWND font = nullptr;
   HWND size = nullptr;
@@ -315,69 +379,67 @@ void selectWithTheMouse(HWND form) {
       font = edit;
     }
   }
-  struct Case {
-    const char* what;
-    HWND edit;
-    int from;  // the character the press lands on
-    int to;    // the character the release lands on
-    const wchar_t* typed;
-  };
-  const Case cases[] = {
+  const MouseSelection cases[] = {
       {"the zoom box, dragged to the right", zoom, 0, 2, L"5"},
       {"the size box, clicked between two digits", size, 1, 1, L"4"},
       {"the font box, dragged to the left", font, 3, 1, L"x"},
   };
-  for (const Case& c : cases) {
-    const std::string what = c.what;
-    const std::wstring before = c.edit != nullptr ? textOf(c.edit) : L"";
-    const int lo = std::min(c.from, c.to);
-    const int hi = std::max(c.from, c.to);
-    if (c.edit == nullptr || static_cast<int>(before.size()) <= hi) {
-      checkTrue((what + ": the box is there with text enough").c_str(), false);
-      continue;
-    }
-    RECT inside{};
-    GetClientRect(c.edit, &inside);
-    auto place = [&](int character) {
-      const LRESULT at = SendMessageW(c.edit, EM_POSFROMCHAR, static_cast<WPARAM>(character), 0);
-      POINT p{static_cast<short>(LOWORD(at)) + 1, inside.bottom / 2};
-      ClientToScreen(c.edit, &p);
-      return p;
-    };
-    if (c.from == c.to) {
-      click(place(c.from));
-    } else {
-      drag(place(c.from), place(c.to));
-    }
-    settled(form);
-    auto shown = [&] {
-      DWORD start = 0;
-      DWORD end = 0;
-      SendMessageW(c.edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-      return std::pair<int, int>(static_cast<int>(start), static_cast<int>(end));
-    };
-    // The release reaches the box through the display: wait until it has been handled.
-    const bool selected = waitFor([&] { return shown() == std::pair<int, int>(lo, hi); }, 5000);
-    const auto now = shown();
-    std::printf("  %s: \"%s\" selected %d-%d\n", c.what, narrow(before).c_str(), now.first, now.second);
-    checkTrue((what + ": the box shows what the mouse selected").c_str(), selected);
-    typeText(c.typed);
-    const std::wstring typed = c.typed;
-    const std::wstring expected = before.substr(0, static_cast<std::size_t>(lo)) + typed + before.substr(static_cast<std::size_t>(hi));
-    checkTrue((what + ": typing replaces what the mouse selected").c_str(),
-              waitFor([&] { return textOf(c.edit) == expected; }, 5000));
-    settled(form);
-    const int after = lo + static_cast<int>(typed.size());
-    checkTrue((what + ": the caret stands after the typing").c_str(),
-              waitFor([&] { return shown() == std::pair<int, int>(after, after); }, 5000));
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-      sendKey(VK_BACK, false);
-      sendKey(VK_BACK, true);
-    }
-    typeText(before.substr(static_cast<std::size_t>(lo), static_cast<std::size_t>(hi - lo)));
-    checkTrue((what + ": Backspace and the text typed again bring the box back").c_str(),
-              waitFor([&] { return textOf(c.edit) == before; }, 5000));
+  for (const MouseSelection& c : cases) checkMouseSelection(form, c);
+}
+
+struct ToolbarButtonAt {
+  HWND toolbar = nullptr;
+  int id = 0;
+  POINT centre{};
+};
+
+// The n-th button (from 0) of the formatting toolbar, the one that holds the font, size and
+// zoom boxes, counting neither separators nor the boxes' places: Bold, Italic, Underline,
+// Shadow, Emboss, then the superscript dialog's button.
+ToolbarButtonAt formattingButton(HWND form, int n) {
+  const auto boxes = childrenOfClass(form, L"ComboBox");
+  if (boxes.empty()) return {};
+  HWND tools = GetParent(boxes[0]);
+  for (int i = 0; i < static_cast<int>(SendMessageW(tools, TB_BUTTONCOUNT, 0, 0)); ++i) {
+    TBBUTTON info{};
+    SendMessageW(tools, TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info));
+    if ((info.fsStyle & BTNS_SEP) != 0 || n-- > 0) continue;
+    RECT r{};
+    SendMessageW(tools, TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+    MapWindowPoints(tools, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return {tools, info.idCommand, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}};
   }
+  return {};
+}
+
+struct OtherForm {
+  HWND except;
+  HWND found;
+};
+
+BOOL CALLBACK findOtherForm(HWND w, LPARAM p) {
+  auto& f = *reinterpret_cast<OtherForm*>(p);
+  wchar_t name[64];
+  GetClassNameW(w, name, 64);
+  if (w != f.except && IsWindowVisible(w) && lstrcmpW(name, L"ZeltaPjForm") == 0) {
+    f.found = w;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The superscript dialog opened over the editor with its toolbar button; none if it did not.
+HWND openSuperscriptDialog(HWND form) {
+  const ToolbarButtonAt button = formattingButton(form, 5);
+  if (button.toolbar == nullptr) return nullptr;
+  click(button.centre);
+  OtherForm other{form, nullptr};
+  waitFor([&] {
+    EnumWindows(findOtherForm, reinterpret_cast<LPARAM>(&other));
+    return other.found != nullptr;
+  });
+  if (other.found != nullptr) settled(other.found);
+  return other.found;
 }
 
 struct Translator {
@@ -485,40 +547,43 @@ void translate(Translator& t) {
       HWND target = a.top > b.top ? targets[0] : targets[1];
       click(centreOf(target));
       const bool back = waitFor([&] {
-        GUITHREADINFO gui{};
-        gui.cbSize = sizeof(gui);
-        return GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &gui) && gui.hwndFocus == target;
+        GUITHREADINFO focus{};
+        focus.cbSize = sizeof(focus);
+        return GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &focus) && focus.hwndFocus == target;
       }, 5000);
       checkTrue("a click into the target box gives it the focus", back);
     }
   }
 
-  // A toolbar button pressed with the mouse: Bold, the formatting toolbar's first button after
-  // the places of the font and size boxes, sets the target's format; its pressed state shows.
-  const auto formatBoxes = childrenOfClass(form, L"ComboBox");
-  HWND tools = formatBoxes.empty() ? toolbars[0] : GetParent(formatBoxes[0]);
-  int bold = -1;
-  TBBUTTON info{};
-  for (int i = 0; i < static_cast<int>(SendMessageW(tools, TB_BUTTONCOUNT, 0, 0)); ++i) {
-    SendMessageW(tools, TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info));
-    if ((info.fsStyle & BTNS_SEP) == 0) {
-      bold = i;
-      break;
-    }
-  }
-  checkTrue("the formatting toolbar has buttons", bold >= 0);
-  if (bold >= 0) {
-    RECT button{};
-    SendMessageW(tools, TB_GETITEMRECT, static_cast<WPARAM>(bold), reinterpret_cast<LPARAM>(&button));
-    MapWindowPoints(tools, nullptr, reinterpret_cast<POINT*>(&button), 2);
-    const bool before = SendMessageW(tools, TB_ISBUTTONCHECKED, static_cast<WPARAM>(info.idCommand), 0) != 0;
-    click(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
-    checkTrue("Bold clicked with the mouse shows its new state", waitFor([&] {
-                return (SendMessageW(tools, TB_ISBUTTONCHECKED, static_cast<WPARAM>(info.idCommand), 0) != 0) != before;
-              }, 5000));
+  // A toolbar button pressed with the mouse: Bold sets the target's format; its pressed state
+  // shows.
+  const ToolbarButtonAt bold = formattingButton(form, 0);
+  checkTrue("the formatting toolbar has buttons", bold.toolbar != nullptr);
+  if (bold.toolbar != nullptr) {
+    auto pressed = [&] { return SendMessageW(bold.toolbar, TB_ISBUTTONCHECKED, static_cast<WPARAM>(bold.id), 0) != 0; };
+    const bool before = pressed();
+    click(bold.centre);
+    checkTrue("Bold clicked with the mouse shows its new state", waitFor([&] { return pressed() != before; }, 5000));
     settled(form);
   }
   screenshot(form, L"editor-button");
+
+  // The superscript dialog over the editor: the mouse places the caret in its offset box (a
+  // text box), and Escape closes it.
+  HWND dialog = openSuperscriptDialog(form);
+  checkTrue("the superscript dialog opens over the editor", dialog != nullptr);
+  if (dialog != nullptr) {
+    screenshot(dialog, L"superscript-shown");
+    const auto edits = childrenOfClass(dialog, L"Edit");
+    checkEqual("the dialog's offset box", static_cast<long>(edits.size()), 1L);
+    if (edits.size() == 1) {
+      checkMouseSelection(dialog, {"the superscript dialog's offset box, clicked before its digit", edits[0], 0, 0, L"3"});
+    }
+    sendKey(VK_ESCAPE, false);
+    sendKey(VK_ESCAPE, true);
+    checkTrue("Escape closes the superscript dialog", waitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }));
+    settled(form);
+  }
 
   // The close box: the window asks whether to keep the translation; Cancel keeps it open.
   PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -753,7 +818,7 @@ HRESULT get(IDispatch* object, const wchar_t* name, VARIANT* result, WORD kind =
 // at the end, type and close the segment with Alt+End.
 struct QuitTry {
   DWORD showingThread = 0;
-  enum { QuitWaiting, QuitAsking, CloseWithAltEnd } step = QuitWaiting;
+  enum { QuitWaiting, QuitAsking, QuitOverDialog, CloseWithAltEnd } step = QuitWaiting;
   WPARAM exitCode = 0;
   bool ready = false;  // the window was there and took the typing (and asked, if asked to)
 };
@@ -785,6 +850,7 @@ DWORD WINAPI quitTryThread(void* p) {
     return 0;
   }
   bool asked = true;
+  if (t.step == QuitTry::QuitOverDialog) asked = openSuperscriptDialog(form) != nullptr;
   if (t.step == QuitTry::QuitAsking) {
     PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
     asked = waitFor([&] {
@@ -812,6 +878,7 @@ void quitEndsTheModalLoop(IDispatch* bridge) {
   };
   const Case cases[] = {{"a quit while the editor waits for input", QuitTry::QuitWaiting},
                         {"a quit while the closing question is open", QuitTry::QuitAsking},
+                        {"a quit while the superscript dialog is open over the editor", QuitTry::QuitOverDialog},
                         {"the editor after the quits, closed with Alt+End", QuitTry::CloseWithAltEnd}};
   WPARAM exitCode = 40;
   for (const Case& c : cases) {
@@ -839,7 +906,9 @@ void quitEndsTheModalLoop(IDispatch* bridge) {
     }
     std::printf("  %s: ShowForm returned, quit %s (exit code %ld)\n", c.what, reposted ? "pending" : "none",
                 reposted ? static_cast<long>(quit.wParam) : 0L);
-    checkTrue((what + ": the editor is no longer shown").c_str(), !visibleWindowOfClass(L"ZeltaPjForm"));
+    OtherForm shown{nullptr, nullptr};
+    EnumWindows(findOtherForm, reinterpret_cast<LPARAM>(&shown));
+    checkTrue((what + ": neither the editor nor a dialog is still shown").c_str(), shown.found == nullptr);
     checkTrue((what + ": no question is left open").c_str(), !visibleWindowOfClass(L"#32770"));
   }
 }
