@@ -398,6 +398,9 @@ TEST_F(Translate, ADeckFromAnotherToolComesOutInTheTargetLanguageOfAMultilingual
   }
   for (const std::string& f : french) EXPECT_NE(texts.find(f + "\n"), std::string::npos) << f << " in\n" << texts;
   EXPECT_NE(parts.at("ppt/slides/slide1.xml").find("type=\"slidenum\""), std::string::npos) << "the slide number field";
+  // The memory keeps its German units, which this French run never offered.
+  const std::string memory = readAll(file("memory.tmx"));
+  for (const std::string& g : german) EXPECT_NE(memory.find(g), std::string::npos) << g;
 
   // What the statistics count: the slides' 29 words are 16 of titles, body and slide number,
   // 7 of the table and 6 of the chart.
