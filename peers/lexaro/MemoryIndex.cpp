@@ -48,10 +48,7 @@ std::size_t slotOf(std::uint64_t key, std::size_t mask) {
 }  // namespace
 
 std::int32_t MemoryIndex::scoreBound(std::size_t searched, std::size_t length, std::size_t shared) {
-  const std::size_t n = std::max(searched, length);
-  const std::size_t gap = n - std::min(searched, length);
-  const std::size_t unshared = n + 2 > shared ? n + 2 - shared : 0;
-  return scoreOfDistance(std::max(gap, (unshared + 2) / 3), n);
+  return scoreOfDistance(distanceBound(searched, length, shared), std::max(searched, length));
 }
 
 std::uint32_t MemoryIndex::findGram(std::uint64_t key) const {
@@ -121,19 +118,8 @@ MemoryIndex::Histogram MemoryIndex::histogramOf(automation::BStrView foldedText)
 
 std::int32_t MemoryIndex::histogramBound(const Histogram& searched, std::size_t searchedLength,
                                          std::size_t unit) const {
-  // Counts held at 255 stand for 255 or more on both sides, which never counts a difference
-  // the texts do not have.
-  const Histogram& held = histograms_[unit];
-  unsigned more = 0;  // units of the searched text beyond the unit's, class by class
-  unsigned fewer = 0;
-  for (std::size_t b = 0; b < kBuckets; ++b) {
-    const int difference = int{searched[b]} - int{held[b]};
-    more += static_cast<unsigned>(std::max(difference, 0));
-    fewer += static_cast<unsigned>(std::max(-difference, 0));
-  }
-  const std::size_t length = lengths_[unit];
-  const std::size_t n = std::max<std::size_t>(searchedLength, length);
-  return scoreOfDistance(std::max(more, fewer), n);
+  return scoreOfDistance(histogramDistance(searched, unit),
+                         std::max<std::size_t>(searchedLength, lengths_[unit]));
 }
 
 void MemoryIndex::gramsOf(automation::BStrView foldedText, std::vector<Gram>& grams) const {

@@ -69,6 +69,15 @@ class MemoryIndex {
   // units with which it shares at most `shared` trigrams.
   [[nodiscard]] static std::int32_t scoreBound(std::size_t searched, std::size_t length,
                                                std::size_t shared);
+  // The same as the least distance those texts can be apart (no score to work out).
+  [[nodiscard]] static std::size_t distanceBound(std::size_t searched, std::size_t length,
+                                                 std::size_t shared) {
+    const std::size_t n = searched > length ? searched : length;
+    const std::size_t gap = n - (searched > length ? length : searched);
+    const std::size_t unshared = n + 2 > shared ? n + 2 - shared : 0;
+    const std::size_t edits = (unshared + 2) / 3;
+    return gap > edits ? gap : edits;
+  }
 
   // Per class of characters, how many of a text's units fall in it (at most 255 counted).
   static constexpr std::size_t kBuckets = 64;
@@ -78,6 +87,22 @@ class MemoryIndex {
   // histogram.
   [[nodiscard]] std::int32_t histogramBound(const Histogram& searched, std::size_t searchedLength,
                                             std::size_t unit) const;
+  // The same as the least distance between the texts (kept inline: a scan calls it per unit).
+  [[nodiscard]] std::size_t histogramDistance(const Histogram& searched, std::size_t unit) const {
+    // Counts held at 255 stand for 255 or more on both sides, which never counts a difference
+    // the texts do not have.
+    // The larger of the units beyond the other's on either side, class by class, is half the
+    // sum of the differences and of their total (a form the compiler turns into vector sums).
+    const Histogram& held = histograms_[unit];
+    int apart = 0;
+    int net = 0;
+    for (std::size_t b = 0; b < kBuckets; ++b) {
+      const int difference = int{searched[b]} - int{held[b]};
+      apart += difference < 0 ? -difference : difference;
+      net += difference;
+    }
+    return static_cast<std::size_t>(apart + (net < 0 ? -net : net)) / 2;
+  }
 
  private:
   [[nodiscard]] std::uint32_t findGram(std::uint64_t key) const;  // kNoGram when absent

@@ -185,14 +185,28 @@ void TextSearch::measureRest(std::size_t left, const MemoryIndex& index, const T
   std::vector<PatternDistance> patterns(chunks - 1, pattern_);
   std::vector<std::vector<std::size_t>> rows(chunks - 1);
   forEachChunk(units, chunks, [&](std::size_t chunk, std::size_t from, std::size_t to) {
-    Measurer measurer(chunk == 0 ? pattern_ : patterns[chunk - 1], searched_, sources,
-                      parts[chunk], judge, chunk == 0 ? rows_ : rows[chunk - 1]);
+    BestMatches& found = parts[chunk];
+    Measurer measurer(chunk == 0 ? pattern_ : patterns[chunk - 1], searched_, sources, found,
+                      judge, chunk == 0 ? rows_ : rows[chunk - 1]);
+    // The largest distance that keeps the floor, per length of the shorter lengths, worked out
+    // again when the floor rises: the bounds are compared as distances, with no division.
+    std::vector<std::size_t> limits(std::min<std::size_t>(searched_ * 4 + 64, 4096));
+    std::int32_t limitsFloor = 0;
     for (std::size_t unit = from; unit < to; ++unit) {
       const std::uint32_t shared = shared_[unit];
       if ((shared & kSettled) != 0) continue;
-      const std::int32_t floor = parts[chunk].floor();
-      if (MemoryIndex::scoreBound(searched_, index.length(unit), shared + left) < floor) continue;
-      if (index.histogramBound(histogram_, searched_, unit) < floor) continue;
+      const std::int32_t floor = found.floor();
+      if (floor != limitsFloor) {
+        for (std::size_t length = 0; length < limits.size(); ++length)
+          limits[length] = distanceLimitFor(floor, std::max(searched_, length));
+        limitsFloor = floor;
+      }
+      const std::size_t length = index.length(unit);
+      const std::size_t limit = length < limits.size()
+                                    ? limits[length]
+                                    : distanceLimitFor(floor, std::max(searched_, length));
+      if (MemoryIndex::distanceBound(searched_, length, shared + left) > limit) continue;
+      if (index.histogramDistance(histogram_, unit) > limit) continue;
       measurer.add(static_cast<std::uint32_t>(unit));
     }
     measurer.flush();
