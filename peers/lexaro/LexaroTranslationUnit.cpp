@@ -80,8 +80,9 @@ const automation::DispatchTable<LexaroTranslationUnit>& LexaroTranslationUnit::d
                   self.enter(u"TranslationRTF");
                   const Match* match = self.state_->result.currentMatch();
                   if (match == nullptr) return Variant(BStr());
-                  return Variant(translationRtf(self.state_->store.units()[match->unit].translationRtf,
-                                                self.state_->result.sourceRtf()));
+                  const Unit& unit = self.state_->store.units()[match->unit];
+                  return Variant(translationRtf(unit.translationRtf, self.state_->result.sourceRtf(),
+                                                unit.record.sourceMarkup, unit.record.translationMarkup));
                 })
         .getter(u"PlaceableCount", 19,
                 [](Self& self, Arguments&) {

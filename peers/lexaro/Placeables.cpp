@@ -2,6 +2,7 @@
 // the placeable's RTF.
 #include "lexaro/Placeables.h"
 
+#include "lexaro/InlineCodes.h"
 #include "lexaro/MachineCodePages.h"
 #include "lexaro/TextClasses.h"
 #include "richtext/Document.h"
@@ -167,6 +168,10 @@ std::vector<Placeable> findPlaceables(automation::BStrView text) {
   std::size_t noAddressBefore = 0;
   std::size_t noCodeBefore = 0;
   while (i < text.size()) {
+    if (text[i] == kObjectMark) {
+      take(i + 1);
+      continue;
+    }
     if (text[i] == u'<') {
       const std::size_t close = text.find_first_of(u"<>", i + 1);
       if (close != BStrView::npos && text[close] == u'>') {
@@ -230,11 +235,68 @@ automation::BStr placeableRtf(automation::BStrView text, const Look* look) {
          written.substr(kDocumentStart.size());
 }
 
-automation::BStr translationRtf(automation::BStrView storedTranslation, automation::BStrView searchedSegment) {
+namespace {
+
+// The translation of a unit read with another tool's codes, its words in the searched
+// segment's looks: each of its codes takes the look of the segment's code it stands for (the
+// source's code of the same x, else the one in the same place of the order), the rest the
+// base look.
+automation::BStr codedTranslationRtf(const SegmentText& searched, std::string_view sourceMarkup,
+                                     std::string_view translationMarkup) {
+  const std::vector<InlineCode> segmentCodes = codesOfSegment(searched);
+  std::vector<int> sourceIds;
+  const std::vector<InlineCode> sourceCodes = codesOfMarkup(sourceMarkup, &sourceIds);
+  const Look& base = searched.looks[baseLookAt(searched.looks, searched.text)];
+  auto lookOf = [&](std::size_t order, int x) -> const Look& {
+    if (x != 0)
+      for (std::size_t k = 0; k < sourceIds.size(); ++k)
+        if (sourceIds[k] == x) order = k;
+    if (order < segmentCodes.size() && segmentCodes[order].kind == CodeKind::Format &&
+        (order >= sourceCodes.size() || sourceCodes[order].kind == CodeKind::Format))
+      return searched.looks[segmentCodes[order].at];
+    return base;
+  };
+  richtext::Document document;
+  std::vector<std::pair<int, const Look*>> open;  // the pairs open, by i, with their look
+  std::size_t order = 0;
+  for (const MarkupPiece& piece : markupPieces(translationMarkup)) {
+    switch (piece.type) {
+      case MarkupPiece::Type::Text: {
+        const Look& look = open.empty() ? base : *open.back().second;
+        if (!piece.text.empty()) document.append(automation::fromUtf8(piece.text), look.format, look.asianText);
+        break;
+      }
+      case MarkupPiece::Type::Object:
+        document.append(automation::BStrView(&kObjectMark, 1), base.format, false);
+        ++order;
+        break;
+      case MarkupPiece::Type::Open:
+        open.emplace_back(piece.i, &lookOf(order++, piece.x));
+        break;
+      case MarkupPiece::Type::Close:
+        if (piece.text == "it") ++order;
+        for (auto p = open.rbegin(); p != open.rend(); ++p)
+          if (piece.text == "hi" ? true : p->first == piece.i) {
+            open.erase(std::next(p).base());
+            break;
+          }
+        break;
+    }
+  }
+  document.setEndMarkFormat(base.format);
+  const automation::BStr written = richtext::rtf::write(document, machineCodePages());
+  return automation::BStr(kDocumentStart) + automation::BStr(kStyleSheet) + written.substr(kDocumentStart.size());
+}
+
+}  // namespace
+
+automation::BStr translationRtf(automation::BStrView storedTranslation, automation::BStrView searchedSegment,
+                                std::string_view sourceMarkup, std::string_view translationMarkup) {
   if (storedTranslation.empty() || richtext::rtf::isRtf(storedTranslation)) return automation::BStr(storedTranslation);
   const SegmentText searched = readSegment(searchedSegment);
   if (searched.looks.empty()) return automation::BStr(storedTranslation);
-  return placeableRtf(storedTranslation, &searched.looks.front());
+  if (!translationMarkup.empty()) return codedTranslationRtf(searched, sourceMarkup, translationMarkup);
+  return placeableRtf(storedTranslation, &searched.looks[baseLookAt(searched.looks, searched.text)]);
 }
 
 }  // namespace zeltapj::peers::lexaro

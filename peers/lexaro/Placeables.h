@@ -5,6 +5,7 @@
 #include "lexaro/PlainText.h"
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace zeltapj::peers::lexaro {
@@ -16,7 +17,12 @@ struct Placeable {
   friend bool operator==(const Placeable&, const Placeable&) = default;
 };
 
+// What a client sends for an inline object of its document (a field): one character, which
+// stands for the object and is carried over as it is.
+inline constexpr char16_t kObjectMark = u'\uFFFC';
+
 // In reading order, each taken whole:
+//  - inline objects: each object mark;
 //  - tags: "<" up to the next ">", no "<" between; a "<" that is never closed is ordinary text;
 //  - addresses: URLs from "http://", "https://", "ftp://" or "www." up to a blank, quote or
 //    angle bracket, without the sentence's punctuation after them; e-mail addresses;
@@ -38,12 +44,18 @@ struct Placeable {
 [[nodiscard]] automation::BStr placeableRtf(automation::BStrView text, const Look* look);
 
 // A unit's translation as the memory hands it out: RTF as stored; plain text (a unit read
-// from a memory file without RTF codes) as an RTF document in the look of the searched
-// segment's first character, as a placeable takes its source run's, so that it arrives in the
-// target looking like the source instead of in RTF's defaults (12 points, the first font).
+// from a memory file without RTF codes) as an RTF document in the searched segment's base look
+// (that of most of its characters: a bold first word does not make the whole translation
+// bold), so that it arrives in the target looking like the source instead of in RTF's defaults
+// (12 points, the first font).
 // Plain text stays as it is when the search was plain text too.
+// A unit read with another tool's codes (its <seg> markup given) has its words put in the looks
+// of the segment's codes: the bold word of the searched sentence makes the word inside the
+// translation's matching <bpt>/<ept> bold (InlineCodes).
 [[nodiscard]] automation::BStr translationRtf(automation::BStrView storedTranslation,
-                                              automation::BStrView searchedSegment);
+                                              automation::BStrView searchedSegment,
+                                              std::string_view sourceMarkup = {},
+                                              std::string_view translationMarkup = {});
 
 // Text as RTF body characters: "\", "{" and "}" escaped, anything beyond ASCII as "\uN?".
 [[nodiscard]] automation::BStr escapedRtfText(automation::BStrView text);

@@ -375,14 +375,14 @@ class Walker {
           ownElements = false;
         const pugi::xml_node only = child.first_child();
         if (!only) {
-          pieces_.push_back(SegmentPiece{true, {}});
+          pieces_.push_back(SegmentPiece{true, {}, name});
         } else if (only.type() == pugi::node_pcdata && !only.next_sibling()) {
-          pieces_.push_back(SegmentPiece{true, xmlText(only.value())});
+          pieces_.push_back(SegmentPiece{true, xmlText(only.value()), name});
         } else {
           std::string content;
           codeText(child, content, depth + 1);
           ownElements = false;
-          pieces_.push_back(SegmentPiece{true, xmlText(joined(std::move(content)))});
+          pieces_.push_back(SegmentPiece{true, xmlText(joined(std::move(content))), name});
         }
       } else {
         fail(child, "<" + std::string(name) + "> in a segment, where only text, <bpt>, <ept>, <it>, <ph>, <hi> and <ut> belong");

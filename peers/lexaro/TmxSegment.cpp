@@ -120,7 +120,10 @@ SegmentTexts textsOfSegment(const std::vector<SegmentPiece>& pieces) {
   texts.rtf = !pieces.empty() && pieces.front().code && pieces.front().content.starts_with("{\\rtf");
   std::string unit;
   if (!texts.rtf) {
-    for (const SegmentPiece& piece : pieces) unit += piece.content;
+    for (const SegmentPiece& piece : pieces) {
+      if (!piece.code) unit += piece.content;
+      else if (piece.element == "ph" || piece.element == "ut") unit += "\xEF\xBF\xBC";  // kObjectMark
+    }
     texts.unit = automation::fromUtf8(unit);
     texts.shown = texts.unit;
     return texts;

@@ -13,8 +13,9 @@
 //
 // Reading a segment back: when it begins with an element holding "{\rtf", the elements' content
 // is RTF again and the text is escaped into it (non-ASCII as \uN); otherwise the text is plain
-// and an element stands for its own content (a foreign "<b>" code is the text "<b>", which the
-// memory offers as a placeable). <hi> is read through; <sub> text belongs to its element.
+// and the elements are codes, no text: a <ph> or <ut> is one object mark (Placeables) where it
+// stands, the others nothing, so that another tool's "<b>" around a word leaves the words to
+// match and the codes to InlineCodes. <hi> is read through; <sub> text belongs to its element.
 #pragma once
 
 #include "automation/BStr.h"
@@ -32,6 +33,7 @@ namespace zeltapj::peers::lexaro {
 struct SegmentPiece {
   bool code = false;
   std::string_view content;
+  std::string_view element;  // a code's element name
 };
 
 // What a segment gives the memory: the unit's text, and the characters it shows with breaks

@@ -2,6 +2,7 @@
 // penalties.
 #include "lexaro/TranslationStore.h"
 
+#include "lexaro/InlineCodes.h"
 #include "lexaro/MatchScore.h"
 #include "lexaro/Placeables.h"
 #include "lexaro/PlainText.h"
@@ -20,6 +21,12 @@ using automation::BStrView;
 
 constexpr std::int32_t kFormattingPenalty = 1;
 constexpr std::int32_t kLayoutPenalty = 1;
+
+// A unit's codes: those of its file's elements when it was read with another tool's, else
+// those of its text.
+std::vector<InlineCode> unitCodes(const SegmentText& text, const std::string& markup) {
+  return markup.empty() ? codesOfSegment(text) : codesOfMarkup(markup);
+}
 
 bool sameFormatting(const SegmentText& a, const SegmentText& b) {
   if (a.looks.empty() || b.looks.empty()) return true;  // plain text carries no formatting
@@ -165,6 +172,7 @@ SearchResult TranslationStore::search(BStrView segmentRtf) const {
   const SegmentText segment = readSegment(segmentRtf);
   const BStrView folded = segment.folded;
 
+  const std::vector<InlineCode> segmentCodes = codesOfSegment(segment);
   // A unit's penalties for case, layout and formatting, which can only lower its text score;
   // the search computes them only for units that would take a place.
   const TextSearch::Judge judge = [&](std::uint32_t unit, std::size_t d, std::int32_t textScore,
@@ -178,7 +186,12 @@ SearchResult TranslationStore::search(BStrView segmentRtf) const {
     if (textScore == 100) {
       const SegmentText storedSegment = readSegment(units_[unit].sourceRtf);
       if (storedSegment.layout != segment.layout) penalty += kLayoutPenalty;
-      if (!segment.looks.empty() && !sameFormatting(segment, storedSegment))
+      // Codes that differ cost a point each; where they agree, a formatting that differs
+      // still costs one.
+      const std::int32_t codes =
+          codePenalty(segmentCodes, unitCodes(storedSegment, units_[unit].record.sourceMarkup));
+      if (codes > 0) penalty += codes;
+      else if (!segment.looks.empty() && !sameFormatting(segment, storedSegment))
         penalty += kFormattingPenalty;
     }
     return std::max(0, textScore - penalty);

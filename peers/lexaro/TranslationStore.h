@@ -69,8 +69,9 @@ class TranslationStore {
   [[nodiscard]] std::int32_t minimumScore() const { return minimumScore_; }
 
   // The best units scoring at least the minimum against the segment's text (matchScore; when
-  // the texts are alike but for case, one point less when both are RTF and their formatting
-  // differs, and one point less when their layout differs: a blank run inside the text that is
+  // the texts are alike but for case, a point less for each inline code that differs
+  // (codePenalty) or, where the codes agree, one point less when both are RTF and their
+  // formatting differs, and one point less when their layout differs: a blank run inside the text that is
   // not the same, as a line break, paragraph mark, tab or doubled space where the other has a
   // space), best first, at most kMaximumHits; units of equal score keep the order they were
   // stored in.

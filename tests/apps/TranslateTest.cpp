@@ -250,10 +250,32 @@ TEST_F(Translate, ALibreOfficeDeckComesBackWithEverySegmentTranslatedAndTheRestO
     return text;
   };
 
+  // The words in another look than their sentence's are inline codes, which the units carry
+  // as another tool writes them (a plain unit would be no exact match).
+  const std::map<std::string, std::vector<std::string>> codedWords = {
+      {"Hello bold and red italic world.", {"bold", "red italic"}},
+      {"Underlined large E=mc2 after a break.", {"Underlined large", "2"}},
+      {"Shadowed and serif text.", {"serif"}}};
+  auto coded = [&](const std::string& segment, std::string text) {
+    text = xmlEscaped(text);
+    int i = 0;
+    std::size_t from = 0;
+    if (codedWords.contains(segment))
+      for (const std::string& words : codedWords.at(segment)) {
+        const std::size_t at = text.find(words, from);
+        if (at == std::string::npos) continue;
+        const std::string n = std::to_string(++i);
+        const std::string open = "<bpt i=\"" + n + "\" x=\"" + n + "\">&lt;span&gt;</bpt>";
+        text.insert(at + words.size(), "<ept i=\"" + n + "\">&lt;/span&gt;</ept>");
+        text.insert(at, open);
+        from = at + open.size() + words.size();
+      }
+    return text;
+  };
   std::string units;
   for (const std::string& s : segments) {
-    units += "<tu><tuv xml:lang=\"en-US\"><seg>" + xmlEscaped(laidOut(s)) + "</seg></tuv><tuv xml:lang=\"fr-FR\"><seg>FR " +
-             xmlEscaped(s) + "</seg></tuv></tu>";
+    units += "<tu><tuv xml:lang=\"en-US\"><seg>" + coded(s, laidOut(s)) + "</seg></tuv><tuv xml:lang=\"fr-FR\"><seg>" +
+             coded(s, "FR " + s) + "</seg></tuv></tu>";
   }
   write(file("memory.tmx"), header + units + "</body></tmx>\n");
   ASSERT_EQ(run({"translate", file("lo.pptx"), "--tm", file("memory.tmx"), "--fuzzy", "-o", file("out.pptx")}), kExitSuccess)
@@ -266,6 +288,17 @@ TEST_F(Translate, ALibreOfficeDeckComesBackWithEverySegmentTranslatedAndTheRestO
   std::string translated;
   for (const std::string& text : slideTexts(file("out.pptx"))) translated += text + "\n";
   for (const std::string& s : segments) EXPECT_NE(translated.find("FR " + s), std::string::npos) << s << " in\n" << translated;
+  // The units' codes put the looks on the right words, and the rest of each sentence keeps its
+  // own look.
+  const std::string slide1 = packageEntries(file("out.pptx")).at("ppt/slides/slide1.xml");
+  for (const auto& [words, look] : {std::pair<std::string, std::string>{"bold", "b=\"1\""}, {"red italic", "i=\"1\""},
+                                    {"Underlined large", "u=\"sng\""}, {"2", "baseline=\"33000\""},
+                                    {"FR Hello ", "b=\"0\""}}) {
+    const std::size_t at = slide1.find("<a:t>" + words + "</a:t>");
+    ASSERT_NE(at, std::string::npos) << words << " is a run of its own in\n" << slide1;
+    const std::size_t run = slide1.rfind("<a:r>", at);
+    EXPECT_NE(slide1.substr(run, at - run).find(look), std::string::npos) << words << ": " << slide1.substr(run, at - run);
+  }
 
   EXPECT_EQ(zeltapj::testing::malformedParts(file("out.pptx")), std::vector<std::string>{}) << "every part well-formed XML 1.0";
   const auto before = packageEntries(file("lo.pptx")), after = packageEntries(file("out.pptx"));

@@ -1,6 +1,7 @@
 // The editor's run over a presentation, segment by segment.
 #include "addin/zeltaj/EditingSession.h"
 
+#include "addin/zeltaj/InlineObjects.h"
 #include "addin/zeltaj/RunsRtf.h"
 #include "addin/zeltaj/TargetLanguage.h"
 #include "automation/Conversions.h"
@@ -132,7 +133,7 @@ bool EditingSession::saveSegment() {
   Runs models = source;
   const Runs before = currentRuns(record);
   models.insert(models.end(), before.begin(), before.end());
-  Runs targetRuns = rtfToRuns(target, models, *services_.codePages);
+  Runs targetRuns = withSourceFields(rtfToRuns(target, models, *services_.codePages), source);
   // An empty target where the slide holds the source: nothing to write, nothing to keep.
   if (targetRuns.empty() && !wasTranslated) return true;
   const std::string language = services_.targetLanguage ? services_.targetLanguage() : std::string();

@@ -2,6 +2,7 @@
 #include "addin/zeltaj/ParagraphRecord.h"
 
 #include "addin/segmenting/SentenceSegmenter.h"
+#include "addin/zeltaj/InlineObjects.h"
 #include "addin/zeltaj/RunCodec.h"
 #include "automation/Conversions.h"
 #include "automation/Error.h"
@@ -77,7 +78,7 @@ ParagraphRecord freshRecord(const Runs& runs) {
   ParagraphRecord record;
   record.sourceRuns = runs;
   for (const TextRange& range : segmenting::sentenceSegments(textOfRuns(runs)))
-    record.segments.push_back({range, std::nullopt});
+    if (!onlyFields(sliceRuns(runs, range))) record.segments.push_back({range, std::nullopt});
   return record;
 }
 

@@ -1,6 +1,8 @@
 // Runs to RTF and back through the rich-text document the boxes hold.
 #include "addin/zeltaj/RunsRtf.h"
 
+#include "addin/zeltaj/InlineObjects.h"
+
 #include "richtext/Document.h"
 #include "richtext/rtf/Rtf.h"
 
@@ -53,18 +55,18 @@ RunFormat withChanges(RunFormat base, const richtext::Format& wanted) {
 TextRun modelled(const richtext::Format& format, RunKind kind, const Runs& models) {
   TextRun run;
   run.kind = kind;
-  const TextRun* firstText = nullptr;
   for (const TextRun& model : models) {
-    if (model.kind == RunKind::Text && !firstText) firstText = &model;
-    if (model.kind == kind && boxFormat(model.format) == format) {
+    if (model.kind == kind && shownFormat(model) == format) {
       run.format = model.format;
       run.sourceXml = model.sourceXml;
       return run;
     }
   }
-  if (firstText) {
-    run.format = withChanges(firstText->format, format);
-    if (kind == RunKind::Text) run.sourceXml = firstText->sourceXml;
+  // Another look: the sentence's own with what the translator changed, not its first run's,
+  // whose bold word or link would spread over the whole target.
+  if (const TextRun* base = baseRun(models)) {
+    run.format = withChanges(base->format, format);
+    if (kind == RunKind::Text) run.sourceXml = base->sourceXml;
   } else {
     run.format = withChanges(RunFormat{}, format);
   }
@@ -93,7 +95,11 @@ richtext::Format boxFormat(const RunFormat& f) {
 BStr runsToRtf(const Runs& runs, const platform::CodePages& codePages) {
   richtext::Document document;
   for (const TextRun& run : runs) {
-    const richtext::Format format = boxFormat(run.format);
+    const richtext::Format format = shownFormat(run);
+    if (run.kind == RunKind::Field) {
+      if (!run.text.empty()) document.append(BStrView(&kFieldMark, 1), format, false);
+      continue;
+    }
     // Characters go in stretches of one script, each with its Asian-text flag.
     std::size_t start = 0;
     while (start < run.text.size()) {
@@ -104,7 +110,7 @@ BStr runsToRtf(const Runs& runs, const platform::CodePages& codePages) {
       start = end;
     }
   }
-  if (!runs.empty()) document.setEndMarkFormat(boxFormat(runs.back().format));
+  if (!runs.empty()) document.setEndMarkFormat(shownFormat(runs.back()));
   return richtext::rtf::write(document, codePages);
 }
 
@@ -120,6 +126,14 @@ Runs rtfToRuns(BStrView rtf, const Runs& models, const platform::CodePages& code
       TextRun run = modelled(document.formats().at(item.formatIndex), RunKind::LineBreak, models);
       run.text = BStr(1, powerpoint::presentation::kLineBreak);
       runs.push_back(std::move(run));
+      current.reset();
+      continue;
+    }
+    if (item.text == BStrView(&kFieldMark, 1)) {
+      // Fields are set from the source's by withSourceFields.
+      TextRun field = modelled(document.formats().at(item.formatIndex), RunKind::Field, models);
+      field.text = item.text;
+      runs.push_back(std::move(field));
       current.reset();
       continue;
     }

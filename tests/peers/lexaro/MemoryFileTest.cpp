@@ -83,16 +83,17 @@ TEST_F(MemoryFileTest, AnotherToolsFileKeepsUnitsLanguagesTranslationsElementsAn
   EXPECT_EQ(header.extras, "<prop type=\"x-project\">Brochure</prop><note>Exported for review</note>");
 
   // Two translations in one <tu> are two units; a source that is not the first <tuv> and a
-  // language written "lang" in another case are found; foreign codes are their own text.
+  // language written "lang" in another case are found; foreign codes are codes, not text: a
+  // <ph> is an object mark, the others leave the words alone.
   const std::vector<Unit>& units = lexaro.units();
   ASSERT_EQ(units.size(), 5u);
-  EXPECT_EQ(units[0].sourceRtf, u"Press <b>Save</b> now");
-  EXPECT_EQ(units[0].translationRtf, u"Jetzt <b>Speichern</b> drücken");
-  EXPECT_EQ(units[1].sourceRtf, u"Press <b>Save</b> now");
-  EXPECT_EQ(units[1].translationRtf, u"Drücken Sie jetzt <b>Speichern</b>");
-  EXPECT_EQ(units[2].sourceRtf, u"Click <a href=\"x\"/> here");
-  EXPECT_EQ(units[2].translationRtf, u"Cliquez <a href=\"x\"/> ici");
-  EXPECT_EQ(units[3].sourceRtf, u"<i>Total: 1,250.5 & morealt text");
+  EXPECT_EQ(units[0].sourceRtf, u"Press Save now");
+  EXPECT_EQ(units[0].translationRtf, u"Jetzt Speichern drücken");
+  EXPECT_EQ(units[1].sourceRtf, u"Press Save now");
+  EXPECT_EQ(units[1].translationRtf, u"Drücken Sie jetzt Speichern");
+  EXPECT_EQ(units[2].sourceRtf, u"Click \uFFFC here");
+  EXPECT_EQ(units[2].translationRtf, u"Cliquez \uFFFC ici");
+  EXPECT_EQ(units[3].sourceRtf, u"Total: 1,250.5 & more\uFFFC");
   EXPECT_EQ(units[3].translationRtf, u"Summe: 1.250,5 & mehr");
   EXPECT_EQ(units[4].sourceRtf, u"Only a source");
   EXPECT_EQ(units[4].translationRtf, u"");
@@ -156,7 +157,7 @@ TEST_F(MemoryFileTest, StoredTranslationsKeepTheirFormattingAndAreDated) {
   const BStr translation = u"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 \\'d6ffne die \\b Datei\\b0  jetzt}";
   lexaro.store().putTranslation(source, translation);
   lexaro.store().addTranslation(source, u"{\\rtf1 Die Datei \\i jetzt\\i0  \\u246?ffnen}");
-  lexaro.store().putTranslation(u"Press <b>Save</b> now", u"Jetzt sichern");
+  lexaro.store().putTranslation(u"Press Save now", u"Jetzt sichern");
 
   const std::vector<Unit>& units = lexaro.units();
   ASSERT_EQ(units.size(), 7u);

@@ -120,9 +120,12 @@ TEST(SegmentMarkup, FormattingRunsArePairsHoldingTheirRtf) {
             "<it pos=\"begin\">{\\b </it>b");
 }
 
-TEST(TextsOfSegment, ForeignCodesAreTheirOwnTextAndRtfTextIsEscaped) {
-  EXPECT_EQ(textsOfSegment({{false, "Press "}, {true, "<b>"}, {false, "Save"}, {true, "</b>"}}).unit,
-            u"Press <b>Save</b>");
+TEST(TextsOfSegment, ForeignCodesAreNoTextAndRtfTextIsEscaped) {
+  // Another tool's codes leave the words; a placeholder stands as one object mark.
+  EXPECT_EQ(textsOfSegment({{false, "Press "}, {true, "<b>", "bpt"}, {false, "Save"}, {true, "</b>", "ept"},
+                            {false, " on "}, {true, "{slide}", "ph"}, {true, "<i>", "it"}})
+                .unit,
+            u"Press Save on \uFFFC");
   // Text next to a word is parted from it; braces, backslashes and non-ASCII are escaped.
   const SegmentTexts rtf =
       textsOfSegment({{true, "{\\rtf1\\b"}, {false, "1{\\}\u00e9"}, {true, "\\uc0"}, {false, "\u00e9"},

@@ -75,7 +75,9 @@ TEST_F(SegmentMatcherTest, FindSegmentReportsTheBestMatchThroughItsArguments) {
   };
   const std::vector<Case> cases{
       {u"Save the file now", 0, true, u"Datei jetzt speichern", 1, 100, 0},
-      {u"{\\rtf1 Save the \\b file\\b0  now\\par}", 100, true, u"Datei jetzt speichern", 1, 100, 0},
+      // A plain unit for a sentence with a bold word: its code is missing, a point less.
+      {u"{\\rtf1 Save the \\b file\\b0  now\\par}", 100, false, u"Save the file now", 1, 99, 0},
+      {u"{\\rtf1 Save the \\b file\\b0  now\\par}", 99, true, u"Datei jetzt speichern", 1, 99, 0},
       {u"Save the files now", 0, true, u"Datei jetzt speichern", 1, 94, 0},
       // A best match below the minimum asked for is reported but not taken.
       {u"Save the files now", 95, false, u"Save the files now", 1, 94, 0},
