@@ -27,7 +27,8 @@ int numberAttribute(std::string_view tag, std::string_view name) {
     while (p < tag.size() && tag[p] == ' ') ++p;
     if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
     int value = 0;
-    for (++p; p < tag.size() && tag[p] >= '0' && tag[p] <= '9' && value < 100000000; ++p) value = value * 10 + (tag[p] - '0');
+    for (++p; p < tag.size() && tag[p] >= '0' && tag[p] <= '9' && value < 100000000; ++p)
+      value = value * 10 + (tag[p] - '0');
     return value;
   }
   return 0;
@@ -102,8 +103,14 @@ std::size_t appendEntity(std::string& out, std::string_view markup, std::size_t 
     const bool hex = name[1] == 'x' || name[1] == 'X';
     std::uint32_t value = 0;
     for (const char c : name.substr(hex ? 2 : 1)) {
-      const int digit = c >= '0' && c <= '9' ? c - '0' : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10 : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-      if (digit < 0 || value > 0x10FFFF) return out += '&', at + 1;
+      const int digit = c >= '0' && c <= '9'          ? c - '0'
+                        : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                      : -1;
+      if (digit < 0 || value > 0x10FFFF) {
+        out += '&';
+        return at + 1;
+      }
       value = value * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
     }
     automation::BStr unit;
@@ -141,7 +148,8 @@ std::size_t tagEnd(std::string_view markup, std::size_t at) {
 std::vector<MarkupPiece> markupPieces(std::string_view markup) {
   std::vector<MarkupPiece> pieces;
   auto text = [&]() -> std::string& {
-    if (pieces.empty() || pieces.back().type != MarkupPiece::Type::Text) pieces.push_back({MarkupPiece::Type::Text, {}});
+    if (pieces.empty() || pieces.back().type != MarkupPiece::Type::Text)
+      pieces.push_back({MarkupPiece::Type::Text, {}});
     return pieces.back().text;
   };
   int inside = 0;  // depth inside an element whose content is a native code, not text
@@ -193,7 +201,8 @@ std::vector<MarkupPiece> markupPieces(std::string_view markup) {
     MarkupPiece piece{MarkupPiece::Type::Object, name, numberAttribute(tag, "i"), numberAttribute(tag, "x")};
     if (name == "bpt" || name == "hi") piece.type = MarkupPiece::Type::Open;
     else if (name == "ept") piece.type = MarkupPiece::Type::Close;
-    else if (name == "it") piece.type = tag.find("\"end\"") != std::string_view::npos ? MarkupPiece::Type::Close : MarkupPiece::Type::Open;
+    else if (name == "it")
+      piece.type = tag.find("\"end\"") != std::string_view::npos ? MarkupPiece::Type::Close : MarkupPiece::Type::Open;
     else if (name != "ph" && name != "ut") continue;
     pieces.push_back(std::move(piece));
     if (native && !empty) ++inside;

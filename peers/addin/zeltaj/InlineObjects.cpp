@@ -77,6 +77,24 @@ TextRun blankBeside(const Runs& target, std::size_t at) {
   return blank;
 }
 
+bool endsWord(char16_t c) {
+  return segmenting::isWhiteSpace(c) || segmenting::isWesternTerminator(c) || segmenting::isFullWidthTerminator(c) ||
+         segmenting::isCloser(c) || c == u',' || c == u';' || c == u':';
+}
+
+// The place nearest to `at` where no word is cut: either end, after a blank, or before a blank
+// or punctuation.
+std::size_t nearestBoundary(const automation::BStr& text, std::size_t at) {
+  auto boundary = [&](std::size_t p) {
+    return p == 0 || p >= text.size() || segmenting::isWhiteSpace(text[p - 1]) || endsWord(text[p]);
+  };
+  for (std::size_t d = 0; d <= text.size(); ++d) {
+    if (at + d <= text.size() && boundary(at + d)) return at + d;
+    if (d <= at && boundary(at - d)) return at - d;
+  }
+  return text.size();
+}
+
 }  // namespace
 
 Runs withSourceFields(Runs target, const Runs& source) {
@@ -105,15 +123,13 @@ Runs withSourceFields(Runs target, const Runs& source) {
   for (std::size_t k = used; k < fields.size(); ++k) {
     const automation::BStr text = textOfRuns(target);
     const std::size_t fieldEnd = offsets[k] + fields[k]->text.size();
-    std::size_t at = sourceText.empty() ? 0 : (text.size() * offsets[k] + sourceText.size() / 2) / sourceText.size();
-    if (offsets[k] == 0) at = 0;
-    if (fieldEnd >= sourceText.size()) at = text.size();
-    while (at < text.size() && at > 0 && !segmenting::isWhiteSpace(text[at - 1])) ++at;
+    const std::size_t share =
+        sourceText.empty() ? 0 : (text.size() * offsets[k] + sourceText.size() / 2) / sourceText.size();
+    std::size_t at = offsets[k] == 0 ? 0 : fieldEnd >= sourceText.size() ? text.size() : nearestBoundary(text, share);
     Runs insertion{*fields[k]};
     if (isBlankAt(sourceText, fieldEnd) && at < text.size() && !isBlankAt(text, at))
       insertion.push_back(blankBeside(target, at));
-    if (offsets[k] > 0 && isBlankAt(sourceText, offsets[k] - 1) && at == text.size() && at > 0 &&
-        !isBlankAt(text, at - 1))
+    if (offsets[k] > 0 && isBlankAt(sourceText, offsets[k] - 1) && at > 0 && !isBlankAt(text, at - 1))
       insertion.insert(insertion.begin(), blankBeside(target, at));
     target = replaceRange(target, {at, 0}, insertion);
   }

@@ -50,9 +50,10 @@ struct ParagraphRecord {
 [[nodiscard]] bool isAddinTag(automation::BStrView name);
 
 // The record of a paragraph: the kept one when the shape's tags hold one that still describes
-// the paragraph, else its current text cut into sentence segments (a sentence of fields alone is none), none translated. A kept
-// record that no longer describes the paragraph (its text was edited outside the editor) is
-// left aside: the paragraph counts as untranslated source, and the next saved target replaces it.
+// the paragraph, else its current text cut into sentence segments, none translated (a stretch
+// of fields alone is no segment). A kept record that no longer describes the paragraph (its
+// text was edited outside the editor) is left aside: the paragraph counts as untranslated
+// source, and the next saved target replaces it.
 [[nodiscard]] ParagraphRecord paragraphRecord(const powerpoint::presentation::Shape& shape, std::size_t paragraph);
 
 // Keeps the record in the shape's tags; a record with no translated segment is removed, so a

@@ -260,6 +260,73 @@ TEST_F(ZeltaJSession, AJapaneseTargetTakesInTheBlankAfterItsSentence) {
   EXPECT_EQ(slideShape(1, 0).tags.count(), 0u);
 }
 
+// Fields and hyperlinks inside sentences are inline codes: a field is one object mark in the
+// editor and comes back as the source's field where the target puts it, or where the source
+// had it when the target has none; a link's words are underlined in the box and a target's
+// words in that look carry the link; a target in a look of its own takes the sentence's base
+// look, not its bold first word's; a paragraph of a field alone is no segment.
+TEST_F(ZeltaJSession, FieldsAndLinksComeBackOnTheWordsTheTargetPutsThemAt) {
+  const std::string plain = "<a:rPr lang=\"en-US\"/>";
+  auto r = [&](const std::string& text, const std::string& properties = "<a:rPr lang=\"en-US\"/>") {
+    return "<a:r>" + properties + "<a:t>" + text + "</a:t></a:r>";
+  };
+  const std::string slideNumber = "<a:fld id=\"{B0A4B9C5-0D7A-4F1B-9E1D-2A3C4D5E6F70}\" type=\"slidenum\">" + plain +
+                                  "<a:t>1</a:t></a:fld>";
+  pt::writeZip(deckFile,
+               pt::minimalDeck(
+                   {pt::textShape(4, "Body",
+                                  "<a:p>" + r("Slide ") + slideNumber + r(" of 2, see ") +
+                                      r("our site", "<a:rPr lang=\"en-US\"><a:hlinkClick r:id=\"rId9\"/></a:rPr>") +
+                                      r(" for more. ") + r("Read", "<a:rPr lang=\"en-US\" b=\"1\"/>") +
+                                      r(" this twice.") + "</a:p><a:p>" + slideNumber + "</a:p>"),
+                    pt::textShape(5, "Footer", "<a:p>" + r("Page ") + slideNumber + r(".") + "</a:p>")}));
+  deck = powerPoint.openPresentation(path(deckFile));
+  // The translator's target in the source's own look, as the box holds it.
+  const BStr look = u"{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset0 ;}}{\\colortbl;\\red0\\green0\\blue0;}\\plain\\cf1\\f0";
+  script
+      .run([&] {
+        note();
+        setTarget(look + u"\\fs36 Voir {\\ul notre site} pour plus, diapositive \\u65532? sur 2.}");
+        saveAndNext();
+      })
+      .run([&] {
+        note();
+        setTarget(look + u"\\fs40 Lisez-le deux fois.}");
+        saveAndNext();
+      })
+      .run([&] {
+        note();
+        setTarget(look + u"\\fs36 Seite.}");  // a plain match: no mark
+        saveAndNext();
+        w().hide();
+      });
+  run(u"ZeltaJ!modMain.PPWinOpenGet");
+
+  EXPECT_EQ(sources, (std::vector<BStr>{u"Slide \uFFFC of 2, see our site for more.", u"Read this twice.",
+                                         u"Page \uFFFC."}))
+      << "the field is a mark, and its paragraph alone no segment";
+  const std::vector<TextRun>& runs = slideShape(0, 0).text->paragraphs()[0].runs;
+  std::vector<BStr> texts;
+  for (const TextRun& run : runs) texts.push_back(run.text);
+  ASSERT_EQ(texts, (std::vector<BStr>{u"Voir ", u"notre site", u" pour plus, diapositive ", u"1", u" sur 2.", u" ",
+                                      u"Lisez-le deux fois."}));
+  EXPECT_EQ(runs[3].kind, powerpoint::presentation::RunKind::Field);
+  EXPECT_NE(runs[3].sourceXml.find("type=\"slidenum\""), std::string::npos) << runs[3].sourceXml;
+  EXPECT_NE(runs[1].sourceXml.find("hlinkClick"), std::string::npos) << "the link on the words that carry it";
+  EXPECT_FALSE(runs[1].format.underline.has_value()) << "the box's underline was the link's own";
+  for (const std::size_t plainRun : {0, 2, 4})
+    EXPECT_EQ(runs[plainRun].sourceXml.find("hlinkClick"), std::string::npos) << "no link on " << plainRun;
+  EXPECT_FALSE(runs[6].format.bold.has_value()) << "the base look, not the bold first word's";
+  EXPECT_EQ(runs[6].format.size, 20.0f);
+  EXPECT_EQ(slideShape(0, 0).text->paragraphs()[1].runs[0].kind, powerpoint::presentation::RunKind::Field);
+
+  const std::vector<TextRun>& footer = slideShape(1, 0).text->paragraphs()[0].runs;
+  ASSERT_EQ(textOfRuns(footer), u"Seite 1.") << "the field where the source had it, with its blank";
+  EXPECT_EQ(std::count_if(footer.begin(), footer.end(),
+                          [](const TextRun& run) { return run.kind == powerpoint::presentation::RunKind::Field; }),
+            1);
+}
+
 TEST_F(ZeltaJSession, OpenAtLastEditedWithNothingSavedSaysSoAndOpensAtTheFirstSegment) {
   openDeck();
   BStr opened;
