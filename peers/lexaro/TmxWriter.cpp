@@ -85,8 +85,9 @@ void writeUnit(std::string& out, const MemoryHeader& header, const Unit& unit, b
 std::string writeTmx(const MemoryHeader& header, const std::vector<Unit>& units) {
   std::string out;
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tmx version=\"1.4\">\n  <header";
-  attribute(out, "creationtool", "Lexaro");
-  attribute(out, "creationtoolversion", "5");
+  // The program that writes the file names itself; the memory's own format stays in o-tmf.
+  attribute(out, "creationtool", "ZeltaPj");
+  attribute(out, "creationtoolversion", ZELTAPJ_VERSION);
   attribute(out, "segtype", header.segmentType);
   attribute(out, "o-tmf", header.originalFormat);
   attribute(out, "adminlang", header.adminLanguage);

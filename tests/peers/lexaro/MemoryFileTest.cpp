@@ -119,6 +119,8 @@ TEST_F(MemoryFileTest, AnotherToolsFileKeepsUnitsLanguagesTranslationsElementsAn
        {"<bpt i=\"1\" type=\"bold\">&lt;b&gt;</bpt>Speichern<ept i=\"1\">&lt;/b&gt;</ept>",
         "<ph x=\"1\" type=\"link\">&lt;a href=\"x\"/&gt;</ph>", "<it pos=\"begin\" x=\"2\">&lt;i&gt;</it>",
         "<hi type=\"x-key\">1,250.5</hi>", "<ph><sub>alt text</sub></ph>",
+        // the program writing the file names itself in the header
+        "<header creationtool=\"ZeltaPj\" creationtoolversion=\"",
         // a <tu> nothing changed goes out as the file wrote it, down to its old "lang"
         "<tu changedate=\"20230103T110000Z\" changeid=\"carol\">\n      <tuv lang=\"fr-FR\">"})
     EXPECT_THAT(saved, HasSubstr(element));
