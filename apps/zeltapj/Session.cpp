@@ -17,6 +17,7 @@
 #include "platform/posix/PosixServices.h"
 #include "platform/posix/PosixSettingsStore.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace zeltapj::apps {
@@ -102,8 +103,21 @@ Session::~Session() {
   component_->setEditorWindow(nullptr);
 }
 
+namespace {
+
+// Who stores translations, as memory files date and sign their units: the login name the
+// environment gives (LOGNAME, USER, or Windows' USERNAME), else the program's name.
+std::string translatorName() {
+  for (const char* variable : {"LOGNAME", "USER", "USERNAME"})
+    if (const char* name = std::getenv(variable); name != nullptr && *name != '\0') return name;
+  return "zeltapj";
+}
+
+}  // namespace
+
 void Session::loadMemory(const std::filesystem::path& file, const peers::lexaro::LanguagePair& languages) {
   lexaro_.start(runtime_);
+  lexaro_.setUser(translatorName());
   try {
     lexaro_.loadMemory(file, languages);
   } catch (const automation::Error& e) {

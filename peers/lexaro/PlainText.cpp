@@ -131,4 +131,6 @@ SegmentText readSegment(BStrView rtfOrText) {
   return segment;
 }
 
+void readShownWithLooks(BStrView rtf, BStr& text, std::vector<Look>& looks) { readShown(rtf, text, &looks); }
+
 }  // namespace zeltapj::peers::lexaro

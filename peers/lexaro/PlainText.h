@@ -46,4 +46,8 @@ struct SegmentText {
 };
 [[nodiscard]] SegmentText readSegment(automation::BStrView rtfOrText);
 
+// The characters an RTF document shows, each with its look, as readSegment reads them before
+// folding blanks: paragraph marks and line breaks as "\n", tabs as they stand.
+void readShownWithLooks(automation::BStrView rtf, automation::BStr& text, std::vector<Look>& looks);
+
 }  // namespace zeltapj::peers::lexaro

@@ -1,24 +1,27 @@
 // TmxSegment: a unit's text (RTF or plain) as the content of a TMX <seg>, and back.
 //
-// An RTF text is cut into its visible characters, which become the segment's text, and its
-// codes, which become inline elements holding the RTF they stand for:
-//  - a group that is opened ("{" with the words after it, the document's own group with its
-//    header among them) is a <bpt>, the "}" closing it the matching <ept>;
-//  - formatting words between two pieces of text (\plain\b\f1 ...) open a formatting run: a
-//    <bpt> holding the words and an empty <ept> right after the run's text;
-//  - other codes (words before a group, \line, field instructions) are a <ph>; a "}" without
-//    its "{" or a "{" never closed is an <it>.
-// Characters written as \'hh, \uN or words such as \emdash are text; the header's fonts tell
-// the code page of \'hh. Text that is not RTF is the segment's text as it stands.
+// Written, a segment is TMX: the characters the text shows (line breaks as line ends), and
+// inline codes for what else the sentence holds, never RTF:
+//  - each stretch of words in another look than the sentence's base look (that of most of its
+//    characters) is a <bpt i x type/> and <ept i/> pair around them, its type the first of
+//    bold, italic, ulined, color, x-superscript or x-subscript, font in which the look differs;
+//  - each object mark (a field) is a <ph x type="x-field"/>;
+//  - a translation's code takes the x of the source's code it stands for (of the same kind and
+//    look), so that reading it again ties the two.
+// The base look itself is not written: a unit read back carries its codes, and a sentence it
+// translates gives their looks (InlineCodes).
 //
-// Reading a segment back: when it begins with an element holding "{\rtf", the elements' content
-// is RTF again and the text is escaped into it (non-ASCII as \uN); otherwise the text is plain
-// and the elements are codes, no text: a <ph> or <ut> is one object mark (Placeables) where it
-// stands, the others nothing, so that another tool's "<b>" around a word leaves the words to
-// match and the codes to InlineCodes. <hi> is read through; <sub> text belongs to its element.
+// Read, a segment that begins with an element holding "{\rtf" (as this program wrote them
+// before) is RTF again: the elements' content is RTF and the text is escaped into it
+// (non-ASCII as \uN). Otherwise the text is plain and the elements are codes, no text: a <ph>
+// or <ut> is one object mark (Placeables) where it stands, the others nothing, so that another
+// tool's "<b>" around a word leaves the words to match and the codes to InlineCodes. <hi> is
+// read through; <sub> text belongs to its element.
 #pragma once
 
 #include "automation/BStr.h"
+#include "lexaro/InlineCodes.h"
+#include "lexaro/PlainText.h"
 
 #include <string>
 #include <string_view>
@@ -26,8 +29,22 @@
 
 namespace zeltapj::peers::lexaro {
 
-// The inner markup of a <seg> (UTF-8, escaped for XML) for a unit's text.
-[[nodiscard]] std::string segmentMarkup(automation::BStrView rtfOrText);
+// A code as a segment was written with it: its kind, its look when known, and its x.
+struct WrittenCode {
+  CodeKind kind;
+  Look look;
+  bool lookKnown = false;
+  int x = 0;
+};
+using WrittenCodes = std::vector<WrittenCode>;
+
+// The inner markup of a <seg> (UTF-8, escaped for XML) for a unit's text. `source`: the codes
+// the unit's source was written with, when this is its translation; `written` receives this
+// segment's codes.
+[[nodiscard]] std::string segmentMarkup(automation::BStrView rtfOrText, const WrittenCodes* source = nullptr,
+                                        WrittenCodes* written = nullptr);
+// The codes of a segment kept as another tool wrote it (its markup).
+[[nodiscard]] WrittenCodes writtenCodesOf(std::string_view markup);
 
 // One piece of a segment as read: text, or an inline element with its content (UTF-8).
 struct SegmentPiece {

@@ -23,12 +23,19 @@ void optionalAttribute(std::string& out, std::string_view name, std::string_view
   if (!value.empty()) attribute(out, name, value);
 }
 
-void variant(std::string& out, std::string_view language, std::string_view markup,
-             const automation::BStr& text) {
+// A <tuv> with the unit's text, or its markup as read. `source` ties a translation's codes to
+// the source's; `written` receives the codes this one was written with.
+void variant(std::string& out, std::string_view language, std::string_view markup, const automation::BStr& text,
+             const WrittenCodes* source, WrittenCodes* written) {
   out += "      <tuv";
   attribute(out, "xml:lang", language);
   out += "><seg>";
-  out += markup.empty() ? segmentMarkup(text) : std::string(markup);
+  if (markup.empty()) {
+    out += segmentMarkup(text, source, written);
+  } else {
+    out += markup;
+    if (written) *written = writtenCodesOf(markup);
+  }
   out += "</seg></tuv>\n";
 }
 
@@ -72,11 +79,12 @@ void writeUnit(std::string& out, const MemoryHeader& header, const Unit& unit, b
   }
   const std::string& pairSource =
       header.pairSourceLanguage.empty() ? header.sourceLanguage : header.pairSourceLanguage;
+  WrittenCodes sourceCodes;
   variant(out, r.sourceLanguage.empty() ? pairSource : r.sourceLanguage, r.sourceMarkup,
-          unit.sourceRtf);
+          unit.sourceRtf, nullptr, &sourceCodes);
   if (!unit.translationRtf.empty() || !r.targetLanguage.empty())
     variant(out, r.targetLanguage.empty() ? header.targetLanguage : r.targetLanguage,
-            r.translationMarkup, unit.translationRtf);
+            r.translationMarkup, unit.translationRtf, &sourceCodes, nullptr);
   out += "    </tu>\n";
 }
 

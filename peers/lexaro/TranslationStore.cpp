@@ -33,14 +33,21 @@ bool sameFormatting(const SegmentText& a, const SegmentText& b) {
   return std::equal(a.looks.begin(), a.looks.end(), b.looks.begin(), b.looks.end(), looksAlike);
 }
 
+bool sameKinds(const std::vector<InlineCode>& a, const std::vector<InlineCode>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const InlineCode& x, const InlineCode& y) { return x.kind == y.kind; });
+}
+
 // Whether a translation offered for a unit is the one it holds: the same text, spaced alike,
-// in the same looks, or in one look when the unit's is plain text (which carries none). Storing
-// it again changes nothing, so that a unit read from a file stays as the file had it.
-bool sameTranslation(BStrView stored, BStrView offered) {
+// in the same looks, or in one look when the unit's is plain text (which carries none), or
+// with codes of the same kinds in the same order when the unit was read with codes (`markup`).
+// Storing it again changes nothing, so that a unit read from a file stays as the file had it.
+bool sameTranslation(BStrView stored, const std::string& markup, BStrView offered) {
   if (stored == offered) return true;
   const SegmentText held = readSegment(stored);
   const SegmentText given = readSegment(offered);
   if (held.text != given.text || held.layout != given.layout) return false;
+  if (!markup.empty()) return sameKinds(codesOfMarkup(markup), codesOfSegment(given));
   if (held.looks.empty())
     return std::adjacent_find(given.looks.begin(), given.looks.end(), [](const Look& a, const Look& b) {
              return !looksAlike(a, b);
@@ -220,7 +227,7 @@ void TranslationStore::putTranslation(BStrView segmentRtf, BStr translationRtf) 
   for (std::uint32_t unit = firstOfText(segment.folded); unit != kNoUnit; unit = sameText_[unit]) {
     if (sourceTexts_[unit] != segment.text) continue;
     Unit& stored = units_[unit];
-    if (sameTranslation(stored.translationRtf, translationRtf)) return;
+    if (sameTranslation(stored.translationRtf, stored.record.translationMarkup, translationRtf)) return;
     foldedTranslations_.replace(unit, readSegment(translationRtf).folded);
     stored.translationRtf = std::move(translationRtf);
     stored.record.translationMarkup.clear();

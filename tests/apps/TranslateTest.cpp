@@ -136,6 +136,51 @@ TEST_F(Translate, AConcordanceTheTranslatorLooksUpIsPrintedAmongTheSegments) {
       << out.str();
 }
 
+// The translator copies each formatted sentence of another tool's deck to its target and stores
+// it: the memory file holds the words with TMX codes where the looks change, no RTF; another
+// tool's TMX reader reads the same texts; and the units match their sentences fully again.
+TEST_F(Translate, FormattedSentencesAreStoredAsTmxCodesThatAnotherToolReadsAndMatchAgain) {
+  std::filesystem::copy_file(std::string(ZELTAPJ_TEST_DATA_DIR) + "/pptx/libreoffice.pptx", file("lo.pptx"));
+  write(file("memory.tmx"), "<?xml version=\"1.0\"?>\n<tmx version=\"1.4\"><header srclang=\"en-US\" "
+                            "creationtool=\"test\" creationtoolversion=\"1\" segtype=\"sentence\" o-tmf=\"x\" "
+                            "adminlang=\"en-US\" datatype=\"plaintext\"/><body></body></tmx>\n");
+  write(file("copy.txt"), "key Insert alt\nkey Add alt\nkey Insert alt\nkey Add alt\nkey Insert alt\nkey Add alt\nanswer OK\n");
+  ASSERT_EQ(run({"translate", file("lo.pptx"), "--tm", file("memory.tmx"), "--target-lang", "fr-FR", "--script",
+                 file("copy.txt"), "-o", file("copied.pptx")}),
+            kExitSuccess)
+      << err.str() << out.str();
+  EXPECT_TRUE(out.str().ends_with("stored 3\n")) << out.str();
+  const std::string saved = readAll(file("memory.tmx"));
+  EXPECT_EQ(saved.find("\\rtf"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("\\b"), std::string::npos) << saved;
+  for (const char* coded : {"Hello <bpt i=\"1\" x=\"1\" type=\"bold\"/>bold<ept i=\"1\"/> and "
+                            "<bpt i=\"2\" x=\"2\" type=\"italic\"/>red italic<ept i=\"2\"/> world.",
+                            "<bpt i=\"1\" x=\"1\" type=\"font\"/>serif<ept i=\"1\"/>", "<header creationtool=\"ZeltaPj\"",
+                            "xml:lang=\"fr-FR\"", "creationdate=\"", "creationid=\""})
+    EXPECT_NE(saved.find(coded), std::string::npos) << coded << " in\n" << saved;
+  EXPECT_EQ(zeltapj::testing::malformedParts(file("copied.pptx")), std::vector<std::string>{});
+
+  // The units' codes are those of their sentences: every one an exact match.
+  ASSERT_EQ(run({"translate", file("lo.pptx"), "--tm", file("memory.tmx"), "--target-lang", "fr-FR", "--fuzzy", "-o",
+                 file("again.pptx")}),
+            kExitSuccess)
+      << err.str();
+  EXPECT_NE(out.str().find("segments 3: exact 3, fuzzy 0, new 0\n"), std::string::npos) << out.str();
+  EXPECT_EQ(readAll(file("memory.tmx")), saved) << "matches stored again change nothing";
+
+  if (std::system("/usr/bin/python3 -c 'import translate.storage.tmx' >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "translate-toolkit is not installed (bash .ci/install-deps installs it)";
+  const std::string read = "cd '" + temp.str() + "' && /usr/bin/python3 -c \"from translate.storage import tmx\n"
+                           "for u in tmx.tmxfile.parsefile('memory.tmx').units: "
+                           "print(u.source.replace(chr(10), ' ') + ' = ' + u.target.replace(chr(10), ' '))\" >tt.txt";
+  ASSERT_EQ(std::system(read.c_str()), 0);
+  const std::string texts = readAll(file("tt.txt"));
+  for (const char* line : {"Hello bold and red italic world. = Hello bold and red italic world.\n",
+                           "Underlined large E=mc2 after a break. = Underlined large E=mc2 after a break.\n",
+                           "Shadowed and serif text. = Shadowed and serif text.\n"})
+    EXPECT_NE(texts.find(line), std::string::npos) << line << " in\n" << texts;
+}
+
 // A memory with German and Japanese beside French: without a target language the run stops
 // naming them; into French it puts only French into the slides and keeps the rest of the file.
 TEST_F(Translate, AMultilingualMemoryIsUsedInTheLanguagePairAsked) {

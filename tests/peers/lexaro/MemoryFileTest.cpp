@@ -5,6 +5,7 @@
 
 #include "automation/Error.h"
 #include "automation/InProcessRuntime.h"
+#include "lexaro/InlineCodes.h"
 #include "lexaro/LexaroErrors.h"
 #include "lexaro/MemoryFile.h"
 #include "lexaro/PlainText.h"
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <tuple>
 
 namespace zeltapj::peers::lexaro {
 namespace {
@@ -24,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using automation::BStr;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const fs::path kData = fs::path(ZELTAPJ_TEST_DATA_DIR) / "tmx";
 // other-tool.tmx holds German and French translations: it is used into German.
@@ -174,17 +177,27 @@ TEST_F(MemoryFileTest, StoredTranslationsKeepTheirFormattingAndAreDated) {
   reloaded.loadMemory(folder / "session.tmx", kGerman);
   expectRoundTrip(reloaded);
   EXPECT_EQ(reloaded.units()[0].translationRtf, u"Jetzt sichern");
+  // The formatting inside the sentences is kept as TMX codes, never as RTF: the same texts with
+  // codes of the same kinds in the same order, which give the reloaded units full scores.
+  auto kinds = [](const std::vector<InlineCode>& codes) {
+    std::vector<CodeKind> out;
+    for (const InlineCode& code : codes) out.push_back(code.kind);
+    return out;
+  };
   for (std::size_t i = 5; i < 7; ++i) {
-    for (const auto& [before, after] : {std::pair{units[i].sourceRtf, reloaded.units()[i].sourceRtf},
-                                        {units[i].translationRtf, reloaded.units()[i].translationRtf}}) {
-      const SegmentText a = readSegment(before);
-      const SegmentText b = readSegment(after);
-      EXPECT_EQ(b.text, a.text);
-      ASSERT_EQ(b.looks.size(), a.looks.size());
-      for (std::size_t c = 0; c < a.looks.size(); ++c) EXPECT_TRUE(looksAlike(b.looks[c], a.looks[c]));
+    const Unit& after = reloaded.units()[i];
+    for (const auto& [before, text, markup] :
+         {std::tuple{units[i].sourceRtf, after.sourceRtf, after.record.sourceMarkup},
+          {units[i].translationRtf, after.translationRtf, after.record.translationMarkup}}) {
+      EXPECT_EQ(readSegment(text).text, readSegment(before).text);
+      EXPECT_EQ(kinds(codesOfMarkup(markup)), kinds(codesOfSegment(readSegment(before)))) << markup;
+      EXPECT_FALSE(kinds(codesOfMarkup(markup)).empty());
     }
   }
-  EXPECT_EQ(reloaded.store().search(source).matches().size(), 2u);
+  EXPECT_THAT(contentOf(folder / "session.tmx"), Not(HasSubstr("\\rtf")));
+  const SearchResult found = reloaded.store().search(source);
+  ASSERT_EQ(found.matches().size(), 2u);
+  EXPECT_EQ(found.matches()[0].score, 100);
 }
 
 // The language pair decides which <tuv> of a unit gives its match: the exact tag (in any case),

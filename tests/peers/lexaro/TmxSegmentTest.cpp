@@ -2,6 +2,7 @@
 // paired or isolated inline elements, and the same text and formatting read back.
 #include "lexaro/TmxSegment.h"
 
+#include "lexaro/InlineCodes.h"
 #include "lexaro/MachineCodePages.h"
 #include "lexaro/PlainText.h"
 #include "lexaro/TmxReader.h"
@@ -72,24 +73,31 @@ struct SegmentCase {
 
 class SegmentCases : public ::testing::TestWithParam<SegmentCase> {};
 
+std::vector<CodeKind> kindsOf(const std::vector<InlineCode>& codes) {
+  std::vector<CodeKind> kinds;
+  for (const InlineCode& code : codes) kinds.push_back(code.kind);
+  return kinds;
+}
+
 TEST_P(SegmentCases, TextStandsApartFromCodesAndReadsBackTheSame) {
   const SegmentCase& c = GetParam();
   const std::string markup = segmentMarkup(c.unit);
   EXPECT_EQ(textOf(markup), c.text) << markup;
+  for (const char* rtf : {"\\rtf", "\\plain", "\\f0", "\\b ", "\\line", "\\tab"})
+    EXPECT_EQ(markup.find(rtf), std::string::npos) << "no RTF: " << markup;
 
   const ReadUnit read = readBack(markup);
   const BStr& back = read.unit.sourceRtf;
   const SegmentText before = readSegment(c.unit);
   const SegmentText after = readSegment(back);
   EXPECT_EQ(after.text, before.text) << automation::toUtf8(back);
-  // The memory matches on the shown text without reading the RTF again.
+  // The memory matches on the shown text, and the codes read back are the sentence's.
   EXPECT_EQ(read.sourceText, before.text);
   EXPECT_EQ(read.foldedSource, before.folded);
-  ASSERT_EQ(after.looks.size(), before.looks.size());
-  for (std::size_t i = 0; i < before.looks.size(); ++i)
-    EXPECT_TRUE(looksAlike(after.looks[i], before.looks[i])) << "character " << i;
-  // Once read back, the text is written the same way again.
-  EXPECT_EQ(segmentMarkup(back), markup);
+  EXPECT_EQ(kindsOf(codesOfMarkup(read.unit.record.sourceMarkup)), kindsOf(codesOfSegment(before))) << markup;
+  // Once read back, the segment is written the same way again.
+  const std::string again = read.unit.record.sourceMarkup.empty() ? segmentMarkup(back) : read.unit.record.sourceMarkup;
+  EXPECT_EQ(again, markup);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,20 +112,42 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentCase{"UnbalancedGroups", u"{\\rtf1 a}}{\\b b", "ab"},
         SegmentCase{"BreaksAndHyphens",
                     u"{\\rtf1 one\\line two\\cell three\r\nfour\\-five\\~six\\_seven{\\*\\x \\par}}",
-                    "onetwothree\r\nfour\u00adfive\u00a0six\u2011seven"},
+                    "one\ntwo\tthreefour\u00adfive\u00a0six\u2011seven"},
         SegmentCase{"FieldInstructionsAreCode",
                     u"{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt here}}.}", "see here."}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(SegmentMarkup, FormattingRunsArePairsHoldingTheirRtf) {
-  const std::string markup = segmentMarkup(u"{\\rtf1\\ansi\\f0 one \\b two\\b0  three {\\i four}}");
+TEST(SegmentMarkup, StretchesInAnotherLookArePairsAndFieldsPlaceholdersTiedBySourceAndTranslation) {
+  WrittenCodes source;
+  const std::string markup = segmentMarkup(
+      u"{\\rtf1\\ansi\\f0 one \\b two\\b0  three {\\i four five} {\\b six} seven \\u65532? eight nine ten}", nullptr,
+      &source);
   EXPECT_EQ(markup,
-            "<bpt i=\"1\">{\\rtf1\\ansi\\f0 </bpt>one <bpt i=\"2\">\\b </bpt>two<ept i=\"2\"/>"
-            "<bpt i=\"3\">\\b0 </bpt> three <ept i=\"3\"/><bpt i=\"4\">{\\i </bpt>four<ept i=\"4\">}</ept>"
-            "<ept i=\"1\">}</ept>");
-  EXPECT_EQ(segmentMarkup(u"{\\rtf1 a}}{\\b b"),
-            "<bpt i=\"1\">{\\rtf1 </bpt>a<ept i=\"1\">}</ept><it pos=\"end\">}</it>"
-            "<it pos=\"begin\">{\\b </it>b");
+            "one <bpt i=\"1\" x=\"1\" type=\"bold\"/>two<ept i=\"1\"/> three "
+            "<bpt i=\"2\" x=\"2\" type=\"italic\"/>four five<ept i=\"2\"/> <bpt i=\"3\" x=\"3\" type=\"bold\"/>six"
+            "<ept i=\"3\"/> seven <ph x=\"4\" type=\"x-field\"/> eight nine ten");
+  // The translation's codes take the x of the source's code of their look, wherever they stand.
+  EXPECT_EQ(segmentMarkup(u"{\\rtf1\\ansi\\f0 \\u65532? eins {\\i vier} zwei {\\b sechs} drei {\\ul neu} "
+                          u"sieben acht neun zehn}",
+                          &source),
+            "<ph x=\"4\" type=\"x-field\"/> eins <bpt i=\"1\" x=\"2\" type=\"italic\"/>vier<ept i=\"1\"/> zwei "
+            "<bpt i=\"2\" x=\"1\" type=\"bold\"/>sechs<ept i=\"2\"/> drei <bpt i=\"3\" x=\"5\" type=\"ulined\"/>neu"
+            "<ept i=\"3\"/> sieben acht neun zehn");
+  // Blanks between words of one look stay inside their pair; a sentence in one look has none.
+  EXPECT_EQ(segmentMarkup(u"{\\rtf1 a b {\\b c d} e f g}"), "a b <bpt i=\"1\" x=\"1\" type=\"bold\"/>c d<ept i=\"1\"/> e f g");
+  EXPECT_EQ(segmentMarkup(u"{\\rtf1\\b all bold\\par}"), "all bold");
+  EXPECT_EQ(segmentMarkup(u"Plain \uFFFC & <b>"), "Plain <ph x=\"1\" type=\"x-field\"/> &amp; &lt;b&gt;");
+}
+
+// A segment this program wrote before, with its RTF inside the codes, still reads as RTF.
+TEST(TextsOfSegment, OldSegmentsHoldingRtfReadAsRtf) {
+  const ReadUnit read = readBack("<bpt i=\"1\">{\\rtf1\\ansi\\f0 </bpt>one <bpt i=\"2\">\\b </bpt>two<ept i=\"2\"/>"
+                                 "<bpt i=\"3\">\\b0 </bpt> three<ept i=\"3\"/><ept i=\"1\">}</ept>");
+  const SegmentText text = readSegment(read.unit.sourceRtf);
+  EXPECT_EQ(text.text, u"one two three");
+  ASSERT_EQ(text.looks.size(), 13u);
+  EXPECT_TRUE(text.looks[4].format.bold);
+  EXPECT_FALSE(text.looks[0].format.bold);
 }
 
 TEST(TextsOfSegment, ForeignCodesAreNoTextAndRtfTextIsEscaped) {
