@@ -480,11 +480,11 @@ TEST_F(Translate, ADeckFromAnotherToolComesOutInTheTargetLanguageOfAMultilingual
   const std::string memory = readAll(file("memory.tmx"));
   for (const std::string& g : german) EXPECT_NE(memory.find(g), std::string::npos) << g;
 
-  // What the statistics count: the slides' 29 words are 16 of titles, body and slide number,
-  // 7 of the table and 6 of the chart.
+  // What the statistics count: the slides' 28 words are 15 of titles and body, 7 of the table
+  // and 6 of the chart; the slide number's paragraph, a field alone, is no segment.
   ASSERT_EQ(run({"stats", file("out.pptx")}), kExitSuccess) << err.str();
   const std::string report = readAll(file("out_Report.txt"));
-  EXPECT_NE(report.find("Slides\t14\t29\t"), std::string::npos) << report;
+  EXPECT_NE(report.find("Slides\t13\t28\t"), std::string::npos) << report;
   // Cleaned, it keeps no source: the table's and the chart's kept sources go with the rest.
   ASSERT_EQ(run({"clean", file("out.pptx")}), kExitSuccess) << err.str();
   const auto cleaned = packageEntries(file("out.pptx"));
