@@ -3,8 +3,11 @@
 
 #include "lexaro/Chunks.h"
 #include "lexaro/TmxSegment.h"
+#include "lexaro/UnitPatch.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -39,28 +42,37 @@ void variant(std::string& out, std::string_view language, std::string_view marku
   out += "</seg></tuv>\n";
 }
 
-// Per unit: whether its <tu> goes out as the file had it — no unit read from that <tu> changed
-// and its first kept the markup.
-std::vector<bool> writtenAsRead(const std::vector<Unit>& units) {
-  std::vector<bool> asRead(units.size(), false);
+// Per unit read from a file, its <tu> as it goes out whole: as the file had it while no unit read
+// from that <tu> changed, else with only the changed translations new (UnitPatch), so that the
+// other languages stay in it. The first unit of the <tu> holds the text, the others an empty one;
+// nothing for a unit written on its own (one made here, or a <tu> whose markup was not kept).
+std::vector<std::optional<std::string>> wholeUnits(const std::vector<Unit>& units) {
+  std::vector<std::optional<std::string>> whole(units.size());
   for (std::size_t from = 0; from < units.size();) {
     const std::uint32_t fileUnit = units[from].record.fileUnit;
     std::size_t to = from + 1;
     while (fileUnit != 0 && to < units.size() && units[to].record.fileUnit == fileUnit) ++to;
-    bool intact = fileUnit != 0 && !units[from].record.original.empty();
-    for (std::size_t u = from; u < to && intact; ++u) intact = !units[u].record.changed;
-    for (std::size_t u = from; u < to; ++u) asRead[u] = intact;
+    if (fileUnit != 0 && !units[from].record.original.empty()) {
+      bool changed = false;
+      for (std::size_t u = from; u < to; ++u) changed = changed || units[u].record.changed;
+      std::optional<std::string> tu =
+          changed ? patchedUnit(std::span<const Unit>(units.data() + from, to - from)) : units[from].record.original;
+      if (tu) {
+        whole[from] = std::move(tu);
+        for (std::size_t u = from + 1; u < to; ++u) whole[u] = std::string();
+      }
+    }
     from = to;
   }
-  return asRead;
+  return whole;
 }
 
-void writeUnit(std::string& out, const MemoryHeader& header, const Unit& unit, bool asRead) {
-  if (asRead) {
+void writeUnit(std::string& out, const MemoryHeader& header, const Unit& unit, const std::optional<std::string>& whole) {
+  if (whole) {
     // The rest of its <tu> went out with the first.
-    if (unit.record.original.empty()) return;
+    if (whole->empty()) return;
     out += "    ";
-    out += unit.record.original;
+    out += *whole;
     out += '\n';
     return;
   }
@@ -115,11 +127,11 @@ std::string writeTmx(const MemoryHeader& header, const std::vector<Unit>& units)
   out += "  <body>\n";
   // Large memories are written by several threads, each writing a run of units.
   const std::size_t chunks = chunkCount(units.size());
-  const std::vector<bool> asRead = writtenAsRead(units);
+  const std::vector<std::optional<std::string>> whole = wholeUnits(units);
   std::vector<std::string> parts(chunks);
   forEachChunk(units.size(), chunks, [&](std::size_t chunk, std::size_t from, std::size_t to) {
     parts[chunk].reserve((to - from) * 512);
-    for (std::size_t u = from; u < to; ++u) writeUnit(parts[chunk], header, units[u], asRead[u]);
+    for (std::size_t u = from; u < to; ++u) writeUnit(parts[chunk], header, units[u], whole[u]);
   });
   std::size_t size = out.size() + 32;
   for (const std::string& part : parts) size += part.size();

@@ -275,6 +275,36 @@ TEST_F(MemoryFileTest, NewUnitsAreStoredUnderThePairAndOthersAreKept) {
   EXPECT_TRUE(result.matches().size() == 1 || result.matches()[1].score < 100) << "the new unit is German's";
 }
 
+// A changed translation of a <tu> that holds several languages is written into that <tu>: the
+// other languages, the source and the <tu>'s own markup stay as the file had them, and the
+// changed <tuv> is dated.
+TEST_F(MemoryFileTest, AChangedTranslationStaysInItsTuBesideTheOtherLanguages) {
+  Lexaro lexaro;
+  lexaro.loadMemory(kData / "languages.tmx", {"", "fr-FR"});
+  lexaro.setUser("translator");
+  lexaro.store().setClock([] { return std::string("20270103T120000Z"); });
+  lexaro.store().putTranslation(u"Good morning", u"Bonjour à <tous> & {chacun}");
+  lexaro.saveMemory(folder / "saved.tmx");
+  const std::string saved = contentOf(folder / "saved.tmx");
+  EXPECT_THAT(saved, HasSubstr("    <tu>\n"
+                               "      <tuv xml:lang=\"de-DE\"><seg>Guten Morgen</seg></tuv>\n"
+                               "      <tuv xml:lang=\"fr-CA\"><seg>Bon matin</seg></tuv>\n"
+                               "      <tuv xml:lang=\"en-US\"><seg>Good morning</seg></tuv>\n"
+                               "      <tuv xml:lang=\"FR-fr\" changedate=\"20270103T120000Z\" changeid=\"translator\">"
+                               "<seg>Bonjour à &lt;tous&gt; &amp; {chacun}</seg></tuv>\n"
+                               "      <tuv xml:lang=\"ja-JP\"><seg>おはようございます</seg></tuv>\n"
+                               "    </tu>"));
+  EXPECT_EQ(saved.find("Good morning"), saved.rfind("Good morning")) << "one <tu>, not one per language";
+  for (const auto& [pair, translation] : {std::pair<LanguagePair, std::u16string>{{"", "fr-FR"}, u"Bonjour à <tous> & {chacun}"},
+                                          {{"", "de-DE"}, u"Guten Morgen"}, {{"", "ja-JP"}, u"おはようございます"}}) {
+    Lexaro reloaded;
+    reloaded.loadMemory(folder / "saved.tmx", pair);
+    const SearchResult result = reloaded.store().search(u"Good morning");
+    ASSERT_FALSE(result.matches().empty()) << pair.target;
+    EXPECT_EQ(reloaded.units()[result.matches()[0].unit].translationRtf, translation) << pair.target;
+  }
+}
+
 struct BrokenCase {
   const char* name;
   std::string body;  // begins on line 3
