@@ -440,21 +440,30 @@ TEST_F(Translate, TranslatedRunsTakeTheTargetLanguageItsDirectionAndItsSentenceJ
 // A deck another program wrote (pptxgenjs: a table, a chart, notes, the slide number, a bold
 // word) through an unattended run with a memory translate-toolkit made in two languages
 // (tests/data/pptx/other-tool/make.sh): the French of every table cell, chart text, title and
-// note reaches the deck in runs marked French, nothing of the German does, the field stays a
-// field, every part is well-formed, and LibreOffice shows the translations.
+// note reaches the deck in runs marked French, nothing of the German does, the bold stays on
+// the words a coded unit puts it on, the field stays a field, every part is well-formed, and
+// LibreOffice shows the translations.
 TEST_F(Translate, ADeckFromAnotherToolComesOutInTheTargetLanguageOfAMultilingualMemory) {
   const std::string data = std::string(ZELTAPJ_TEST_DATA_DIR) + "/pptx/other-tool/";
   std::filesystem::copy_file(data + "deck.pptx", file("deck.pptx"));
-  std::filesystem::copy_file(data + "memory.tmx", file("memory.tmx"));
+  // The bold word's sentence as a CAT tool stores it, with TMX codes, beside the plain unit
+  // po2tmx made (a plain unit is no exact match for a sentence with a bold word).
+  std::string memory = readAll(data + "memory.tmx");
+  memory.insert(memory.rfind("</body>"),
+                "<tu><tuv xml:lang=\"en-US\"><seg><bpt i=\"1\" x=\"1\" type=\"bold\"/>Costs<ept i=\"1\"/> fell by a "
+                "third.</seg></tuv><tuv xml:lang=\"fr-FR\"><seg><bpt i=\"1\" x=\"1\" type=\"bold\"/>Les coûts<ept "
+                "i=\"1\"/> ont baissé d'un tiers.</seg></tuv></tu>\n");
+  write(file("memory.tmx"), memory);
   ASSERT_EQ(run({"translate", file("deck.pptx"), "--tm", file("memory.tmx"), "--fuzzy", "--target-lang", "fr-FR", "--parts",
                  "slides,notes", "-o", file("out.pptx")}),
             kExitSuccess)
       << err.str();
-  // Slides: titles, the table's cells row by row, the chart's title and axis titles; notes.
+  // Slides: titles, the body with its bold words, the table's cells row by row, the chart's
+  // title and axis titles; notes.
   const std::vector<std::string> french = {
-      "Bilan trimestriel", "Les ventes ont progressé dans chaque région.", "Résultats par région", "Région", "Tendance",
-      "Nord", "En forte hausse", "Sud", "Stable", "Ventes par trimestre", "Saison", "Unités vendues",
-      "Remerciez d'abord l'équipe.", "Montrez d'abord le nord."};
+      "Bilan trimestriel", "Les ventes ont progressé dans chaque région.", "Les coûts", " ont baissé d'un tiers.",
+      "Résultats par région", "Région", "Tendance", "Nord", "En forte hausse", "Sud", "Stable", "Ventes par trimestre",
+      "Saison", "Unités vendues", "Remerciez d'abord l'équipe.", "Montrez d'abord le nord."};
   const std::vector<std::string> german = {"Quartalsbericht", "Der Umsatz", "Tendenz", "Stark steigend", "Umsatz pro Quartal",
                                            "Danken Sie"};
   EXPECT_EQ(zeltapj::testing::malformedParts(file("out.pptx")), std::vector<std::string>{});
@@ -476,8 +485,16 @@ TEST_F(Translate, ADeckFromAnotherToolComesOutInTheTargetLanguageOfAMultilingual
   }
   for (const std::string& f : french) EXPECT_NE(texts.find(f + "\n"), std::string::npos) << f << " in\n" << texts;
   EXPECT_NE(parts.at("ppt/slides/slide1.xml").find("type=\"slidenum\""), std::string::npos) << "the slide number field";
+  // The bold goes on the words the codes put it on, and on no other.
+  const std::string& slide1 = parts.at("ppt/slides/slide1.xml");
+  for (const auto& [words, bold] : {std::pair{"Les coûts", true}, std::pair{" ont baissé d'un tiers.", false}}) {
+    const std::size_t t = slide1.find(std::string("<a:t>") + words + "</a:t>");
+    ASSERT_NE(t, std::string::npos) << words;
+    const std::size_t r = slide1.rfind("<a:r>", t);
+    EXPECT_EQ(slide1.substr(r, t - r).find("b=\"1\"") != std::string::npos, bold) << words;
+  }
   // The memory keeps its German units, which this French run never offered.
-  const std::string memory = readAll(file("memory.tmx"));
+  memory = readAll(file("memory.tmx"));
   for (const std::string& g : german) EXPECT_NE(memory.find(g), std::string::npos) << g;
 
   // What the statistics count: the slides' 28 words are 15 of titles and body, 7 of the table
@@ -503,7 +520,7 @@ TEST_F(Translate, ADeckFromAnotherToolComesOutInTheTargetLanguageOfAMultilingual
   std::string shown;
   for (const char c : readAll(file("out.txt"))) shown += (c == '\n' || c == '\f') ? ' ' : c;
   // The slides' texts (notes pages are not in the slide PDF); pdftotext breaks long lines.
-  for (const char* f : {"Bilan trimestriel", "Les ventes ont", "Résultats par région", "Tendance", "En forte hausse", "Stable",
+  for (const char* f : {"Bilan trimestriel", "Les ventes ont", "ont baissé d'un tiers", "Résultats par région", "Tendance", "En forte hausse", "Stable",
                         "Ventes par trimestre", "Unités vendues", "Saison"})
     EXPECT_NE(shown.find(f), std::string::npos) << f << " in\n" << shown;
 }
