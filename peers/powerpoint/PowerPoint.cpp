@@ -64,6 +64,14 @@ std::shared_ptr<presentation::Presentation> PowerPoint::openPresentation(automat
   return openPresentationFile(*state_, path, false, withWindow);
 }
 
+void PowerPoint::addPresentation(std::shared_ptr<presentation::Presentation> presentation, bool withWindow) {
+  if (!state_->running) throw std::logic_error("addPresentation needs a running PowerPoint");
+  if (!presentation) throw std::logic_error("addPresentation needs a presentation");
+  if (state_->isOpen(*presentation)) return;
+  state_->presentations.push_back({presentation, withWindow, false});
+  if (withWindow) state_->active = std::move(presentation);
+}
+
 void PowerPoint::savePresentation(presentation::Presentation& presentation) {
   savePresentationFile(*state_, presentation);
 }

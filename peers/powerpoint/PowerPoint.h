@@ -71,6 +71,11 @@ class PowerPoint {
   // give them, without counting calls or injecting failures. Open raises Open's automation
   // errors; it needs a running PowerPoint.
   std::shared_ptr<presentation::Presentation> openPresentation(automation::BStrView path, bool withWindow = true);
+  // A presentation built in the model rather than read from a file, as a host that makes one in
+  // its own process hands it over: added to the open presentations under its full name and,
+  // with a window, made the active one. Adding one that is open already changes nothing. Needs
+  // a running PowerPoint.
+  void addPresentation(std::shared_ptr<presentation::Presentation> presentation, bool withWindow = true);
   // Save and SaveAs, with their automation errors, without counting calls or injecting failures.
   void savePresentation(presentation::Presentation& presentation);
   void savePresentationAs(presentation::Presentation& presentation, automation::BStrView path);

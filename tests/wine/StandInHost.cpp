@@ -3,6 +3,9 @@
 // ZeltaPj.dll in another process finds them exactly as it finds the real programs.
 //   standin-host none|lexaro|memory|both   runs until "standin-host stop"; "memory" is Lexaro
 //                                          with an open memory, "both" adds PowerPoint
+//   standin-host session ADDIN_FILE        "both", and PowerPoint plays the translator's: a
+//                                          presentation open, the add-in ZeltaJ loaded from
+//                                          ADDIN_FILE, the memory filled (SessionStage)
 // It prints READY once registered and, when stopped, what Lexaro saw of its clients and, when
 // PowerPoint ran, its add-in list and whether the component's menu is on its menu bar. Without a
 // stop it ends by itself after ten minutes, so that a runner that died leaves nothing behind.
@@ -11,9 +14,11 @@
 #include <cstdio>
 #include <cwchar>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "SessionStage.h"
 #include "StopEvent.h"
 #include "automation/InProcessRuntime.h"
 #include "automation/com/ComPtr.h"
@@ -138,10 +143,11 @@ void reportPowerPoint(const peers::powerpoint::PowerPoint& powerPoint) {
               powerPoint.menuItem({u"Korva&l"}) != nullptr ? "Korval" : "none");
 }
 
-int serve(const std::wstring& situation) {
+int serve(const std::wstring& situation, const std::wstring& addinFile) {
+  const bool session = situation == L"session";
   const bool lexaroRuns = situation != L"none";
-  const bool memoryOpen = situation == L"memory" || situation == L"both";
-  const bool powerPointRuns = situation == L"both";
+  const bool memoryOpen = situation == L"memory" || situation == L"both" || session;
+  const bool powerPointRuns = situation == L"both" || session;
   if (!registerProgId(L"PowerPoint.Application", kPowerPointClsid) ||
       !registerProgId(L"Lexaro.Application.5", kLexaroClsid)) {
     std::printf("cannot register the stand-ins' ProgIDs\n");
@@ -173,6 +179,12 @@ int serve(const std::wstring& situation) {
     std::printf("cannot register in the running-object table\n");
     return 1;
   }
+  std::optional<wine_tests::SessionStage> stage;
+  if (session) {
+    automation::BStr file;
+    for (wchar_t c : addinFile) file += static_cast<char16_t>(c);
+    stage.emplace(powerPoint, lexaro, file);
+  }
   KeptInterfaces kept;
   if (lexaroRuns && !keepServedInterfaces(kept, lexaro.application())) {
     std::printf("cannot keep the served interfaces\n");
@@ -191,6 +203,7 @@ int serve(const std::wstring& situation) {
               lexaro.interactionEnabled() ? "on" : "off");
   if (powerPointRuns) reportPowerPoint(powerPoint);
   powerPoint.quit();
+  stage.reset();
   lexaro.quit();
   unregisterProgId(L"PowerPoint.Application");
   unregisterProgId(L"Lexaro.Application.5");
@@ -201,20 +214,21 @@ int serve(const std::wstring& situation) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 2) {
-    std::printf("usage: standin-host none|lexaro|memory|both|stop\n");
+  const std::wstring command = argc > 1 ? argv[1] : L"";
+  if (argc != (command == L"session" ? 3 : 2)) {
+    std::printf("usage: standin-host none|lexaro|memory|both|stop, or standin-host session ADDIN_FILE\n");
     return 2;
   }
-  const std::wstring command = argv[1];
   if (command == L"stop") return wine_tests::signalStopEvent(kStopEvent) ? 0 : 1;
-  if (command != L"none" && command != L"lexaro" && command != L"memory" && command != L"both") {
+  if (command != L"none" && command != L"lexaro" && command != L"memory" && command != L"both" &&
+      command != L"session") {
     std::printf("unknown situation\n");
     return 2;
   }
   CoInitialize(nullptr);
   int result = 1;
   try {
-    result = serve(command);
+    result = serve(command, argc > 2 ? argv[2] : L"");
   } catch (const std::exception& e) {
     std::printf("standin-host: %s\n", e.what());
   }

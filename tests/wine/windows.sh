@@ -95,6 +95,8 @@ fi
 tr -d '\r' < "$out" | sed 's/^/  /'
 wine "$host" stop || fail "stopping the stand-in host"
 wait "$hostpid" || true
+echo "--- the editor session, PowerPoint's add-in driving the DLL in PowerPoint's process"
+bash "$here/session.sh" "$build" "$work" "$shots" || fail "the editor session"
 
 for bmp in "$shots"/*.bmp; do
   [ -f "$bmp" ] || continue

@@ -44,6 +44,13 @@ class Presentation {
   // pages, slide masters with their layouts, notes master, handout master.
   [[nodiscard]] std::vector<std::shared_ptr<Slide>> allParts() const;
 
+  // Building a presentation in the model, without a file: a slide appended with the part name,
+  // id and name a file's next slide has, and a shape with a text frame of `paragraphs` appended
+  // to `slide` with the next shape id there. The text counts as the file's, so only later edits
+  // change Saved.
+  Slide& addSlide();
+  Shape& addTextShape(Slide& slide, automation::BStr name, std::vector<Paragraph> paragraphs);
+
  private:
   RevisionPtr revision_;
   automation::BStr fullName_;

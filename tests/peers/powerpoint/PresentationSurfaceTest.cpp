@@ -142,6 +142,40 @@ TEST_F(PresentationSurfaceTest, SlidesShapesTextAndNotesReadAsTheFileHoldsThem) 
   EXPECT_EQ(automation::get(p, u"HasNotesMaster"), Variant(0));
 }
 
+TEST_F(PresentationSurfaceTest, APresentationBuiltInTheModelReadsAsAnOpenedOneAndBecomesActive) {
+  auto built = std::make_shared<presentation::Presentation>();
+  built->setFullName(u"C:\\Decks\\Built.pptx");
+  presentation::Paragraph bold;
+  bold.runs.push_back({presentation::RunKind::Text, u"Bold", {.bold = true}, ""});
+  bold.runs.push_back({presentation::RunKind::Text, u" plain", {}, ""});
+  presentation::Slide& first = built->addSlide();
+  built->addTextShape(first, u"Title 1", {bold});
+  built->addTextShape(first, u"Body", presentation::paragraphsForText(u"One\rTwo", {}));
+  built->addTextShape(built->addSlide(), u"Title 1", presentation::paragraphsForText(u"Second slide", {}));
+  EXPECT_EQ(built->slides[1]->partName, "/ppt/slides/slide2.xml");
+  EXPECT_EQ(built->slides[1]->slideId, 257);
+  EXPECT_EQ(first.shapes[1].id, 3);
+
+  powerPoint.addPresentation(built);
+  powerPoint.addPresentation(built);
+  EXPECT_EQ(powerPoint.presentations().size(), 1u) << "adding an open one changes nothing";
+  const ObjectPtr p = obj(app(), u"ActivePresentation");
+  EXPECT_EQ(automation::cStr(automation::get(p, u"Name")), u"Built.pptx");
+  EXPECT_EQ(automation::cLng(automation::get(obj(p, u"Slides"), u"Count")), 2);
+  EXPECT_EQ(automation::cStr(automation::get(obj(obj(p, u"Slides"), u"Item", {u"Slide2"}), u"Name")), u"Slide2");
+  EXPECT_EQ(automation::cStr(automation::get(textRange(p, 1, 2), u"Text")), u"One\rTwo");
+  EXPECT_EQ(automation::get(obj(obj(textRange(p, 1, 1), u"Runs", {1}), u"Font"), u"Bold"), Variant(-1));
+  EXPECT_EQ(automation::get(p, u"Saved"), Variant(-1)) << "built text counts as the file's";
+  automation::put(textRange(p, 2, 1), u"Text", BStr(u"Changed"));
+  EXPECT_EQ(automation::get(p, u"Saved"), Variant(0));
+  EXPECT_EQ(built->slides[1]->shapes[0].text->text(), u"Changed");
+  // Without a window it is open but not the active one.
+  auto hidden = std::make_shared<presentation::Presentation>();
+  powerPoint.addPresentation(hidden, false);
+  EXPECT_EQ(powerPoint.activePresentation(), built);
+  EXPECT_EQ(automation::cLng(automation::get(obj(app(), u"Presentations"), u"Count")), 2);
+}
+
 TEST_F(PresentationSurfaceTest, EditsClearSavedAndSaveWritesThemSoThatTheyReadBack) {
   ObjectPtr p = open(deck);
   EXPECT_EQ(automation::get(p, u"Saved"), Variant(-1));
