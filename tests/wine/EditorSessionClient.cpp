@@ -156,11 +156,15 @@ bool findEditor(Session& s, Editor& e) {
   return true;
 }
 
+// Waits for the box to show the text; when it does not, says what it shows.
 bool boxShows(HWND box, const std::wstring& expected, int ms = 20000) {
-  return waitFor([&] { return textOf(box) == expected; }, ms);
+  if (waitFor([&] { return textOf(box) == expected; }, ms)) return true;
+  std::printf("  the box shows \"%s\", not \"%s\"\n", narrow(textOf(box)).c_str(), narrow(expected).c_str());
+  return false;
 }
 
 void pressButton(HWND toolbar, int index) {
+  settled(toolbar);
   const RECT r = toolbarButtonRect(toolbar, index);
   click(centreOf(r));
   settled(toolbar);
@@ -228,6 +232,7 @@ void firstRun(Session& s) {
   screenshot(e.form, shots, L"session-typed");
 
   SetForegroundWindow(e.form);
+  settled(e.form);
   sendKey(VK_MENU, false);
   sendKey(VK_END, false);
   sendKey(VK_END, true);
@@ -269,10 +274,11 @@ void secondRun(Session& s) {
 
   // The correction, all of it then coloured with the palette's second patch.
   SetForegroundWindow(e.form);
-  pressKey('A', {VK_CONTROL});
+  pressKey(e.form, 'A', {VK_CONTROL});
+  settled(e.form);
   typeText(L"Remplacez le tambour");
   if (!boxShows(e.target, L"Remplacez le tambour")) return failStep(s, "the correction replaces the fuzzy match");
-  pressKey('A', {VK_CONTROL});
+  pressKey(e.form, 'A', {VK_CONTROL});
   settled(e.form);
   pressButton(e.formatting, kColour);
   HWND palette = nullptr;
@@ -298,7 +304,7 @@ void secondRun(Session& s) {
   s.chosenColour = seen;
 
   // A superscript mark at the end: the dialog's Superscript box, then OK, then the mark typed.
-  pressKey(VK_END);
+  pressKey(e.form, VK_END);
   pressButton(e.formatting, kSubSuper);
   HWND dialog = nullptr;
   if (!waitFor([&] {

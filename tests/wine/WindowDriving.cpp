@@ -20,7 +20,8 @@ void sendKey(WORD vk, bool up) {
   SendInput(1, &in, sizeof(in));
 }
 
-void pressKey(WORD vk, std::initializer_list<WORD> modifiers) {
+void pressKey(HWND window, WORD vk, std::initializer_list<WORD> modifiers) {
+  settled(window);
   for (WORD m : modifiers) sendKey(m, false);
   sendKey(vk, false);
   sendKey(vk, true);

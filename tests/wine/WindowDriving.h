@@ -26,8 +26,9 @@ bool waitFor(F done, int ms = 20000) {
 bool settled(HWND window);
 
 void sendKey(WORD vk, bool up);
-// A key pressed and released with modifiers held (VK_CONTROL, VK_MENU, VK_SHIFT).
-void pressKey(WORD vk, std::initializer_list<WORD> modifiers = {});
+// A key pressed and released in `window`, once it answers again, with modifiers held
+// (VK_CONTROL, VK_MENU, VK_SHIFT).
+void pressKey(HWND window, WORD vk, std::initializer_list<WORD> modifiers = {});
 // Characters as an input method delivers them: each arrives as WM_CHAR.
 void typeText(const std::wstring& text);
 // A left click at a point of the screen, once the pointer stands there.
