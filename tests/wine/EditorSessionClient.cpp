@@ -27,11 +27,18 @@ using namespace zeltapj::wine_tests;
 namespace com = zeltapj::automation::com;
 
 std::wstring shots;
+// The windows are looked for in every process: only PowerPoint's shows the component's.
+constexpr DWORD kAnyProcess = 0;
 
 // The buttons by their place in the toolbars, separators and placeholders counted.
 constexpr int kOpen = 0;
 constexpr int kGet = 2;
+constexpr int kView = 4;
+constexpr int kRestoreSource = 5;
+constexpr int kCopySource = 6;
+constexpr int kSetCloseOpenGet = 8;
 constexpr int kFuzzy = 9;
+constexpr int kClose = 12;
 constexpr int kBold = 2;
 constexpr int kSubSuper = 7;
 constexpr int kColour = 9;
@@ -106,11 +113,20 @@ com::ComPtr<IDispatch> runFont(IDispatch* range, long run) {
   return member(member(range, L"Runs", {number(run)}).get(), L"Font");
 }
 
+// PowerPoint's application object from the running-object table, for the calling thread.
+com::ComPtr<IDispatch> runningPowerPoint() {
+  CLSID clsid{};
+  com::ComPtr<IUnknown> running;
+  com::ComPtr<IDispatch> powerPoint;
+  if (SUCCEEDED(CLSIDFromProgID(L"PowerPoint.Application", &clsid)) &&
+      SUCCEEDED(GetActiveObject(clsid, nullptr, running.put())))
+    running->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(powerPoint.put()));
+  return powerPoint;
+}
+
 // ---- The translator --------------------------------------------------------------------------
 
 struct Session {
-  // The process the editor runs in, any: only PowerPoint's shows the component's windows.
-  DWORD host = 0;
   std::string failedStep;
   RECT placementAtClose{};
   COLORREF chosenColour = CLR_INVALID;
@@ -122,8 +138,8 @@ void failStep(Session& s, const char* step) {
 }
 
 // The editor window: the host's visible form with toolbars.
-HWND editorWindow(const Session& s) {
-  for (HWND w : visibleWindows(L"ZeltaPjForm", s.host))
+HWND editorWindow() {
+  for (HWND w : visibleWindows(L"ZeltaPjForm", kAnyProcess))
     if (!childrenOfClass(w, TOOLBARCLASSNAMEW).empty()) return w;
   return nullptr;
 }
@@ -136,8 +152,8 @@ struct Editor {
   HWND target = nullptr;
 };
 
-bool findEditor(Session& s, Editor& e) {
-  if (!waitFor([&] { return (e.form = editorWindow(s)) != nullptr; })) return false;
+bool findEditor(Editor& e) {
+  if (!waitFor([&] { return (e.form = editorWindow()) != nullptr; })) return false;
   settled(e.form);
   const auto toolbars = childrenOfClass(e.form, TOOLBARCLASSNAMEW);
   const auto combos = childrenOfClass(e.form, L"ComboBox");
@@ -171,15 +187,15 @@ void pressButton(HWND toolbar, int index) {
 }
 
 // Whether the editor hid: the add-in's Run returned or the window is gone.
-bool editorClosed(const Session& s, HWND form) {
+bool editorClosed(HWND form) {
   return waitFor([&] { return !IsWindow(form) || !IsWindowVisible(form); });
 }
 
 // The question the close box asks, answered with the button of that caption, by mouse.
-bool answerQuestion(Session& s, const wchar_t* title, const wchar_t* button) {
+bool answerQuestion(const wchar_t* title, const wchar_t* button) {
   HWND box = nullptr;
   if (!waitFor([&] {
-        for (HWND w : visibleWindows(L"#32770", s.host)) {
+        for (HWND w : visibleWindows(L"#32770", kAnyProcess)) {
           wchar_t caption[128] = {};
           GetWindowTextW(w, caption, 128);
           if (std::wstring(caption) == title) box = w;
@@ -201,15 +217,15 @@ bool answerQuestion(Session& s, const wchar_t* title, const wchar_t* button) {
 
 // A session that went wrong still ends: the editor is closed without saving, so that Run
 // returns and the checks that follow report what is missing.
-void endSession(Session& s) {
+void endSession() {
   for (int attempt = 0; attempt < 3; ++attempt) {
-    HWND form = editorWindow(s);
+    HWND form = editorWindow();
     if (form == nullptr) return;
-    for (HWND dialog : visibleWindows(L"ZeltaPjForm", s.host))
+    for (HWND dialog : visibleWindows(L"ZeltaPjForm", kAnyProcess))
       if (dialog != form) PostMessageW(dialog, WM_CLOSE, 0, 0);
     PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
-    answerQuestion(s, L"Save Segment", L"&No");
-    editorClosed(s, form);
+    answerQuestion(L"Save Segment", L"&No");
+    editorClosed(form);
   }
 }
 
@@ -217,7 +233,7 @@ void endSession(Session& s) {
 // it bold by the toolbar's button, and closes with Alt+End, which saves on Alt's release.
 void firstRun(Session& s) {
   Editor e;
-  if (!findEditor(s, e)) return failStep(s, "the editor window appears with its toolbars and boxes");
+  if (!findEditor(e)) return failStep(s, "the editor window appears with its toolbars and boxes");
   if (!boxShows(e.source, session::kTitle1)) return failStep(s, "the source box shows slide 1's title");
   checkEqual("the target box is empty", narrow(textOf(e.target)), std::string());
   screenshot(e.form, shots, L"session-open");
@@ -240,7 +256,7 @@ void firstRun(Session& s) {
   checkTrue("Alt+End waits for Alt's release", IsWindowVisible(e.form) != FALSE);
   GetWindowRect(e.form, &s.placementAtClose);
   sendKey(VK_MENU, true);
-  if (!editorClosed(s, e.form)) return failStep(s, "Set/Close closes the editor on Alt's release");
+  if (!editorClosed(e.form)) return failStep(s, "Set/Close closes the editor on Alt's release");
   HWND menu = FindWindowW(L"#32768", nullptr);
   checkTrue("no menu opened", menu == nullptr || !IsWindowVisible(menu));
 }
@@ -252,7 +268,7 @@ void firstRun(Session& s) {
 // saving through the question.
 void secondRun(Session& s) {
   Editor e;
-  if (!findEditor(s, e)) return failStep(s, "the editor window appears again");
+  if (!findEditor(e)) return failStep(s, "the editor window appears again");
   RECT opened{};
   GetWindowRect(e.form, &opened);
   checkTrue("the editor opens where it was closed", EqualRect(&opened, &s.placementAtClose) != FALSE);
@@ -308,7 +324,7 @@ void secondRun(Session& s) {
   pressButton(e.formatting, kSubSuper);
   HWND dialog = nullptr;
   if (!waitFor([&] {
-        for (HWND w : visibleWindows(L"ZeltaPjForm", s.host))
+        for (HWND w : visibleWindows(L"ZeltaPjForm", kAnyProcess))
           if (w != e.form) dialog = w;
         return dialog != nullptr;
       }))
@@ -344,8 +360,53 @@ void secondRun(Session& s) {
   GetWindowRect(e.form, &s.placementAtClose);
 
   PostMessageW(e.form, WM_SYSCOMMAND, SC_CLOSE, 0);
-  if (!answerQuestion(s, L"Save Segment", L"&Yes")) return failStep(s, "the close box asks to save the segment");
-  if (!editorClosed(s, e.form)) return failStep(s, "Yes saves and closes the editor");
+  if (!answerQuestion(L"Save Segment", L"&Yes")) return failStep(s, "the close box asks to save the segment");
+  if (!editorClosed(e.form)) return failStep(s, "Yes saves and closes the editor");
+}
+
+// The third run, through Open/Get: slide 1's title comes with the translation the first run
+// stored in the memory; Set/Close/Open/Get moves on with the body's match; Restore Source puts
+// the source back into the slide, Copy Source copies it into the target, the translator edits
+// it and Preview saves it without closing; Close saves and closes.
+void thirdRunSteps(Session& s, IDispatch* powerPoint) {
+  Editor e;
+  if (!findEditor(e)) return failStep(s, "Open/Get shows the editor");
+  RECT opened{};
+  GetWindowRect(e.form, &opened);
+  checkTrue("the editor opens where it was moved to", EqualRect(&opened, &s.placementAtClose) != FALSE);
+  if (!boxShows(e.source, session::kTitle1)) return failStep(s, "Open/Get starts at slide 1's title");
+  if (!boxShows(e.target, L"Bourrage papier dans le bac 2."))
+    return failStep(s, "... with the translation the memory took from the first run");
+
+  pressButton(e.tm, kSetCloseOpenGet);
+  if (!boxShows(e.source, session::kUnits[0].source)) return failStep(s, "Set/Close/Open/Get moves on");
+  if (!boxShows(e.target, session::kUnits[0].target)) return failStep(s, "... and gets the match");
+
+  pressButton(e.tm, kRestoreSource);
+  if (!boxShows(e.target, L"")) return failStep(s, "Restore Source empties the target");
+  const std::string restored = narrow(std::wstring(session::kUnits[0].source) + L" " + session::kUnits[1].target);
+  checkTrue("... and puts the source back into the slide",
+            waitFor([&] { return slideText(powerPoint, 1, 2) == restored; }, 10000));
+  pressButton(e.tm, kCopySource);
+  if (!boxShows(e.target, session::kUnits[0].source)) return failStep(s, "Copy Source copies the source");
+  pressKey(e.form, 'A', {VK_CONTROL});
+  settled(e.form);
+  typeText(L"Fermez le capot.");
+  if (!boxShows(e.target, L"Fermez le capot.")) return failStep(s, "the edit replaces the copy");
+  pressButton(e.tm, kView);
+  const std::string edited = narrow(std::wstring(L"Fermez le capot. ") + session::kUnits[1].target);
+  checkTrue("Preview saves into the slide", waitFor([&] { return slideText(powerPoint, 1, 2) == edited; }, 10000));
+  checkTrue("... and keeps the editor open", IsWindowVisible(e.form) != FALSE);
+  screenshot(e.form, shots, L"session-preview");
+  pressButton(e.tm, kClose);
+  if (!editorClosed(e.form)) return failStep(s, "Close saves and closes");
+}
+
+void thirdRun(Session& s) {
+  // This thread reads the slides while the editor runs, as a second automation client.
+  CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  thirdRunSteps(s, runningPowerPoint().get());
+  CoUninitialize();
 }
 
 struct Translator {
@@ -356,7 +417,7 @@ struct Translator {
 DWORD WINAPI translatorThread(void* p) {
   auto& t = *static_cast<Translator*>(p);
   t.run(*t.session);
-  if (!t.session->failedStep.empty()) endSession(*t.session);
+  if (!t.session->failedStep.empty()) endSession();
   return 0;
 }
 
@@ -382,15 +443,11 @@ std::string storedPlacement(const wchar_t* name) {
   return narrow(value);
 }
 
+void checkSlidesAndPlacement(IDispatch* powerPoint, const Session& s);
+
 void editorSession() {
-  CLSID clsid{};
-  checkEqual("PowerPoint's class", static_cast<long>(CLSIDFromProgID(L"PowerPoint.Application", &clsid)),
-             static_cast<long>(S_OK));
-  com::ComPtr<IUnknown> running;
-  checkEqual("PowerPoint runs", static_cast<long>(GetActiveObject(clsid, nullptr, running.put())), static_cast<long>(S_OK));
-  if (!running) return;
-  com::ComPtr<IDispatch> powerPoint;
-  running->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(powerPoint.put()));
+  const com::ComPtr<IDispatch> powerPoint = runningPowerPoint();
+  checkTrue("PowerPoint runs", static_cast<bool>(powerPoint));
   if (!powerPoint) return;
   checkEqual("the presentation's slides", narrow(valueOf(member(member(powerPoint.get(), L"ActivePresentation").get(),
                                                                     L"Slides").get(), L"Count")),
@@ -399,20 +456,29 @@ void editorSession() {
   Session s;
   runWithTranslator(powerPoint.get(), s, L"ZeltaJ!modMain.PPWinOpen", firstRun);
   runWithTranslator(powerPoint.get(), s, L"ZeltaJ!modMain.PPWinOpen", secondRun);
+  checkSlidesAndPlacement(powerPoint.get(), s);
+  runWithTranslator(powerPoint.get(), s, L"ZeltaJ!modMain.PPWinOpenGet", thirdRun);
+  checkEqual("slide 1's body after the third run", slideText(powerPoint.get(), 1, 2),
+             narrow(std::wstring(L"Fermez le capot. ") + session::kUnits[1].target));
+  checkEqual("slide 1's title kept", slideText(powerPoint.get(), 1, 1), std::string("Bourrage papier dans le bac 2."));
+}
 
-  // What the session left in the slides, read through PowerPoint's automation.
-  checkEqual("slide 1's title", slideText(powerPoint.get(), 1, 1), std::string("Bourrage papier dans le bac 2."));
-  auto title = textRange(powerPoint.get(), 1, 1);
+// What the first two runs left in the slides, read through PowerPoint's automation, and the
+// window's place in the settings.
+void checkSlidesAndPlacement(IDispatch* powerPoint, const Session& s) {
+
+  checkEqual("slide 1's title", slideText(powerPoint, 1, 1), std::string("Bourrage papier dans le bac 2."));
+  auto title = textRange(powerPoint, 1, 1);
   checkEqual("... its bold part", narrow(valueOf(member(title.get(), L"Runs", {number(1)}).get(), L"Text")),
              std::string("Bourrage papier"));
   checkEqual("... bold", narrow(valueOf(runFont(title.get(), 1).get(), L"Bold")), std::string("-1"));
   checkEqual("... the rest not", narrow(valueOf(runFont(title.get(), 2).get(), L"Bold")), std::string("0"));
   checkEqual("slide 1's body, from the memory",
-             slideText(powerPoint.get(), 1, 2),
+             slideText(powerPoint, 1, 2),
              narrow(std::wstring(session::kUnits[0].target) + L" " + session::kUnits[1].target));
-  checkEqual("slide 2, an exact match on the way", slideText(powerPoint.get(), 2, 1), narrow(session::kUnits[2].target));
-  checkEqual("slide 3, corrected", slideText(powerPoint.get(), 3, 1), std::string("Remplacez le tambour1"));
-  auto third = textRange(powerPoint.get(), 3, 1);
+  checkEqual("slide 2, an exact match on the way", slideText(powerPoint, 2, 1), narrow(session::kUnits[2].target));
+  checkEqual("slide 3, corrected", slideText(powerPoint, 3, 1), std::string("Remplacez le tambour1"));
+  auto third = textRange(powerPoint, 3, 1);
   checkEqual("... the mark raised", narrow(valueOf(runFont(third.get(), 2).get(), L"BaselineOffset")), std::string("0.3"));
   checkEqual("... the text not", narrow(valueOf(runFont(third.get(), 1).get(), L"BaselineOffset")), std::string("0"));
   checkEqual("... coloured as the patch chosen showed",

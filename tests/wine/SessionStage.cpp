@@ -68,7 +68,9 @@ SessionStage::SessionStage(peers::powerpoint::PowerPoint& powerPoint, peers::lex
   peers::powerpoint::PowerPoint& pp = powerPoint;
   addin_ = std::make_unique<peers::addin::zeltaj::ZeltaJAddin>(peers::addin::zeltaj::AddinServices{
       &runtime_, [&pp] { return pp.activePresentation(); }, services.settings, services.textFiles,
-      services.codePages, std::make_shared<AddinMessageBoxes>(), services.help, services.fileSystem});
+      services.codePages, std::make_shared<AddinMessageBoxes>(), services.help, services.fileSystem,
+      // The memory's translations are French.
+      [] { return std::string("fr-FR"); }});
   powerPoint.placeAddinFile(addinFile, addin_->project());
   powerPoint.installAddin(addinFile);
 }

@@ -28,6 +28,7 @@ for key in 'KORVAL PPZelta' 'PPWindow'; do
 done
 
 host="$build/tests/wine/standin-host.exe"
+start=$SECONDS
 if start_helper session-host "$work/session-host.log" "READY session" 60 \
   wine "$host" session "$addin"; then
   out="$work/session.log"
@@ -42,6 +43,7 @@ else
   fail "the session's stand-in host did not start"
 fi
 
+echo "  (editor session: $((SECONDS - start)) s)"
 if ((failures)); then
   echo "editor session: $failures failure(s)"
   exit 1
