@@ -384,6 +384,9 @@ void thirdRunSteps(Session& s, IDispatch* powerPoint) {
 
   pressButton(e.tm, kRestoreSource);
   if (!boxShows(e.target, L"")) return failStep(s, "Restore Source empties the target");
+  // The slides are read only once the click has been handled: an automation call that reaches
+  // PowerPoint's thread between the button's press and its release loses the click.
+  checkTrue("the pointer moves on", hoverToolbarButton(e.tm, kCopySource));
   const std::string restored = narrow(std::wstring(session::kUnits[0].source) + L" " + session::kUnits[1].target);
   checkTrue("... and puts the source back into the slide",
             waitFor([&] { return slideText(powerPoint, 1, 2) == restored; }, 10000));
@@ -394,6 +397,7 @@ void thirdRunSteps(Session& s, IDispatch* powerPoint) {
   typeText(L"Fermez le capot.");
   if (!boxShows(e.target, L"Fermez le capot.")) return failStep(s, "the edit replaces the copy");
   pressButton(e.tm, kView);
+  checkTrue("the pointer moves on", hoverToolbarButton(e.tm, kRestoreSource));
   const std::string edited = narrow(std::wstring(L"Fermez le capot. ") + session::kUnits[1].target);
   checkTrue("Preview saves into the slide", waitFor([&] { return slideText(powerPoint, 1, 2) == edited; }, 10000));
   checkTrue("... and keeps the editor open", IsWindowVisible(e.form) != FALSE);

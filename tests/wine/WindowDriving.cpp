@@ -179,6 +179,23 @@ RECT toolbarButtonRect(HWND toolbar, int index) {
   return r;
 }
 
+bool hoverToolbarButton(HWND toolbar, int index) {
+  const POINT at = centreOf(toolbarButtonRect(toolbar, index));
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = static_cast<LONG>((at.x * 65535) / (GetSystemMetrics(SM_CXSCREEN) - 1));
+  in.mi.dy = static_cast<LONG>((at.y * 65535) / (GetSystemMetrics(SM_CYSCREEN) - 1));
+  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &in, sizeof(INPUT));
+  return waitFor(
+      [&] {
+        DWORD_PTR hot = 0;
+        return SendMessageTimeoutW(toolbar, TB_GETHOTITEM, 0, 0, SMTO_BLOCK, 5000, &hot) &&
+               static_cast<int>(hot) == index;
+      },
+      10000);
+}
+
 bool toolbarButtonChecked(HWND toolbar, int index) {
   const int command = commandOf(toolbar, index);
   DWORD_PTR checked = 0;

@@ -44,6 +44,9 @@ std::vector<HWND> childrenOfClass(HWND parent, const wchar_t* cls);
 std::wstring textOf(HWND window);
 // A toolbar button's rectangle on the screen, the toolbar in any process; empty on failure.
 RECT toolbarButtonRect(HWND toolbar, int index);
+// Moves the pointer onto a toolbar button and waits until the toolbar shows it hot: then every
+// input sent before the move has been handled by the toolbar's thread.
+bool hoverToolbarButton(HWND toolbar, int index);
 // Whether a toolbar button shows pressed.
 bool toolbarButtonChecked(HWND toolbar, int index);
 
