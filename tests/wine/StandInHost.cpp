@@ -3,7 +3,7 @@
 // ZeltaPj.dll in another process finds them exactly as it finds the real programs.
 //   standin-host none|lexaro|memory|both   runs until "standin-host stop"; "memory" is Lexaro
 //                                          with an open memory, "both" adds PowerPoint
-//   standin-host session ADDIN_FILE        "both", and PowerPoint plays the translator's: a
+//   standin-host session ADDIN_FILE        "both", set up for the editor session: a
 //                                          presentation open, the add-in ZeltaJ loaded from
 //                                          ADDIN_FILE, the memory filled (SessionStage)
 // It prints READY once registered and, when stopped, what Lexaro saw of its clients and, when
