@@ -159,11 +159,14 @@ void WorkflowCommands::RestoreSource() {
 
 void WorkflowCommands::TranslateToFuzzy() {
   const std::int16_t zoom = readZoom();
+  // Escape stops the run only when pressed during it: a press from before (closing a dialog,
+  // in any program, since the system keeps it until somebody asks) is taken here.
+  platform::Keyboard& keyboard = *component_.services().keyboard;
+  (void)keyboard.downOrPressedSinceLastPoll(platform::vk::Escape);
   CommitEdit();
   if (link()->SetTranslation()) {
     if (!saveAndMoveOn()) return;
     if (!link()->GetTranslation()) return;
-    platform::Keyboard& keyboard = *component_.services().keyboard;
     for (;;) {
       if (link()->CurrentScore() != kExactMatch) break;
       if (keyboard.downOrPressedSinceLastPoll(platform::vk::Escape)) break;

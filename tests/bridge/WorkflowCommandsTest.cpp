@@ -212,6 +212,15 @@ TEST_F(TranslateToFuzzy, EscapePressedDuringTheRunStopsAtTheNextSegmentUnsaved) 
   EXPECT_FALSE(fakes.keyboard->downOrPressedSinceLastPoll(platform::vk::Escape)) << "the press was taken";
 }
 
+TEST_F(TranslateToFuzzy, AnEscapePressedBeforeTheCommandDoesNotStopIt) {
+  beginFiveTrays();
+  fakes.keyboard->setDown(platform::vk::Escape, true);
+  fakes.keyboard->setDown(platform::vk::Escape, false);
+  click(u"Fuzzy");
+  EXPECT_EQ(sourceText(), u"Paper jam in tray 5") << "the run went on to the fuzzy match";
+  EXPECT_EQ(calls.size(), 8u);
+}
+
 TEST_F(TranslateToFuzzy, NothingStoredMeansNothingSavedAndTheSegmentStays) {
   beginFiveTrays();
   lexaro.setWriteProtected(true);
