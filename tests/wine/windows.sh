@@ -31,32 +31,30 @@ export WINELOADER="$loader"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# A display of our own: a free number from 90 (the next one when another run took it first),
-# and a bounded wait until it answers.
+# A display of our own. Xvfb takes the first free number itself and writes it out once it
+# takes connections: two runs at once cannot then settle on one server, the second one's own
+# having failed to start (which let the first run's end cut the second's connection).
 xvfb=
 finish() {
   wineserver -k 2>/dev/null || true
   [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
 }
 trap finish EXIT
-display=90
-for attempt in 1 2 3 4 5 6 7 8 9 10; do
-  while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-  Xvfb ":$display" -screen 0 1600x1200x24 -nolisten tcp >"$build/xvfb.log" 2>&1 &
-  xvfb=$!
-  export DISPLAY=":$display"
-  waited=0
-  until xdotool getdisplaygeometry >/dev/null 2>&1; do
-    waited=$((waited + 1))
-    if ((waited > 300)) || ! kill -0 "$xvfb" 2>/dev/null; then break; fi
-    sleep 0.1
-  done
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  kill "$xvfb" 2>/dev/null || true
-  xvfb=
-  display=$((display + 1))
+displayfile="$build/xvfb.display"
+rm -f "$displayfile"
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$displayfile" >"$build/xvfb.log" 2>&1 &
+xvfb=$!
+waited=0
+until [ -s "$displayfile" ]; do
+  waited=$((waited + 1))
+  if ((waited > 300)) || ! kill -0 "$xvfb" 2>/dev/null; then
+    echo "Xvfb did not start:" >&2
+    cat "$build/xvfb.log" >&2
+    exit 1
+  fi
+  sleep 0.1
 done
-[ -n "$xvfb" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$displayfile")"
 
 rm -rf "$WINEPREFIX"
 wine wineboot -i >/dev/null 2>&1
