@@ -6,6 +6,8 @@
 #include "addin/zeltaj/RunsRtf.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace zeltapj::peers::addin::zeltaj {
 
@@ -82,17 +84,38 @@ bool endsWord(char16_t c) {
          segmenting::isCloser(c) || c == u',' || c == u';' || c == u':';
 }
 
-// The place nearest to `at` where no word is cut: either end, after a blank, or before a blank
-// or punctuation.
-std::size_t nearestBoundary(const automation::BStr& text, std::size_t at) {
-  auto boundary = [&](std::size_t p) {
-    return p == 0 || p >= text.size() || segmenting::isWhiteSpace(text[p - 1]) || endsWord(text[p]);
-  };
-  for (std::size_t d = 0; d <= text.size(); ++d) {
-    if (at + d <= text.size() && boundary(at + d)) return at + d;
-    if (d <= at && boundary(at - d)) return at - d;
+// The words of a text: stretches between blanks holding more than punctuation, as [start, end)
+// with the punctuation after them left out of end.
+std::vector<std::pair<std::size_t, std::size_t>> wordsOf(automation::BStrView text) {
+  std::vector<std::pair<std::size_t, std::size_t>> words;
+  for (std::size_t i = 0; i < text.size();) {
+    if (segmenting::isWhiteSpace(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && !segmenting::isWhiteSpace(text[end])) ++end;
+    std::size_t last = end;
+    while (last > i && endsWord(text[last - 1])) --last;
+    if (last > i) words.emplace_back(i, last);
+    i = end;
   }
-  return text.size();
+  return words;
+}
+
+// Where a field goes in a target that lacks it: before its first word when the source had no
+// word before the field, after its last word (before the closing punctuation) when the source
+// had none after it, else after the word that stands at the same share of the words.
+std::size_t placeFor(automation::BStrView target, std::size_t wordsBefore, std::size_t wordsAfter) {
+  const auto words = wordsOf(target);
+  if (words.empty()) return target.size();
+  if (wordsBefore == 0) return words.front().first;
+  if (wordsAfter == 0) return words.back().second;
+  const std::size_t k = std::clamp<std::size_t>(
+      (words.size() * wordsBefore + (wordsBefore + wordsAfter) / 2) / (wordsBefore + wordsAfter), 1, words.size());
+  std::size_t end = words[k - 1].second;
+  while (end < target.size() && !segmenting::isWhiteSpace(target[end])) ++end;  // its punctuation too
+  return end;
 }
 
 }  // namespace
@@ -123,9 +146,15 @@ Runs withSourceFields(Runs target, const Runs& source) {
   for (std::size_t k = used; k < fields.size(); ++k) {
     const automation::BStr text = textOfRuns(target);
     const std::size_t fieldEnd = offsets[k] + fields[k]->text.size();
-    const std::size_t share =
-        sourceText.empty() ? 0 : (text.size() * offsets[k] + sourceText.size() / 2) / sourceText.size();
-    std::size_t at = offsets[k] == 0 ? 0 : fieldEnd >= sourceText.size() ? text.size() : nearestBoundary(text, share);
+    // The source's words before and after the field, its other fields aside.
+    std::size_t before = 0, after = 0;
+    {
+      automation::BStr words = sourceText;
+      for (std::size_t f = 0; f < fields.size(); ++f)
+        std::fill_n(words.begin() + static_cast<std::ptrdiff_t>(offsets[f]), fields[f]->text.size(), u' ');
+      for (const auto& [start, end] : wordsOf(words)) (end <= offsets[k] ? before : after) += 1;
+    }
+    const std::size_t at = placeFor(text, before, after);
     Runs insertion{*fields[k]};
     if (isBlankAt(sourceText, fieldEnd) && at < text.size() && !isBlankAt(text, at))
       insertion.push_back(blankBeside(target, at));

@@ -29,9 +29,10 @@ inline constexpr char16_t kFieldMark = u'\uFFFC';
 
 // A target's fields set from the source's: the n-th field mark of the target becomes the
 // source's n-th field (the last one again past their number); a target with no mark left for
-// a source field gets that field where the source had it: at the same share of the text, moved
-// to the nearest place that cuts no word, with the blanks the source had beside it. A target
-// with no text is left as it is.
+// a source field gets that field where the source had it: before the first word when no word
+// stood before it, after the last word (before its closing punctuation) when none stood after
+// it, else after the word at the same share of the words; with the blanks the source had
+// beside it. A target with no text is left as it is.
 [[nodiscard]] Runs withSourceFields(Runs target, const Runs& source);
 
 }  // namespace zeltapj::peers::addin::zeltaj

@@ -6,7 +6,9 @@
 #include "richtext/Document.h"
 #include "richtext/rtf/Rtf.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace zeltapj::peers::addin::zeltaj {
 
@@ -52,9 +54,22 @@ RunFormat withChanges(RunFormat base, const richtext::Format& wanted) {
   return base;
 }
 
-TextRun modelled(const richtext::Format& format, RunKind kind, const Runs& models) {
+TextRun modelled(const richtext::Format& format, RunKind kind, const Runs& models, std::size_t occurrence = 0) {
   TextRun run;
   run.kind = kind;
+  // Links in one look are told apart by order: the n-th stretch in that look gets the n-th
+  // link (the last one past their number), so that two links do not both lead to the first.
+  std::vector<const TextRun*> links;
+  for (const TextRun& model : models)
+    if (kind == RunKind::Text && isHyperlink(model) && shownFormat(model) == format &&
+        std::none_of(links.begin(), links.end(), [&](const TextRun* l) { return l->sourceXml == model.sourceXml; }))
+      links.push_back(&model);
+  if (links.size() > 1) {
+    const TextRun& link = *links[std::min(occurrence, links.size() - 1)];
+    run.format = link.format;
+    run.sourceXml = link.sourceXml;
+    return run;
+  }
   for (const TextRun& model : models) {
     if (model.kind == kind && shownFormat(model) == format) {
       run.format = model.format;
@@ -119,6 +134,7 @@ Runs rtfToRuns(BStrView rtf, const Runs& models, const platform::CodePages& code
   if (rtf.empty()) return runs;
   const richtext::Document document = richtext::rtf::read(rtf, codePages);
   std::optional<std::int32_t> current;
+  std::vector<richtext::Format> stretches;  // the looks of the text runs so far
   for (std::size_t i = 0; i < document.length(); ++i) {
     const richtext::CharItem item = document.item(i);
     const bool lineBreak = item.text == richtext::kLineBreakText || item.text == richtext::kParagraphText;
@@ -138,7 +154,10 @@ Runs rtfToRuns(BStrView rtf, const Runs& models, const platform::CodePages& code
       continue;
     }
     if (current != item.formatIndex) {
-      runs.push_back(modelled(document.formats().at(item.formatIndex), RunKind::Text, models));
+      const richtext::Format& format = document.formats().at(item.formatIndex);
+      const auto seen = std::count_if(stretches.begin(), stretches.end(), [&](const richtext::Format& f) { return f == format; });
+      runs.push_back(modelled(format, RunKind::Text, models, static_cast<std::size_t>(seen)));
+      stretches.push_back(format);
       current = item.formatIndex;
     }
     runs.back().text += item.text;
