@@ -74,10 +74,20 @@ std::optional<std::vector<SegmentState>> decodeSegments(BStrView text, std::size
   return segments;
 }
 
+// The paragraph's text as the sentence rules read it: a field is one object of the sentence,
+// so its own characters (a date, a number with a point) end no sentence; each stands as an
+// object mark, which keeps the positions.
+BStr segmentedText(const Runs& runs) {
+  BStr text;
+  for (const auto& run : runs)
+    text += run.kind == powerpoint::presentation::RunKind::Field ? BStr(run.text.size(), kFieldMark) : run.text;
+  return text;
+}
+
 ParagraphRecord freshRecord(const Runs& runs) {
   ParagraphRecord record;
   record.sourceRuns = runs;
-  for (const TextRange& range : segmenting::sentenceSegments(textOfRuns(runs)))
+  for (const TextRange& range : segmenting::sentenceSegments(segmentedText(runs)))
     if (!onlyFields(sliceRuns(runs, range))) record.segments.push_back({range, std::nullopt});
   return record;
 }

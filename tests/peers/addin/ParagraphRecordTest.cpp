@@ -120,6 +120,21 @@ TEST_F(ParagraphRecordTest, AKeptRecordDescribesTheSlideUntilItsTextIsEditedOuts
   }
 }
 
+// A field is one object of its sentence: the points of its own text end no sentence, and a
+// stretch of fields alone is no segment.
+TEST_F(ParagraphRecordTest, FieldsEndNoSentenceAndAloneMakeNone) {
+  TextRun field = textRun(u"v. 2. Draft");
+  field.kind = powerpoint::presentation::RunKind::Field;
+  Paragraph p;
+  p.runs = {textRun(u"Made with "), field, textRun(u" today. Next one.")};
+  Paragraph alone;
+  alone.runs = {textRun(u" "), field};
+  shape.text = TextBody(nullptr, {p, alone}, "");
+  EXPECT_EQ(paragraphRecord(shape, 0).segments,
+            (std::vector<SegmentState>{{{0, 28}, std::nullopt}, {{29, 9}, std::nullopt}}));
+  EXPECT_TRUE(paragraphRecord(shape, 1).segments.empty());
+}
+
 TEST_F(ParagraphRecordTest, ARecordWithNothingTranslatedLeavesNoTagAndForgetCountsParagraphs) {
   ParagraphRecord record = paragraphRecord(shape, 0);
   shape.tags.add(u"OTHER", u"kept");
