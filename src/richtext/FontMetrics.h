@@ -11,14 +11,15 @@ namespace zeltapj::richtext {
 
 // A font as the layout measures and a realisation draws it. The size is the em height in
 // twips at the box's zoom, so a realisation draws with exactly the font that was measured.
-// Underline and the character set do not change a measure, but a realisation makes its fonts
-// from the request, so they travel with it.
+// Underline, strikethrough and the character set do not change a measure, but a realisation
+// makes its fonts from the request, so they travel with it.
 struct FontRequest {
   automation::BStr face;
   std::int32_t emTwips = 240;
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  bool strikethrough = false;
   std::int16_t charset = 0;  // the RTF/GDI character set number
 
   friend bool operator==(const FontRequest&, const FontRequest&) = default;

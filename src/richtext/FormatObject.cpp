@@ -21,7 +21,10 @@ void FormatObject::setAttribute3(std::int32_t value) const {
 void FormatObject::setOffset(float percent) const {
   // A NaN would never equal itself, so no format holding it could be found in the table again.
   if (!std::isfinite(percent)) throw automation::Error(automation::errc::InvalidProcedureCall);
-  ref_.change([percent](Format& f) { f.offset = percent; });
+  ref_.change([percent](Format& f) {
+    f.offset = percent;
+    if (percent == 0) f.reducedScript = false;  // no longer a superscript or a subscript
+  });
 }
 
 void FormatObject::setSize(float points) const {

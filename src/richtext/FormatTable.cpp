@@ -22,18 +22,19 @@ std::uint64_t hashFloat(float value) {
 
 constexpr std::uint32_t emptySlot = 0xFFFFFFFF;
 
-// The packed form, from the lowest bit up: the toggles (5 bits), the size in half points (16),
+// The packed form, from the lowest bit up: the toggles (7 bits), the size in half points (14),
 // the colour (24), the Asian and the Western font's number (8 each) and the offset (2: none,
 // superscript, subscript). The highest bit marks a record kept in full, whose number in the
 // list of those stands in the low 32 bits.
 constexpr std::uint64_t keptInFull = std::uint64_t{1} << 63;
-constexpr int sizeShift = 5;
+constexpr int sizeShift = 7;
 constexpr int colourShift = 21;
 constexpr int asianFontShift = 45;
 constexpr int westernFontShift = 53;
 constexpr int offsetShift = 61;
 constexpr std::uint32_t packedFonts = 256;
-constexpr float maxHalfPoints = 65535;
+constexpr float maxHalfPoints = 16383;
+constexpr std::uint64_t flagBits = 0x7F;
 // The offsets that superscript and subscript give, the only ones besides none that pack.
 constexpr float superscriptOffset = 30;
 constexpr float subscriptOffset = -25;
@@ -60,8 +61,8 @@ std::optional<FormatTable::Packed> FormatTable::packed(const Record& r) noexcept
 FormatTable::Record FormatTable::unpacked(Packed p) const {
   if ((p & keptInFull) != 0) return full_[static_cast<std::uint32_t>(p)];
   Record r;
-  r.flags = static_cast<std::uint8_t>(p & 0x1F);
-  r.size = static_cast<float>((p >> sizeShift) & 0xFFFF) / 2;
+  r.flags = static_cast<std::uint8_t>(p & flagBits);
+  r.size = static_cast<float>((p >> sizeShift) & 0x3FFF) / 2;
   r.fontColour = static_cast<std::int32_t>((p >> colourShift) & 0xFFFFFF);
   r.asianFont = static_cast<std::uint32_t>((p >> asianFontShift) & 0xFF);
   r.westernFont = static_cast<std::uint32_t>((p >> westernFontShift) & 0xFF);
@@ -102,7 +103,9 @@ FormatTable::Record FormatTable::recordOf(const Format& f, std::uint32_t asianFo
   Record r;
   r.flags = static_cast<std::uint8_t>(static_cast<unsigned>(f.bold) | static_cast<unsigned>(f.italic) << 1 |
                                       static_cast<unsigned>(f.underline) << 2 | static_cast<unsigned>(f.emboss) << 3 |
-                                      static_cast<unsigned>(f.shadow) << 4);
+                                      static_cast<unsigned>(f.shadow) << 4 |
+                                      static_cast<unsigned>(f.strikethrough) << 5 |
+                                      static_cast<unsigned>(f.reducedScript) << 6);
   r.attribute4 = f.attribute4;
   r.attribute3 = f.attribute3;
   r.offset = f.offset;
@@ -211,6 +214,8 @@ Format FormatTable::at(std::int32_t index) const {
   f.underline = (r.flags & 4) != 0;
   f.emboss = (r.flags & 8) != 0;
   f.shadow = (r.flags & 16) != 0;
+  f.strikethrough = (r.flags & 32) != 0;
+  f.reducedScript = (r.flags & 64) != 0;
   f.attribute4 = r.attribute4;
   f.attribute3 = r.attribute3;
   f.offset = r.offset;

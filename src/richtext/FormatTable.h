@@ -49,7 +49,7 @@ class FormatTable {
  private:
   // A format with its fonts given by their number in fonts_.
   struct Record {
-    std::uint8_t flags = 0;  // bold, italic, underline, emboss, shadow
+    std::uint8_t flags = 0;  // bold, italic, underline, emboss, shadow, strikethrough, reduced script
     std::int32_t attribute4 = 0;
     std::int32_t attribute3 = 0;
     float offset = 0;

@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::int32_t kTabStopTwips = 720;
 constexpr double kLargestEm = 1.0e6;  // keeps absurd sizes from overflowing the twip sums
+// Superscript and subscript are drawn at two thirds of their text's size, as rich-text boxes draw
+// them (an offset alone keeps the size).
+constexpr double kScriptSize = 2.0 / 3.0;
 
 enum class Kind { Character, Space, Tab, Break };
 
@@ -127,14 +130,17 @@ class Builder {
     double em = static_cast<double>(format.size) * 20.0 * zoom_ / 100.0;
     if (!(em >= 1.0)) em = 1.0;  // NaN too
     em = std::min(em, kLargestEm);
-    style.font.emTwips = static_cast<std::int32_t>(std::lround(em));
+    const auto fullEm = static_cast<std::int32_t>(std::lround(em));
+    style.font.emTwips = format.reducedScript ? std::max(1, static_cast<std::int32_t>(std::lround(em * kScriptSize))) : fullEm;
     style.font.bold = format.bold;
     style.font.italic = format.italic;
     style.font.underline = format.underline;
+    style.font.strikethrough = format.strikethrough;
     style.font.charset = asianText ? format.asianFont.charset : format.westernFont.charset;
     style.extent = metrics_.extent(style.font);
     const double offset = std::clamp(static_cast<double>(format.offset), -1000.0, 1000.0);
-    style.rise = std::isnan(offset) ? 0 : static_cast<std::int32_t>(std::lround(style.font.emTwips * offset / 100.0));
+    // The offset is a share of the text's own size, also where the script is drawn smaller.
+    style.rise = std::isnan(offset) ? 0 : static_cast<std::int32_t>(std::lround(fullEm * offset / 100.0));
     return styles_.emplace(key, std::move(style)).first->second;
   }
 

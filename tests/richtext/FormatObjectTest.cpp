@@ -134,6 +134,19 @@ TEST_F(FormatObjectTest, CopyFormatCarriesAllFourteenAttributes) {
   EXPECT_EQ(formatOfItem(0), from.value());
 }
 
+TEST_F(FormatObjectTest, AnOffsetSetOnASuperscriptKeepsItSmallerAndOnOtherTextKeepsTheSize) {
+  box.setTextRTF(u"{\\rtf1 \\super a\\nosupersub b}");
+  ASSERT_TRUE(formatOfItem(0).reducedScript);
+  box.Characters().Item(1).Format().setOffset(-20);  // still a script, now below
+  box.Characters().Item(2).Format().setOffset(30);   // raised at full size
+  EXPECT_TRUE(formatOfItem(0).reducedScript);
+  EXPECT_FALSE(formatOfItem(1).reducedScript);
+  box.Characters().Item(1).Format().setOffset(0);  // no longer a script at all
+  box.Characters().Item(1).Format().setOffset(30);
+  EXPECT_FALSE(formatOfItem(0).reducedScript);
+  EXPECT_EQ(formatOfItem(0), formatOfItem(1));
+}
+
 TEST_F(FormatObjectTest, EmptyBoxKeepsEndMarkAndCurrentFormatApart) {
   // An empty target that takes a model format on its end mark and for text typed next.
   Format model = plainFormat();

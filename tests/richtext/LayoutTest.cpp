@@ -127,6 +127,48 @@ TEST_F(LayoutTest, RunsCarryTheirFontAndLinesTheirTallestItem) {
   EXPECT_EQ(layout.height(), 840);
 }
 
+TEST_F(LayoutTest, SuperscriptAndSubscriptAreSmallerWhileAnOffsetAloneKeepsTheSize) {
+  // The rise is a share of the text's own size either way; strikethrough travels with the font
+  // and measures as the plain text does.
+  struct Case {
+    const char* name;
+    float offset;
+    bool reduced;
+    bool strikethrough;
+    std::int32_t zoom;
+    std::int32_t em, rise, width;
+  };
+  for (const Case& c : {
+           Case{"superscript", 30, true, false, 100, 160, 72, 80},
+           Case{"subscript", -25, true, false, 100, 160, -60, 80},
+           Case{"superscript at 200 %", 30, true, false, 200, 320, 144, 160},
+           Case{"raised at full size", 30, false, false, 100, 240, 72, 120},
+           Case{"lowered at full size", -25, false, false, 100, 240, -60, 120},
+           Case{"struck through", 0, false, true, 100, 240, 0, 120},
+       }) {
+    SCOPED_TRACE(c.name);
+    doc.clear();
+    Format f = plain;
+    f.offset = c.offset;
+    f.reducedScript = c.reduced;
+    f.strikethrough = c.strikethrough;
+    append("a", plain);
+    append("x", f);
+    const TextLayout layout(doc, metrics, LayoutSettings{0, c.zoom});
+    ASSERT_EQ(layout.lines().size(), 1u);
+    const LayoutLine& line = layout.lines()[0];
+    ASSERT_EQ(line.runs.size(), 2u);
+    const LayoutRun& run = line.runs[1];
+    EXPECT_EQ(run.font.emTwips, c.em);
+    EXPECT_EQ(run.font.strikethrough, c.strikethrough);
+    EXPECT_EQ(run.rise, c.rise);
+    EXPECT_EQ(run.width, c.width);
+    // The line holds the raised ink: its ascent above the baseline, its descent below.
+    const std::int32_t plainEm = 240 * c.zoom / 100;
+    EXPECT_EQ(line.baseline, std::max(plainEm * 80 / 100, c.em * 80 / 100 + c.rise));
+  }
+}
+
 TEST_F(LayoutTest, TabsAdvanceToTheNextStopAndEndARun) {
   append("a\tbc\td", plain);
   const TextLayout layout(doc, metrics, LayoutSettings{0, 100});

@@ -1,7 +1,7 @@
 // The rich-text box's window on a real display under Wine: ink where the layout puts each run,
-// styles, colour, selection, superscript and zoom in captured pixels; the caret, the mouse, typed
-// keys, the input method's result and scrolling through synthesized input. Saves the captures as
-// BMP files in the folder given as its argument.
+// styles, colour, strikethrough, selection, background, superscript, the inner margin and zoom in
+// captured pixels; the caret, the mouse, typed keys, the input method's result and scrolling
+// through synthesized input. Saves the captures as BMP files in the folder given as its argument.
 #include "Checks.h"
 #include "platform/win32/Win32Clipboard.h"
 #include "platform/win32/Win32CodePages.h"
@@ -175,6 +175,9 @@ class Fixture {
 
   int tpp() const { return window->metrics().twipsPerPixel(); }
   int px(std::int32_t twips) const { return twips / tpp(); }
+  // A layout x, y (twips) in the window's client pixels, as the window maps them.
+  int x(std::int32_t twips) const { return window->clientPoint(twips, 0).x; }
+  int y(std::int32_t twips) const { return window->clientPoint(0, twips).y; }
   const richtext::LayoutLine& line(std::size_t i) const { return box->layout().lines().at(i); }
   const richtext::LayoutRun* runAt(std::size_t item) const {
     for (const auto& l : box->layout().lines())
@@ -186,8 +189,8 @@ class Fixture {
   RECT rectOf(Piece p) const {
     const auto& layout = box->layout();
     const auto& l = layout.lines()[layout.lineOf(p.first)];
-    const int top = px(l.top - window->viewTop());
-    return RECT{px(l.caretX[p.first - l.first]), top, px(l.caretX[p.end - l.first]), top + px(l.height)};
+    const int top = y(l.top);
+    return RECT{x(l.caretX[p.first - l.first]), top, x(l.caretX[p.end - l.first]), top + px(l.height)};
   }
   Piece add(const char16_t* text, const std::function<void(const richtext::FormatObject&)>& format = {}) {
     const std::size_t first = box->document().length();
@@ -206,6 +209,14 @@ class Fixture {
     box->Selection().setAsianText(false);
     if (format) format(f);
     box->Selection().setSelText(text);
+    return Piece{first, box->document().length()};
+  }
+  // Text in the words of RTF (what no member sets: strikethrough, superscript drawn smaller), in
+  // the Western face at 16 points.
+  Piece addRtf(const char16_t* words, const char16_t* text) {
+    const std::size_t first = box->document().length();
+    box->Selection().setSelStart(static_cast<std::int32_t>(first));
+    box->InsertRTF(u"{\\rtf1{\\fonttbl{\\f0 " + std::u16string(kWestern) + u";}}\\f0\\fs32" + words + u" " + text + u"}");
     return Piece{first, box->document().length()};
   }
   // The left bearing (the ABC widths' A) of an item's glyph in the font its run was measured with,
@@ -271,7 +282,7 @@ void press(WORD vk, WORD modifier = 0) {
 
 // Line 0 of the mixed box: each piece and the format it has.
 struct Mixed {
-  Piece plain, word, boldWord, red, base, raised, shadowed, asian;
+  Piece plain, word, boldWord, red, base, raised, superscript, shadowed, asian, struck, unstruck;
 };
 Mixed fillMixed(Fixture& fx) {
   fx.box->Clear();
@@ -284,7 +295,8 @@ Mixed fillMixed(Fixture& fx) {
   m.red = fx.add(u"Red", [](const auto& f) { f.FontColour().setRGB(0x0000FF); });
   fx.add(u" ");
   m.base = fx.add(u"x");
-  m.raised = fx.add(u"2", [](const auto& f) { f.setOffset(30); });
+  m.raised = fx.add(u"2", [](const auto& f) { f.setOffset(30); });  // raised at full size
+  m.superscript = fx.addRtf(u"\\super", u"2");                       // drawn smaller
   fx.add(u" ");
   m.shadowed = fx.add(u"Shade", [](const auto& f) { f.setShadow(true); });
   fx.add(u" ");
@@ -292,6 +304,10 @@ Mixed fillMixed(Fixture& fx) {
   fx.add(u"\r\nunderlined", [](const auto& f) { f.setUnderline(true); });
   fx.add(u" and ");
   fx.add(u"embossed", [](const auto& f) { f.setEmboss(true); });
+  fx.add(u" ");
+  m.unstruck = fx.add(u"struck");
+  fx.add(u" ");
+  m.struck = fx.addRtf(u"\\strike", u"struck");  // last: typed text after it would be struck too
   fx.window->refresh();
   return m;
 }
@@ -304,7 +320,7 @@ void inkStandsWhereTheLayoutPutsEachRun(Fixture& fx) {
   const Image image = capture(fx.window->handle());
   save(image, "rich-box-mixed.bmp");
   checkEqual("two lines", fx.box->layout().lines().size(), std::size_t{2});
-  for (const Piece p : {m.plain, m.word, m.boldWord, m.red, m.base, m.raised, m.shadowed, m.asian}) {
+  for (const Piece p : {m.plain, m.word, m.boldWord, m.red, m.base, m.raised, m.superscript, m.shadowed, m.asian}) {
     // Ink begins where the run's first glyph does: the run's x plus the glyph's own left bearing.
     const RECT r = fx.rectOf(p);
     const int bearing = fx.leftBearing(p.first);
@@ -330,11 +346,39 @@ void inkStandsWhereTheLayoutPutsEachRun(Fixture& fx) {
   checkTrue("the red run has red pixels", countIn(image, fx.rectOf(m.red), red) > 5);
   checkEqual("the black runs have none",
              countIn(image, fx.rectOf(m.word), red) + countIn(image, fx.rectOf(m.boldWord), red), 0);
-  const int baseline = fx.px(fx.line(0).top + fx.line(0).baseline);
+  const int baseline = fx.y(fx.line(0).top + fx.line(0).baseline);
   const InkExtent base = inkIn(image, fx.rectOf(m.base));
   const InkExtent raised = inkIn(image, fx.rectOf(m.raised));
+  const InkExtent superscript = inkIn(image, fx.rectOf(m.superscript));
   checkTrue("a plain letter's ink sits on the baseline", base.bottom >= baseline - 1 && base.bottom <= baseline + 1);
-  checkTrue("superscript ink stands above the baseline", raised.bottom >= 0 && raised.bottom < baseline - 3);
+  checkTrue("raised ink stands above the baseline", raised.bottom >= 0 && raised.bottom < baseline - 3);
+  checkTrue("superscript ink stands above the baseline", superscript.bottom >= 0 && superscript.bottom < baseline - 3);
+  // The same digit: raised by an offset at full size, and as a superscript at two thirds of it.
+  const int raisedHeight = raised.bottom - raised.top + 1;
+  const int superscriptHeight = superscript.bottom - superscript.top + 1;
+  checkTrue(("superscript ink is smaller (" + std::to_string(superscriptHeight) + " px high for " +
+             std::to_string(raisedHeight) + " at full size)")
+                .c_str(),
+            superscriptHeight * 10 <= raisedHeight * 8 && superscriptHeight * 10 >= raisedHeight * 5);
+  // Strikethrough: a row of ink across nearly the whole word, between the line's top and its
+  // baseline, which the same word without it has not.
+  const int baseline2 = fx.y(fx.line(1).top + fx.line(1).baseline);
+  const RECT struck = fx.rectOf(m.struck);
+  const RECT unstruck = fx.rectOf(m.unstruck);
+  const auto fullestRow = [&](RECT r) {
+    std::pair<int, int> best{0, -1};  // ink pixels, row
+    for (int y = r.top; y < r.bottom; ++y) best = std::max(best, {countIn(image, RECT{r.left, y, r.right, y + 1}, ink), y});
+    return best;
+  };
+  const auto [struckInk, struckRow] = fullestRow(struck);
+  const int struckWidth = struck.right - struck.left;
+  checkTrue(("a line runs through the struck word (" + std::to_string(struckInk) + " of " + std::to_string(struckWidth) +
+             " px at row " + std::to_string(struckRow) + ", baseline " + std::to_string(baseline2) + ")")
+                .c_str(),
+            struckInk * 100 >= struckWidth * 85 && struckRow < baseline2 - 2 && struckRow > struck.top);
+  checkTrue("none through the same word without it",
+            fullestRow(unstruck).first * 100 < (unstruck.right - unstruck.left) * 70);
+  checkEqual("the struck word is laid out as wide", struckWidth, unstruck.right - unstruck.left);
   const auto grey = [](COLORREF c) {
     return GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c) && GetRValue(c) > 100 && GetRValue(c) < 220;
   };
@@ -369,8 +413,37 @@ void aSelectionIsDrawnInTheHighlightColours(Fixture& fx) {
 }
 
 void theBackgroundIsTheBoxsColour(Fixture& fx) {
-  fillMixed(fx);
+  const Mixed m = fillMixed(fx);
   const auto corner = [&](const Image& image) { return image.at(image.width - 2, image.height - 2); };
+  // The background buttons' grey and black, behind text and a selection: the colour fills the
+  // view, the room between the letters of every unselected run and the margins; the selection
+  // stands in the highlight colour over it, and the text keeps its own colour.
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  fx.box->userSelect(static_cast<std::int32_t>(m.word.first), static_cast<std::int32_t>(m.word.end));
+  for (const COLORREF back : {RGB(0x90, 0x90, 0x90), RGB(0, 0, 0)}) {
+    fx.box->setBackColour(static_cast<std::int32_t>(back));
+    fx.window->refresh();
+    const Image image = capture(fx.window->handle());
+    if (back != 0) save(image, "rich-box-grey.bmp");
+    const std::string name = back == 0 ? "black" : "grey";
+    const auto is = [](COLORREF want) { return [want](COLORREF c) { return c == want; }; };
+    checkEqual((name + " fills the view").c_str(), static_cast<long>(corner(image)), static_cast<long>(back));
+    const RECT margin{0, 0, BoxWindow::kMargin, image.height};
+    checkEqual((name + " fills the margin").c_str(), countIn(image, margin, is(back)), BoxWindow::kMargin * image.height);
+    for (const Piece p : {m.plain, m.boldWord, m.red, m.asian}) {
+      const RECT r = fx.rectOf(p);
+      const int area = (r.right - r.left) * (r.bottom - r.top);
+      checkTrue((name + " behind an unselected run (item " + std::to_string(p.first) + ")").c_str(),
+                countIn(image, r, is(back)) * 2 > area && countIn(image, r, is(highlight)) == 0);
+    }
+    const RECT selected = fx.rectOf(m.word);
+    const int area = (selected.right - selected.left) * (selected.bottom - selected.top);
+    checkTrue((name + ": the selection in the highlight colour").c_str(),
+              countIn(image, selected, is(highlight)) * 2 > area && countIn(image, selected, is(back)) == 0);
+    const auto red = [](COLORREF c) { return GetRValue(c) > 180 && GetGValue(c) < 90 && GetBValue(c) < 90; };
+    checkTrue((name + ": the red run keeps its red").c_str(), countIn(image, fx.rectOf(m.red), red) > 5);
+  }
+  fx.box->userSelect(0, 0);
   fx.box->setBackColour(0x00C0FFFF);
   fx.window->refresh();
   checkEqual("a colour of its own", static_cast<long>(corner(capture(fx.window->handle()))),
@@ -430,17 +503,17 @@ void theCaretAndTheMouseFollowTheLayout(Fixture& fx) {
   POINT caret{};
   GetCaretPos(&caret);
   const auto place = fx.box->layout().caret(3);
-  checkEqual("GetCaretPos x is the layout's", static_cast<int>(caret.x), fx.px(place.x));
-  checkEqual("GetCaretPos y is the layout's", static_cast<int>(caret.y), fx.px(place.y - fx.window->viewTop()));
+  checkEqual("GetCaretPos x is the layout's", static_cast<int>(caret.x), fx.x(place.x));
+  checkEqual("GetCaretPos y is the layout's", static_cast<int>(caret.y), fx.y(place.y));
   press(VK_DOWN);
   GetCaretPos(&caret);
-  checkEqual("down: the caret on the second line", static_cast<int>(caret.y), fx.px(fx.line(1).top));
+  checkEqual("down: the caret on the second line", static_cast<int>(caret.y), fx.y(fx.line(1).top));
 
   const richtext::LayoutLine l = fx.line(0);  // a copy: every selection lays the box out again
-  const int y = fx.px(l.top + l.height / 2);
+  const int y = fx.y(l.top + l.height / 2);
   const std::size_t k = m.red.first + 1;  // "e" of "Red"
-  const int left = fx.px(l.caretX[k]);
-  const int right = fx.px(l.caretX[k + 1]);
+  const int left = fx.x(l.caretX[k]);
+  const int right = fx.x(l.caretX[k + 1]);
   click(fx, left + (right - left) / 4, y);
   checkEqual("a click on a character's left half: before it", fx.box->Selection().SelStart(),
              static_cast<std::int32_t>(k));
@@ -448,8 +521,8 @@ void theCaretAndTheMouseFollowTheLayout(Fixture& fx) {
   checkEqual("on its right half: after it", fx.box->Selection().SelStart(), static_cast<std::int32_t>(k + 1));
   checkEqual("a click selects nothing", fx.box->Selection().SelLength(), 0);
 
-  const int from = fx.px(l.caretX[m.word.first + 1]) + 1;
-  const int to = fx.px(l.caretX[m.boldWord.first + 2]) + 1;
+  const int from = fx.x(l.caretX[m.word.first + 1]) + 1;
+  const int to = fx.x(l.caretX[m.boldWord.first + 2]) + 1;
   sendMouse(fx, from, y, 0);
   settle();
   sendMouse(fx, from, y, MOUSEEVENTF_LEFTDOWN);
@@ -463,7 +536,7 @@ void theCaretAndTheMouseFollowTheLayout(Fixture& fx) {
              static_cast<std::int32_t>(m.word.first + 1));
   checkEqual("to its end", fx.box->Selection().SelEnd(), static_cast<std::int32_t>(m.boldWord.first + 2));
 
-  const int mid = (fx.px(l.caretX[m.red.first]) + fx.px(l.caretX[m.red.end])) / 2;
+  const int mid = (fx.x(l.caretX[m.red.first]) + fx.x(l.caretX[m.red.end])) / 2;
   sendMouse(fx, mid, y, 0);
   settle();
   for (int i = 0; i < 2; ++i) {
@@ -475,6 +548,46 @@ void theCaretAndTheMouseFollowTheLayout(Fixture& fx) {
   sendMouse(fx, mid, y, 0);
   settle();
   checkTrue("the I-beam over the text", GetCursor() == LoadCursorW(nullptr, MAKEINTRESOURCEW(32513)));
+}
+
+void theTextKeepsAnInnerMargin(Fixture& fx) {
+  // A wrapping paragraph: no ink in the margins, lines wrapped inside them, and the caret and the
+  // mouse on the same map as the ink.
+  fx.box->Clear();
+  std::u16string words;
+  for (int i = 0; i < 30; ++i) words += u"Wide margin ";
+  fx.add(words.c_str());
+  fx.box->userSelect(0, 0);
+  fx.window->refresh();
+  const Image image = capture(fx.window->handle());
+  const int m = BoxWindow::kMargin;
+  checkTrue("the text wraps", fx.box->layout().lines().size() >= 3);
+  checkEqual("no ink in the left margin", countIn(image, RECT{0, 0, m, image.height}, ink), 0);
+  checkEqual("none in the right one", countIn(image, RECT{image.width - m, 0, image.width, image.height}, ink), 0);
+  checkEqual("the text is laid out between them", fx.box->clientWidth(), (image.width - 2 * m) * fx.tpp());
+  const InkExtent first = inkIn(image, fx.rectOf(Piece{0, 1}));
+  checkTrue(("the first letter's ink starts after the margin (" + std::to_string(first.left) + ")").c_str(),
+            std::abs(first.left - (m + fx.leftBearing(0))) <= 1);
+  POINT caret{};
+  GetCaretPos(&caret);
+  checkEqual("the caret at the start stands at the margin", static_cast<int>(caret.x), m);
+  const richtext::LayoutLine second = fx.line(1);
+  const int y = fx.y(second.top + second.height / 2);
+  click(fx, 1, y);
+  checkEqual("a click in the left margin: the line's start", fx.box->Selection().SelStart(),
+             static_cast<std::int32_t>(second.first));
+  GetCaretPos(&caret);
+  checkEqual("the caret there at the margin", static_cast<int>(caret.x), m);
+  const std::size_t k = second.first + 1;  // "i" of "Wide"
+  const int left = fx.x(second.caretX[k - second.first]);
+  const int right = fx.x(second.caretX[k + 1 - second.first]);
+  click(fx, left + (right - left) / 4, y);
+  checkEqual("a click on a character's left half: before it", fx.box->Selection().SelStart(),
+             static_cast<std::int32_t>(k));
+  click(fx, left + 3 * (right - left) / 4 + 1, y);
+  checkEqual("on its right half: after it", fx.box->Selection().SelStart(), static_cast<std::int32_t>(k + 1));
+  GetCaretPos(&caret);
+  checkEqual("the caret after it where its ink ends", static_cast<int>(caret.x), right);
 }
 
 void typedKeysAndTheInputMethodEnterText(Fixture& fx) {
@@ -592,6 +705,7 @@ int main(int argc, char** argv) {
                                           [&] { theBackgroundIsTheBoxsColour(fx); },
                                           [&] { zoomScalesWhatIsDrawnAndMeasured(fx); },
                                           [&] { theCaretAndTheMouseFollowTheLayout(fx); },
+                                          [&] { theTextKeepsAnInnerMargin(fx); },
                                           [&] { typedKeysAndTheInputMethodEnterText(fx); },
                                           [&] { copyAndPasteGoThroughTheClipboard(fx); },
                                           [&] { theViewScrolls(fx); },

@@ -97,6 +97,8 @@ constexpr auto table = std::to_array<ControlWordInfo>({
     {"rxe", W::SkippedDestination, K::Destination},
     {"sect", W::Paragraph, K::Flag},
     {"shad", W::Shadow, K::Toggle},
+    {"strike", W::Strike, K::Toggle},
+    {"striked", W::Strike, K::Toggle},  // double: the box draws one line
     {"stylesheet", W::SkippedDestination, K::Destination},
     {"sub", W::Sub, K::Flag},
     {"subject", W::SkippedDestination, K::Destination},

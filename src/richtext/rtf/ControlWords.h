@@ -19,7 +19,7 @@ enum class Word : std::uint8_t {
   // colour table entries
   Red, Green, Blue,
   // character formatting
-  Plain, Bold, Italic, Underline, UnderlineNone, Emboss, Shadow, Super, Sub, NoSuperSub, Up, Down,
+  Plain, Bold, Italic, Underline, UnderlineNone, Emboss, Shadow, Strike, Super, Sub, NoSuperSub, Up, Down,
   Colour, Font, AssociatedFont, FontSize, LowAnsi, HighAnsi, DoubleByte,
   // text
   Paragraph, Line, Tab, Character,

@@ -269,6 +269,7 @@ void Reader::bodyWord(const ControlWordInfo& info, const Token& token) {
     case Word::UnderlineNone: p.underline = false; break;
     case Word::Emboss: p.emboss = on; break;
     case Word::Shadow: p.shadow = on; break;
+    case Word::Strike: p.strike = on; break;
     case Word::Super: p.script = CharacterProperties::Script::Super; break;
     case Word::Sub: p.script = CharacterProperties::Script::Sub; break;
     case Word::NoSuperSub:
@@ -614,6 +615,8 @@ Format Reader::resolveFormat(const CharacterProperties& p) const {
   } else {
     f.offset = scriptOffset;
   }
+  f.reducedScript = p.script != CharacterProperties::Script::None && f.offset != 0;
+  f.strikethrough = p.strike;
   f.fontColour = e.colour ? *e.colour : colours_.colour(p.colourIndex);
   const FontEntry* western = font(p.westernFont);
   const FontEntry* asian = font(p.asianFont);

@@ -27,6 +27,7 @@ struct CharacterProperties {
   bool underline = false;
   bool emboss = false;
   bool shadow = false;
+  bool strike = false;
   enum class Script : std::uint8_t { None, Super, Sub } script = Script::None;
   std::int32_t baselineHalfPoints = 0;  // \up positive, \dn negative
   std::int32_t colourIndex = -1;        // -1: no \cf yet, the automatic colour

@@ -9,7 +9,7 @@ std::optional<ResolvedFormats::Key> ResolvedFormats::keyOf(const CharacterProper
   key.flags = static_cast<std::uint32_t>(p.bold) | static_cast<std::uint32_t>(p.italic) << 1 |
               static_cast<std::uint32_t>(p.underline) << 2 | static_cast<std::uint32_t>(p.emboss) << 3 |
               static_cast<std::uint32_t>(p.shadow) << 4 | static_cast<std::uint32_t>(p.doubleByte) << 5 |
-              static_cast<std::uint32_t>(p.script) << 6;
+              static_cast<std::uint32_t>(p.script) << 6 | static_cast<std::uint32_t>(p.strike) << 8;
   key.baselineHalfPoints = p.baselineHalfPoints;
   key.colourIndex = p.colourIndex;
   key.halfPoints = p.halfPoints;

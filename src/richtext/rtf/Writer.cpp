@@ -15,6 +15,19 @@ namespace {
 // What \super and \sub read back as; any other offset is carried exactly as well.
 constexpr float superscriptOffset = 30;
 constexpr float subscriptOffset = -25;
+constexpr double largestParameter = 32767;
+
+// An offset at full size in the half points of \up and \dn (0 where it rounds to none).
+std::int64_t baselineHalfPoints(float offset, float size) {
+  const double halfPoints = static_cast<double>(offset) / 100.0 * static_cast<double>(size) * 2.0;
+  if (!std::isfinite(halfPoints)) return 0;
+  return static_cast<std::int64_t>(std::clamp(std::round(halfPoints), -largestParameter, largestParameter));
+}
+
+// Whether the reader takes the half points back as exactly this offset.
+bool readsBackAs(std::int64_t halfPoints, float offset, float size) {
+  return halfPoints != 0 && static_cast<float>(halfPoints) / 2.0f / size * 100.0f == offset;
+}
 
 bool isSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
@@ -174,7 +187,13 @@ Writer::State Writer::stateOf(const Format& f, const FormatUse& use) {
   s.underline = f.underline;
   s.emboss = f.emboss;
   s.shadow = f.shadow;
-  s.script = f.offset > 0 ? 1 : f.offset < 0 ? -1 : 0;
+  s.strike = f.strikethrough;
+  const int direction = f.offset > 0 ? 1 : f.offset < 0 ? -1 : 0;
+  if (f.reducedScript) {
+    s.script = direction;
+  } else if (direction != 0) {
+    s.baselineHalfPoints = baselineHalfPoints(f.offset, f.size);
+  }
   s.colourIndex = use.colourIndex;
   const double halfPoints = static_cast<double>(f.size) * 2;
   s.halfPoints = std::isfinite(halfPoints) ? static_cast<std::int64_t>(std::clamp(std::round(halfPoints), 1.0, 32767.0)) : 24;
@@ -183,8 +202,11 @@ Writer::State Writer::stateOf(const Format& f, const FormatUse& use) {
   s.western = use.western.number;
   s.asian = use.asian.number;
   Extension& e = s.extension;
-  e.exactOffset = !(f.offset == 0 || (f.offset > 0 && f.offset == superscriptOffset) ||
-                    (f.offset < 0 && f.offset == subscriptOffset));
+  if (f.reducedScript) {
+    e.exactOffset = !((f.offset > 0 && f.offset == superscriptOffset) || (f.offset < 0 && f.offset == subscriptOffset));
+  } else {
+    e.exactOffset = f.offset != 0 && !readsBackAs(s.baselineHalfPoints, f.offset, f.size);
+  }
   if (e.exactOffset) e.offset = f.offset;
   e.exactSize = !(std::isfinite(halfPoints) && halfPoints == std::round(halfPoints) && halfPoints >= 1 &&
                   halfPoints <= 32767);
@@ -211,8 +233,22 @@ void Writer::writeFormat(ItemFormat item) {
   s.underline = target.underline;
   toggle("embo", target.emboss, s.emboss);
   toggle("shad", target.shadow, s.shadow);
-  if (target.script != s.script) word(target.script > 0 ? "super" : target.script < 0 ? "sub" : "nosupersub");
+  toggle("strike", target.strike, s.strike);
+  // \nosupersub ends both kinds of offset and our exact one; what stays is stated again.
+  if ((s.script != 0 && target.script == 0) || (s.baselineHalfPoints != 0 && target.baselineHalfPoints == 0)) {
+    word("nosupersub");
+    s.script = 0;
+    s.baselineHalfPoints = 0;
+    s.extension.exactOffset = false;
+    s.extension.offset = 0;
+  }
+  if (target.script != s.script) word(target.script > 0 ? "super" : "sub");
   s.script = target.script;
+  if (target.baselineHalfPoints != s.baselineHalfPoints) {
+    const std::int64_t halfPoints = target.baselineHalfPoints;
+    word(halfPoints > 0 ? "up" : "dn", halfPoints > 0 ? halfPoints : -halfPoints);
+  }
+  s.baselineHalfPoints = target.baselineHalfPoints;
   if (target.colourIndex != s.colourIndex) word("cf", target.colourIndex);
   s.colourIndex = target.colourIndex;
   if (target.halfPoints != s.halfPoints) word("fs", target.halfPoints);

@@ -53,8 +53,9 @@ class Writer {
   };
   // The character state that the reader holds after what has been written, or is to hold.
   struct State {
-    bool bold = false, italic = false, underline = false, emboss = false, shadow = false;
-    int script = 0;                 // 1 \super, -1 \sub, 0 neither
+    bool bold = false, italic = false, underline = false, emboss = false, shadow = false, strike = false;
+    int script = 0;                    // 1 \super, -1 \sub, 0 neither: the reduced offsets
+    std::int64_t baselineHalfPoints = 0;  // \up positive, \dn negative: offsets at full size
     std::int32_t colourIndex = -1;  // -1: none given (after \plain)
     std::int64_t halfPoints = 24;
     std::int32_t western = -1, asian = -1;  // font numbers; -1 none given

@@ -39,6 +39,8 @@ class LinePainter {
 
  private:
   int px(std::int32_t twips) const { return twips >= 0 ? twips / tpp_ : -((-twips + tpp_ - 1) / tpp_); }
+  // A layout x in the client's pixels.
+  int clientX(std::int32_t twips) const { return px(twips) + view_.left; }
 
   // The right edge of an item: the next caret place, or for a line's last character (a word broken
   // at the line's end) the end of its run.
@@ -54,8 +56,8 @@ class LinePainter {
     const std::size_t from = std::max(selStart_, line.first);
     const std::size_t to = std::min(selEnd_, line.end);
     if (from >= to) return;
-    const int left = px(line.caretX[from - line.first]);
-    int right = to < line.end ? px(line.caretX[to - line.first]) : px(rightOf(line, line.end - 1));
+    const int left = clientX(line.caretX[from - line.first]);
+    int right = clientX(to < line.end ? line.caretX[to - line.first] : rightOf(line, line.end - 1));
     // A selected break (or end mark) shows as a little room after the line's last character.
     const bool endsInBreak = line.runs.empty() || line.runs.back().end < line.end;
     if (to == line.end && endsInBreak) right += std::max(4, (bottom - top) / 3);
@@ -84,7 +86,7 @@ class LinePainter {
       const bool selected = piece == 1;
       prepare(from, to);
       const COLORREF colour = selected ? colours_.text : colourOf(format.fontColour);
-      const int left = px(x);
+      const int left = clientX(x);
       if (format.emboss) {
         draw(left - 1, y - 1, kEmbossDark);
         draw(left + 1, y + 1, kEmbossLight);
@@ -129,7 +131,7 @@ class LinePainter {
     if (doc_.item(last).text != kParagraphText && last != doc_.length()) return;
     SetTextColor(dc_, RGB(0x80, 0x80, 0x80));
     const wchar_t mark = L'\u00B6';
-    ExtTextOutW(dc_, px(line.caretX.back()), baseline, 0, nullptr, &mark, 1, nullptr);
+    ExtTextOutW(dc_, clientX(line.caretX.back()), baseline, 0, nullptr, &mark, 1, nullptr);
   }
 
   const LayoutLine* line_ = nullptr;

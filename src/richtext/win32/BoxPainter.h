@@ -18,6 +18,7 @@ struct BoxView {
   SIZE size{};           // pixels
   bool focused = false;  // the selection in the highlight colours, else in the
                          // inactive ones
+  int left = 0;          // pixels from the client's left edge to the layout's x = 0 (the margin)
 };
 
 // The colours a selection is drawn in: the system's highlight colours with the focus, the button

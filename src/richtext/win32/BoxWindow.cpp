@@ -204,7 +204,7 @@ void BoxWindow::paintInto(HDC dc) {
   RECT client;
   GetClientRect(hwnd_, &client);
   const Layout& layout = box_->layout();
-  paintBox(dc, *box_, layout, metrics_, BoxView{top_, SIZE{client.right, client.bottom}, focused_});
+  paintBox(dc, *box_, layout, metrics_, BoxView{top_, SIZE{client.right, client.bottom}, focused_, kMargin});
   drawnRevision_ = box_->revision();
   if (!box_->displayCurrent()) box_->Display().Update();
 }
@@ -224,7 +224,10 @@ void BoxWindow::resized() {
   RECT client;
   GetClientRect(hwnd_, &client);
   const std::int32_t tpp = metrics_.twipsPerPixel();
-  box_->setClientSize(std::max<LONG>(0, client.right) * tpp, std::max<LONG>(0, client.bottom) * tpp);
+  // The text wraps inside the margins; a window of no width lays it out unwrapped, as before it is
+  // shown.
+  const LONG textWidth = client.right > 0 ? std::max<LONG>(1, client.right - 2 * kMargin) : 0;
+  box_->setClientSize(textWidth * tpp, std::max<LONG>(0, client.bottom) * tpp);
   InvalidateRect(hwnd_, nullptr, FALSE);
   refresh();
 }
@@ -344,8 +347,14 @@ void BoxWindow::placeCaret() {
     ShowCaret(hwnd_);
     caretHeight_ = height;
   }
-  SetCaretPos(place.x / tpp, (place.y - top_) / tpp);
+  const POINT at = clientPoint(place.x, place.y);
+  SetCaretPos(at.x, at.y);
   placeImeWindows();
+}
+
+POINT BoxWindow::clientPoint(std::int32_t x, std::int32_t y) const {
+  const std::int32_t tpp = metrics_.twipsPerPixel();
+  return POINT{x / tpp + kMargin, (y - top_) / tpp};
 }
 
 void BoxWindow::keepCaretInView() {

@@ -48,6 +48,11 @@ class BoxWindow {
   void refresh();
   // The layout's twips at the view's top edge.
   [[nodiscard]] std::int32_t viewTop() const { return top_; }
+  // Pixels between the client's edges and the text, left and right, as rich-text boxes keep them.
+  static constexpr int kMargin = 3;
+  // A point of the layout (twips) in the client's pixels: after the left margin, the view's top
+  // taken off. Painting, the caret, the input method's windows and the mouse all go through it.
+  [[nodiscard]] POINT clientPoint(std::int32_t x, std::int32_t y) const;
   void scrollTo(std::int32_t top);
   // Draws the view into a DC of the window's client size, as WM_PAINT does.
   void paintInto(HDC dc);

@@ -37,7 +37,7 @@ bool isWordItem(const Document& doc, std::size_t i) {
 POINT BoxWindow::layoutPoint(LPARAM lParam) const {
   const std::int32_t tpp = metrics_.twipsPerPixel();
   // The middle of the pixel, so that a click on a character's left half reads as before it.
-  return POINT{GET_X_LPARAM(lParam) * tpp + tpp / 2, GET_Y_LPARAM(lParam) * tpp + tpp / 2 + top_};
+  return POINT{(GET_X_LPARAM(lParam) - kMargin) * tpp + tpp / 2, GET_Y_LPARAM(lParam) * tpp + tpp / 2 + top_};
 }
 
 bool BoxWindow::onKey(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -148,7 +148,7 @@ void BoxWindow::placeImeWindows() {
   if (context == nullptr) return;
   const std::int32_t tpp = metrics_.twipsPerPixel();
   const CaretPlace place = box_->layout().caret(box_->selectionState().caret);
-  const POINT caret{place.x / tpp, (place.y - top_) / tpp};
+  const POINT caret = clientPoint(place.x, place.y);
   COMPOSITIONFORM composition{};
   composition.dwStyle = CFS_POINT;
   composition.ptCurrentPos = caret;

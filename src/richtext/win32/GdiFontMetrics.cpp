@@ -15,6 +15,7 @@ LOGFONTW logFontFor(const FontRequest& request, std::int32_t twipsPerPixel) {
   lf.lfWeight = request.bold ? FW_BOLD : FW_NORMAL;
   lf.lfItalic = request.italic ? TRUE : FALSE;
   lf.lfUnderline = request.underline ? TRUE : FALSE;
+  lf.lfStrikeOut = request.strikethrough ? TRUE : FALSE;
   lf.lfCharSet = static_cast<BYTE>(request.charset == 0 ? DEFAULT_CHARSET : request.charset);
   lf.lfOutPrecision = OUT_TT_PRECIS;
   lf.lfQuality = ANTIALIASED_QUALITY;
@@ -27,7 +28,7 @@ LOGFONTW logFontFor(const FontRequest& request, std::int32_t twipsPerPixel) {
 std::size_t GdiFontMetrics::RequestHash::operator()(const FontRequest& r) const noexcept {
   std::size_t h = std::hash<automation::BStrView>{}(r.face);
   h = h * 31 + static_cast<std::size_t>(r.emTwips);
-  h = h * 31 + (r.bold ? 1u : 0u) + (r.italic ? 2u : 0u) + (r.underline ? 4u : 0u);
+  h = h * 31 + (r.bold ? 1u : 0u) + (r.italic ? 2u : 0u) + (r.underline ? 4u : 0u) + (r.strikethrough ? 8u : 0u);
   return h * 31 + static_cast<std::size_t>(static_cast<std::uint16_t>(r.charset));
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace zeltapj::richtext::rtf {
 namespace {
 
@@ -172,6 +174,22 @@ TEST(ForeignRtfTest, WordsOtherWritersUseBesidesTheOnesWeWrite) {
   EXPECT_EQ(formatOf(scripts, 1).offset, 0);
   EXPECT_GT(formatOf(scripts, 2).offset, 0);
   EXPECT_EQ(formatOf(scripts, 3).offset, 0);
+  // \super and \sub are drawn smaller; \up and \dn keep the size.
+  EXPECT_TRUE(formatOf(scripts, 0).reducedScript);
+  EXPECT_FALSE(formatOf(scripts, 2).reducedScript);
+  EXPECT_FALSE(formatOf(scripts, 3).reducedScript);
+  const Document lowered = read(u"{\\rtf1 \\sub a\\dn6 b\\nosupersub\\dn6 c}", codePages());
+  EXPECT_EQ(formatOf(lowered, 0).offset, -25);
+  EXPECT_TRUE(formatOf(lowered, 0).reducedScript);
+  EXPECT_EQ(formatOf(lowered, 1).offset, -25);  // 3 points of 12: still the subscript
+  EXPECT_TRUE(formatOf(lowered, 1).reducedScript);
+  EXPECT_EQ(formatOf(lowered, 2).offset, -25);
+  EXPECT_FALSE(formatOf(lowered, 2).reducedScript);
+  // Strikethrough, double strikethrough drawn as one line, both ended by 0 or \plain.
+  const Document struck = read(u"{\\rtf1 \\strike a\\strike0 b\\striked1 c\\striked0 d{\\strike e}f\\strike\\plain g}", codePages());
+  std::string lines;
+  for (std::size_t i = 0; i < struck.length(); ++i) lines += formatOf(struck, i).strikethrough ? '-' : '.';
+  EXPECT_EQ(lines, "-.-.-..");
   // A backslash before a line feed is a paragraph mark.
   EXPECT_EQ(textOf(read(u"{\\rtf1 a\\\nb}", codePages())), u"a\r\nb");
   // The colour table's last entry may lack its semicolon.

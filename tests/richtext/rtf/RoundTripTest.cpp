@@ -61,15 +61,26 @@ std::vector<DocumentCase> documents() {
         {u"italic ", with([](Format& f) { f.italic = true; })},
         {u"under ", with([](Format& f) { f.underline = true; })},
         {u"emboss ", with([](Format& f) { f.emboss = true; })},
-        {u"shadow", with([](Format& f) { f.shadow = true; f.bold = true; f.italic = true; })}},
+        {u"shadow", with([](Format& f) { f.shadow = true; f.bold = true; f.italic = true; })},
+        {u"struck", with([](Format& f) { f.strikethrough = true; })},
+        {u"struck bold", with([](Format& f) { f.strikethrough = true; f.bold = true; })}},
        b},
       {"Offsets",
        {{u"x", with([](Format& f) { f.offset = 30; })},
         {u"2", with([](Format& f) { f.offset = -25; })},
         {u"a", with([](Format& f) { f.offset = 12.5f; })},
         {u"b", with([](Format& f) { f.offset = -33.3f; })},
-        {u"c", with([](Format& f) { f.offset = 100; })}},
-       with([](Format& f) { f.offset = 7.25f; })},
+        {u"c", with([](Format& f) { f.offset = 100; })},
+        // superscript and subscript drawn smaller, next to offsets at full size of one value
+        {u"d", with([](Format& f) { f.offset = 30; f.reducedScript = true; })},
+        {u"e", with([](Format& f) { f.offset = 30; })},
+        {u"f", with([](Format& f) { f.offset = -25; f.reducedScript = true; })},
+        {u"g", with([](Format& f) { f.offset = -33.3f; f.reducedScript = true; })},
+        {u"h", with([](Format& f) { f.offset = -33.3f; })},
+        {u"i", with([](Format& f) { f.offset = 12.5f; f.reducedScript = true; })},
+        {u"j", with([](Format& f) { f.offset = 0.01f; })},
+        {u"k", with([](Format& f) { f.offset = 30; f.size = 11.3f; })}},
+       with([](Format& f) { f.offset = 7.25f; f.reducedScript = true; })},
       {"SizesAndColours",
        {{u"s", with([](Format& f) { f.size = 10.5f; })},
         {u"t", with([](Format& f) { f.size = 11.3f; })},
@@ -146,6 +157,7 @@ TEST(WriterTest, UsesStandardWordsAndTheFontsCodePage) {
   doc.append(u"日本", f, true);
   f.bold = false;
   f.offset = 30;
+  f.reducedScript = true;
   doc.append(u"é", f, false);
   doc.setEndMarkFormat(f);
   const BStr rtf = write(doc, codePages());
@@ -156,6 +168,44 @@ TEST(WriterTest, UsesStandardWordsAndTheFontsCodePage) {
   // The next run states only what changes.
   EXPECT_NE(rtf.find(u"\\'7b\\b0\\super\\loch\\'e9\\par"), BStr::npos) << automation::toUtf8(rtf);
   EXPECT_EQ(rtf.find(u"zpj"), BStr::npos);  // nothing here needs more than the standard words
+}
+
+TEST(WriterTest, OffsetsAndStrikethroughInTheWordsOtherReadersKnow) {
+  // Superscript and subscript drawn smaller are \super and \sub; an offset at full size is
+  // \up or \dn in half points of the text's size, with the exact percentage beside them only
+  // where the half points do not give it back.
+  struct Case {
+    const char* name;
+    float offset;
+    bool reduced;
+    bool strikethrough;
+    const char16_t* words;
+    bool exactOffsetWritten;
+  };
+  for (const Case& c : {
+           Case{"superscript", 30, true, false, u"\\super\\", false},
+           Case{"subscript", -25, true, false, u"\\sub\\", false},
+           Case{"raised", 25, false, false, u"\\up6\\", false},  // 25 % of 12 points: 3 points
+           Case{"lowered", -25, false, false, u"\\dn6\\", false},
+           Case{"raised by a share that half points round off", 30, false, false, u"\\up7\\", true},
+           Case{"struck through", 0, false, true, u"\\strike\\", false},
+       }) {
+    SCOPED_TRACE(c.name);
+    Document doc;
+    Format f = base();
+    f.offset = c.offset;
+    f.reducedScript = c.reduced;
+    f.strikethrough = c.strikethrough;
+    doc.append(u"x", f, false);
+    doc.append(u"y", base(), false);
+    const BStr rtf = write(doc, codePages());
+    EXPECT_NE(rtf.find(c.words), BStr::npos) << automation::toUtf8(rtf);
+    if (!c.exactOffsetWritten) {
+      EXPECT_NE(rtf.find(c.strikethrough ? u"\\strike0 y" : u"\\nosupersub y"), BStr::npos) << automation::toUtf8(rtf);
+    }
+    EXPECT_EQ(rtf.find(u"zpjoffset") != BStr::npos, c.exactOffsetWritten) << automation::toUtf8(rtf);
+    EXPECT_EQ(firstDifference(doc, read(rtf, codePages())), "");
+  }
 }
 
 TEST(WriterTest, StatesOnlyChangesAndWritesARunThatReturnsAsAGroup) {
