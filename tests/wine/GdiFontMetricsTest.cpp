@@ -68,6 +68,15 @@ void stylesAndSizesChangeTheMeasures() {
   FontRequest underlined = tahoma(240);
   underlined.underline = true;
   checkEqual("underline changes no width", sum(underlined), regular);
+  FontRequest struck = tahoma(240);
+  struck.strikethrough = true;
+  checkEqual("nor does strikethrough", sum(struck), regular);
+  const auto strikesOut = [&](const FontRequest& f) {
+    LOGFONTW made{};
+    GetObjectW(m.font(f), sizeof made, &made);
+    return made.lfStrikeOut != 0;
+  };
+  checkTrue("its font strikes out, the plain one does not", strikesOut(struck) && !strikesOut(tahoma(240)));
 }
 
 void fontsAreMadeOncePerRequestAndTheCacheStaysBounded() {

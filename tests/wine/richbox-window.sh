@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The rich-text box's window on a display: an Xvfb server of its own, a Wine prefix with Wine's
-# X11 driver beside the suite's headless one, rich-box-window.exe with synthesized input, and
+# The rich-text box's window on a display: an Xvfb server of its own (display.sh), a Wine prefix
+# with Wine's X11 driver beside the suite's headless one, rich-box-window.exe with synthesized input, and
 # its captures converted to PNG in BUILD_DIR/screenshots.
 # Usage: tests/wine/richbox-window.sh BUILD_DIR (the win64 or the win32 preset's build folder).
 set -euo pipefail
@@ -21,37 +21,34 @@ case "$(od -An -tx2 -j$((pe_offset + 4)) -N2 "$program" | tr -d ' ')" in
 esac
 [ -x "$loader" ] || loader="$(command -v wine)"
 
-# A display number nobody uses.
-display=91
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=":$display"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL: Xvfb on :$display did not start"; exit 1; }
-
 export WINEPREFIX="$build/wine-prefix-x11"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH="$arch"
 export WINELOADER="$loader"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/lib.sh"
+source "$here/display.sh"
+
+start_display 91 1024x768x24 "$build/xvfb-richbox.log" || exit 1
 rm -rf "$WINEPREFIX"
-"$loader" wineboot -i >/dev/null 2>&1
+wine wineboot -i >/dev/null 2>&1
 if [ -d /usr/share/wine/fonts ]; then mkdir -p "$WINEPREFIX/drive_c/windows/Fonts" && cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"; fi
-wineserver -w
+await_wineserver 120
 
 shots="$build/screenshots"
 mkdir -p "$shots"
 rm -f "$shots"/rich-box-*.bmp
-echo "--- rich-box-window.exe on :$display"
+echo "--- rich-box-window.exe on $DISPLAY"
 status=0
-timeout 180 "$loader" "$program" "$("$loader" winepath -w "$shots" 2>/dev/null)" > "$shots/rich-box-window.log" 2>&1 || true
+shots_win="$("$loader" winepath -w "$shots" 2>/dev/null || true)"
+bounded 180 "$loader" "$program" "$shots_win" > "$shots/rich-box-window.log" 2>&1 || true
 tr -d "\r" < "$shots/rich-box-window.log" | grep -v -E "nodrv_|initialize_systray" | sed "s/^/  /"
 tail -n 1 "$shots/rich-box-window.log" | tr -d "\r" | grep -q -x "ZELTAPJ-WINE-OK rich-box-window" || status=1
 for bmp in "$shots"/rich-box-*.bmp; do
   [ -f "$bmp" ] && convert "$bmp" "${bmp%.bmp}.png" && rm -f "$bmp"
 done
-wineserver -k 2>/dev/null || true
+await_wineserver 60 || true
+stop_display
 if [ "$status" != 0 ]; then echo "FAIL: rich-box-window"; exit 1; fi
 echo "rich-box window checks passed; screenshots in $shots"
