@@ -131,7 +131,8 @@ class Builder {
     if (!(em >= 1.0)) em = 1.0;  // NaN too
     em = std::min(em, kLargestEm);
     const auto fullEm = static_cast<std::int32_t>(std::lround(em));
-    style.font.emTwips = format.reducedScript ? std::max(1, static_cast<std::int32_t>(std::lround(em * kScriptSize))) : fullEm;
+    style.font.emTwips =
+        format.reducedScript ? std::max(1, static_cast<std::int32_t>(std::lround(em * kScriptSize))) : fullEm;
     style.font.bold = format.bold;
     style.font.italic = format.italic;
     style.font.underline = format.underline;

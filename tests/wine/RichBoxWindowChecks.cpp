@@ -216,7 +216,8 @@ class Fixture {
   Piece addRtf(const char16_t* words, const char16_t* text) {
     const std::size_t first = box->document().length();
     box->Selection().setSelStart(static_cast<std::int32_t>(first));
-    box->InsertRTF(u"{\\rtf1{\\fonttbl{\\f0 " + std::u16string(kWestern) + u";}}\\f0\\fs32" + words + u" " + text + u"}");
+    box->InsertRTF(u"{\\rtf1{\\fonttbl{\\f0 " + std::u16string(kWestern) + u";}}\\f0\\fs32" + words + u" " + text +
+                   u"}");
     return Piece{first, box->document().length()};
   }
   // The left bearing (the ABC widths' A) of an item's glyph in the font its run was measured with,
@@ -367,12 +368,15 @@ void inkStandsWhereTheLayoutPutsEachRun(Fixture& fx) {
   const RECT unstruck = fx.rectOf(m.unstruck);
   const auto fullestRow = [&](RECT r) {
     std::pair<int, int> best{0, -1};  // ink pixels, row
-    for (int y = r.top; y < r.bottom; ++y) best = std::max(best, {countIn(image, RECT{r.left, y, r.right, y + 1}, ink), y});
+    for (int y = r.top; y < r.bottom; ++y) {
+      best = std::max(best, {countIn(image, RECT{r.left, y, r.right, y + 1}, ink), y});
+    }
     return best;
   };
   const auto [struckInk, struckRow] = fullestRow(struck);
   const int struckWidth = struck.right - struck.left;
-  checkTrue(("a line runs through the struck word (" + std::to_string(struckInk) + " of " + std::to_string(struckWidth) +
+  checkTrue(("a line runs through the struck word (" + std::to_string(struckInk) + " of " +
+             std::to_string(struckWidth) +
              " px at row " + std::to_string(struckRow) + ", baseline " + std::to_string(baseline2) + ")")
                 .c_str(),
             struckInk * 100 >= struckWidth * 85 && struckRow < baseline2 - 2 && struckRow > struck.top);
@@ -429,7 +433,8 @@ void theBackgroundIsTheBoxsColour(Fixture& fx) {
     const auto is = [](COLORREF want) { return [want](COLORREF c) { return c == want; }; };
     checkEqual((name + " fills the view").c_str(), static_cast<long>(corner(image)), static_cast<long>(back));
     const RECT margin{0, 0, BoxWindow::kMargin, image.height};
-    checkEqual((name + " fills the margin").c_str(), countIn(image, margin, is(back)), BoxWindow::kMargin * image.height);
+    checkEqual((name + " fills the margin").c_str(), countIn(image, margin, is(back)),
+               BoxWindow::kMargin * image.height);
     for (const Piece p : {m.plain, m.boldWord, m.red, m.asian}) {
       const RECT r = fx.rectOf(p);
       const int area = (r.right - r.left) * (r.bottom - r.top);

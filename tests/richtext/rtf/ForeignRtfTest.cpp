@@ -186,7 +186,8 @@ TEST(ForeignRtfTest, WordsOtherWritersUseBesidesTheOnesWeWrite) {
   EXPECT_EQ(formatOf(lowered, 2).offset, -25);
   EXPECT_FALSE(formatOf(lowered, 2).reducedScript);
   // Strikethrough, double strikethrough drawn as one line, both ended by 0 or \plain.
-  const Document struck = read(u"{\\rtf1 \\strike a\\strike0 b\\striked1 c\\striked0 d{\\strike e}f\\strike\\plain g}", codePages());
+  const Document struck =
+      read(u"{\\rtf1 \\strike a\\strike0 b\\striked1 c\\striked0 d{\\strike e}f\\strike\\plain g}", codePages());
   std::string lines;
   for (std::size_t i = 0; i < struck.length(); ++i) lines += formatOf(struck, i).strikethrough ? '-' : '.';
   EXPECT_EQ(lines, "-.-.-..");
