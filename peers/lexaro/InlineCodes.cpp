@@ -3,6 +3,8 @@
 
 #include "lexaro/Placeables.h"
 
+#include "common/MarkupScan.h"
+
 #include <algorithm>
 #include <string>
 
@@ -127,22 +129,6 @@ std::size_t appendEntity(std::string& out, std::string_view markup, std::size_t 
   return end + 1;
 }
 
-// Past the ">" ending the tag that begins at `at`, outside quoted attribute values.
-std::size_t tagEnd(std::string_view markup, std::size_t at) {
-  char quote = 0;
-  for (std::size_t j = at + 1; j < markup.size(); ++j) {
-    const char c = markup[j];
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '>') {
-      return j + 1;
-    }
-  }
-  return markup.size();
-}
-
 }  // namespace
 
 std::vector<MarkupPiece> markupPieces(std::string_view markup) {
@@ -180,7 +166,7 @@ std::vector<MarkupPiece> markupPieces(std::string_view markup) {
       at = std::min(markup.find("-->", at + 4), markup.size() - 3) + 3;
       continue;
     }
-    const std::size_t end = tagEnd(markup, at);
+    const std::size_t end = pastTagEnd(markup, at);
     const std::string_view tag = markup.substr(at + 1, end - at - 2);
     at = end;
     if (tag.empty() || tag[0] == '?' || tag[0] == '!') continue;

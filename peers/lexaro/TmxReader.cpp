@@ -7,6 +7,8 @@
 #include "lexaro/TextClasses.h"
 #include "lexaro/TmxSegment.h"
 
+#include "common/MarkupScan.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -176,29 +178,12 @@ class Walker {
     const std::ptrdiff_t at = node.offset_debug();
     if (at < 1 || static_cast<std::size_t>(at) > bytes_.size()) return {};
     const std::size_t start = static_cast<std::size_t>(at) - 1;  // the "<"
-    const std::size_t contentStart = tagEnd(start);
+    const std::size_t contentStart = pastTagEnd(bytes_, start);
     if (bytes_[contentStart - 2] == '/')
       return inner ? std::string() : std::string(bytes_.substr(start, contentStart - start));
     const std::size_t end = closingTagOf(node.name(), contentStart);
     if (inner) return std::string(bytes_.substr(contentStart, end - contentStart));
-    return std::string(bytes_.substr(start, tagEnd(end) - start));
-  }
-
-  // Past the ">" that ends the tag beginning at `at`, outside quoted attribute values (which a
-  // lenient parse lets hold "<" and ">").
-  std::size_t tagEnd(std::size_t at) const {
-    char quote = 0;
-    for (std::size_t j = at + 1; j < bytes_.size(); ++j) {
-      const char c = bytes_[j];
-      if (quote != 0) {
-        if (c == quote) quote = 0;
-      } else if (c == '"' || c == '\'') {
-        quote = c;
-      } else if (c == '>') {
-        return j + 1;
-      }
-    }
-    return bytes_.size();
+    return std::string(bytes_.substr(start, pastTagEnd(bytes_, end) - start));
   }
 
   // Where the element's closing tag begins: the first "</name" after `from` at the element's
@@ -225,9 +210,9 @@ class Walker {
         skipTo(">");
       } else if (rest.starts_with("</")) {
         if (named(j + 2) && depth-- == 0) return j;
-        j = tagEnd(j);
+        j = pastTagEnd(bytes_, j);
       } else {
-        const std::size_t end = tagEnd(j);
+        const std::size_t end = pastTagEnd(bytes_, j);
         if (named(j + 1) && bytes_[end - 2] != '/') ++depth;
         j = end;
       }

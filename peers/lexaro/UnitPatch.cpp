@@ -3,6 +3,8 @@
 
 #include "lexaro/TmxSegment.h"
 
+#include "common/MarkupScan.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -11,22 +13,6 @@
 
 namespace zeltapj::peers::lexaro {
 namespace {
-
-// Past the ">" that ends the tag beginning at `at`, outside quoted attribute values.
-std::size_t tagEnd(std::string_view text, std::size_t at) {
-  char quote = 0;
-  for (std::size_t j = at + 1; j < text.size(); ++j) {
-    const char c = text[j];
-    if (quote != 0) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '>') {
-      return j + 1;
-    }
-  }
-  return text.size();
-}
 
 // Where "</seg" begins after `from`, past comments and CDATA sections (segments do not nest).
 std::size_t segClose(std::string_view text, std::size_t from) {
@@ -105,7 +91,7 @@ std::optional<std::string> patchedUnit(std::span<const Unit> units) {
     }
     if (!dated && !unit.record.changeDate.empty()) add("changedate", unit.record.changeDate);
     if (!signedBy && !unit.record.changeId.empty()) add("changeid", unit.record.changeId);
-    const std::size_t tuvTagEnd = tagEnd(original, tuvStart);
+    const std::size_t tuvTagEnd = pastTagEnd(original, tuvStart);
     if (original[tuvTagEnd - 2] == '/') return std::nullopt;  // a <tuv/> the reader refuses
     tag += '>';
     splices.push_back(Splice{tuvStart, tuvTagEnd, std::move(tag)});
@@ -113,12 +99,12 @@ std::optional<std::string> patchedUnit(std::span<const Unit> units) {
     const pugi::xml_node seg = tuv.child("seg");
     if (!seg) return std::nullopt;
     const std::size_t segStart = static_cast<std::size_t>(seg.offset_debug()) - 1;
-    const std::size_t segTagEnd = tagEnd(original, segStart);
+    const std::size_t segTagEnd = pastTagEnd(original, segStart);
     std::size_t segEnd = segTagEnd;
     if (original[segTagEnd - 2] != '/') {
       const std::size_t close = segClose(original, segTagEnd);
       if (close == std::string_view::npos) return std::nullopt;
-      segEnd = tagEnd(original, close);
+      segEnd = pastTagEnd(original, close);
     }
     std::string markup = "<seg>";
     markup += unit.record.translationMarkup.empty() ? segmentMarkup(unit.translationRtf, &sourceCodes)
