@@ -202,15 +202,9 @@ SegmentTexts textsOfSegment(const std::vector<SegmentPiece>& pieces) {
 }
 
 BStr shownTextOfRtf(BStrView rtf) {
-  BStr shown;
-  RtfCodeFollower codes;
-  for (const RtfPiece& piece : rtfPieces(rtf)) {
-    if (piece.kind == RtfPieceKind::Text) shown += piece.text;
-    else if (codes.follow(automation::toUtf8(piece.text))) shown.push_back(u' ');
-  }
-  if (rtf.find(u"\\par") != BStrView::npos)
-    std::erase_if(shown, [](char16_t c) { return c == u'\r' || c == u'\n'; });
-  return automation::fromUtf8(automation::toUtf8(shown));  // unpaired surrogates as U+FFFD
+  // The rich-text reader itself, as the writer reads the unit: following the codes alone cannot
+  // tell every group the reader hides (a font table opened after text in its group, say).
+  return automation::fromUtf8(automation::toUtf8(plainTextOf(rtf)));  // unpaired surrogates as U+FFFD
 }
 
 }  // namespace zeltapj::peers::lexaro

@@ -150,6 +150,14 @@ TEST(TextsOfSegment, OldSegmentsHoldingRtfReadAsRtf) {
   EXPECT_FALSE(text.looks[0].format.bold);
 }
 
+TEST(TextsOfSegment, RtfInCodesShowsWhatTheRichTextReaderShowsSoThatTheUnitReadsAgainAlike) {
+  // Text in the codes makes the RTF itself tell what is shown; a font table opened after text in
+  // its group is hidden by the reader, and the unit written without RTF must show the same.
+  const ReadUnit read = readBack("<bpt i=\"1\">{\\rtf1 ab{cd\\fonttbl{\\f1 Hidden;}}ef </bpt>Datei<ept i=\"1\">}</ept>");
+  EXPECT_EQ(read.sourceText, normalisedText(plainTextOf(read.unit.sourceRtf)));
+  EXPECT_EQ(readBack(segmentMarkup(read.unit.sourceRtf)).sourceText, read.sourceText);
+}
+
 TEST(TextsOfSegment, ForeignCodesAreNoTextAndRtfTextIsEscaped) {
   // Another tool's codes leave the words; a placeholder stands as one object mark.
   EXPECT_EQ(textsOfSegment({{false, "Press "}, {true, "<b>", "bpt"}, {false, "Save"}, {true, "</b>", "ept"},
