@@ -77,8 +77,8 @@ std::string xmlSafe(std::string_view text) {
 }
 
 // Whether markup as the file has it may be written back as it stands: characters XML allows,
-// and only references to the predefined entities or to allowed characters (a lenient parse lets
-// others through).
+// no processing instruction, and only references to the predefined entities or to allowed
+// characters (a lenient parse lets others through).
 bool holdsOnlyXml(std::string_view markup) {
   if (!isXmlSafe(markup)) return false;
   for (std::size_t at = markup.find_first_of("&<"); at != std::string_view::npos;
@@ -91,7 +91,12 @@ bool holdsOnlyXml(std::string_view markup) {
       if (at == std::string_view::npos) return false;
       continue;
     }
-    if (markup[at] == '<') continue;
+    // A processing instruction has no place in a unit: a lenient parse lets one through (even a
+    // declaration), which a strict reader of the file written refuses.
+    if (markup[at] == '<') {
+      if (from.starts_with("<?")) return false;
+      continue;
+    }
     const std::string_view rest = markup.substr(at + 1);
     const std::size_t end = rest.find(';');
     if (end == std::string_view::npos) return false;
@@ -313,6 +318,7 @@ class Walker {
     SegmentTexts texts = textsOfSegment(pieces_);
     if (elements && !(texts.rtf && ownElements)) markup = markupOf(seg, true);
     else markup.clear();
+    if (!holdsOnlyXml(markup)) markup.clear();  // written anew rather than kept as it stands
     return texts;
   }
 

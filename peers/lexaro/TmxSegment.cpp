@@ -172,39 +172,41 @@ SegmentTexts textsOfSegment(const std::vector<SegmentPiece>& pieces) {
     }
     texts.unit = automation::fromUtf8(unit);
     texts.shown = texts.unit;
+    if (richtext::rtf::isRtf(texts.unit)) {
+      // Text that begins as RTF does would be taken for RTF everywhere the unit goes: it is
+      // held as an RTF document showing that text, so that it keeps its characters.
+      std::string held = "{\\rtf1 ";
+      RtfCodeFollower codes;
+      appendRtfText(held, unit, codes);
+      held += '}';
+      texts.unit = automation::fromUtf8(held);
+    }
     return texts;
   }
-  std::string shown;
   RtfCodeFollower codes;
-  bool textBefore = false;   // text shown so far
-  bool breakBetween = false;  // a raw line break in a code after it
-  bool readAgain = false;
   for (const SegmentPiece& piece : pieces) {
     if (piece.code) {
       unit += piece.content;
-      if (codes.follow(piece.content)) shown += ' ';
-      if (codes.takeBreakInCode() && textBefore) breakBetween = true;
+      codes.follow(piece.content);
     } else {
       appendRtfText(unit, piece.content, codes);
-      if (codes.hidden() || piece.content.empty()) continue;
-      shown += piece.content;
-      textBefore = true;
-      readAgain = readAgain || breakBetween;  // such a break shows as a blank between texts
     }
   }
-  // Raw line breaks show only in RTF whose paragraph words were taken out (PlainText).
-  if (unit.find("\\par") != std::string::npos)
-    std::erase_if(shown, [](char c) { return c == '\r' || c == '\n'; });
   texts.unit = automation::fromUtf8(unit);
-  // Codes of another tool may hold text: then the RTF itself tells what is shown.
-  texts.shown = readAgain || codes.textInCode() ? shownTextOfRtf(texts.unit) : automation::fromUtf8(shown);
+  // The RTF itself tells what is shown: codes may hold text, hide what follows them (\tc) or
+  // break a line with a raw line end, which only the rich-text reader places as the writer does.
+  texts.shown = shownTextOfRtf(texts.unit);
   return texts;
 }
 
 BStr shownTextOfRtf(BStrView rtf) {
   // The rich-text reader itself, as the writer reads the unit: following the codes alone cannot
   // tell every group the reader hides (a font table opened after text in its group, say).
-  return automation::fromUtf8(automation::toUtf8(plainTextOf(rtf)));  // unpaired surrogates as U+FFFD
+  BStr shown = automation::fromUtf8(automation::toUtf8(plainTextOf(rtf)));  // unpaired surrogates as U+FFFD
+  // What XML cannot hold (RTF's \u0 or \'01, say) is written as U+FFFD, so it is read as that.
+  for (char16_t& c : shown)
+    if ((c < u' ' && c != u'\t' && c != u'\n' && c != u'\r') || c == u'\uFFFE' || c == u'\uFFFF') c = u'\uFFFD';
+  return shown;
 }
 
 }  // namespace zeltapj::peers::lexaro

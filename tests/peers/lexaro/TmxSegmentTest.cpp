@@ -156,6 +156,17 @@ TEST(TextsOfSegment, RtfInCodesShowsWhatTheRichTextReaderShowsSoThatTheUnitReads
   const ReadUnit read = readBack("<bpt i=\"1\">{\\rtf1 ab{cd\\fonttbl{\\f1 Hidden;}}ef </bpt>Datei<ept i=\"1\">}</ept>");
   EXPECT_EQ(read.sourceText, normalisedText(plainTextOf(read.unit.sourceRtf)));
   EXPECT_EQ(readBack(segmentMarkup(read.unit.sourceRtf)).sourceText, read.sourceText);
+  // A character XML cannot hold reads as the U+FFFD it is written as.
+  const ReadUnit control = readBack("<bpt i=\"1\">{\\rtf1 ab\\u1?cd </bpt>Datei<ept i=\"1\">}</ept>");
+  EXPECT_EQ(control.sourceText, u"ab\uFFFDcd Datei");
+  EXPECT_EQ(readBack(segmentMarkup(control.unit.sourceRtf)).sourceText, control.sourceText);
+  // A code may hide the text after it: what the reader shows, nothing here, is what is written.
+  const ReadUnit hiding = readBack("<bpt i=\"1\">{\\rtf1\\tc1 </bpt>Save<ept i=\"1\">}</ept>");
+  EXPECT_EQ(readBack(segmentMarkup(hiding.unit.sourceRtf)).sourceText, hiding.sourceText);
+  // Text that begins as RTF does is no RTF: it keeps its characters.
+  const ReadUnit literal = readBack("{\\rtf1 is how RTF begins");
+  EXPECT_EQ(literal.sourceText, u"{\\rtf1 is how RTF begins");
+  EXPECT_EQ(readBack(segmentMarkup(literal.unit.sourceRtf)).sourceText, literal.sourceText);
 }
 
 TEST(TextsOfSegment, ForeignCodesAreNoTextAndRtfTextIsEscaped) {
@@ -169,7 +180,7 @@ TEST(TextsOfSegment, ForeignCodesAreNoTextAndRtfTextIsEscaped) {
       textsOfSegment({{true, "{\\rtf1\\b"}, {false, "1{\\}\u00e9"}, {true, "\\uc0"}, {false, "\u00e9"},
                       {true, "\\line"}, {false, "2\r\n"}, {true, "}"}});
   EXPECT_EQ(rtf.unit, u"{\\rtf1\\b 1\\{\\u92?\\}\\u233?\\uc0\\u233\\line 2\r\n}");
-  EXPECT_EQ(rtf.shown, u"1{\\}\u00e9\u00e9 2\r\n");
+  EXPECT_EQ(rtf.shown, u"1{\\}\u00e9\u00e9 2");  // the final line end shows nothing
 }
 
 }  // namespace
