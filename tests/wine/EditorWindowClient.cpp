@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Checks.h"
+#include "WindowDriving.h"
 #include "automation/com/BstrConversion.h"
 #include "automation/com/ComPtr.h"
 
@@ -31,23 +32,6 @@ std::wstring shots;
 
 double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Polls until `done` holds, for at most `ms`; every wait of the test is bounded this way.
-template <class F>
-bool waitFor(F done, int ms = 20000) {
-  const auto end = Clock::now() + std::chrono::milliseconds(ms);
-  while (!done()) {
-    if (Clock::now() > end) return false;
-    Sleep(10);
-  }
-  return true;
-}
-
-// The window answers messages again: everything sent to it before has been handled.
-bool settled(HWND window) {
-  DWORD_PTR result = 0;
-  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK, 10000, &result) != 0;
 }
 
 BOOL CALLBACK findUnpainted(HWND child, LPARAM found) {
@@ -65,65 +49,14 @@ bool painted(HWND window) {
   return !unpainted;
 }
 
+// The window's picture in the shots folder once nothing of it waits to be painted: asked from
+// this thread, the window's own thread paints when it comes to it (a list repainted after a
+// move showed blank otherwise).
 void screenshot(HWND window, const wchar_t* name) {
   settled(window);
-  // Paints are the last messages a window takes: have every part of it painted now, so that
-  // the picture shows what a person sees once the window is idle. Asked from this thread, the
-  // window's own thread paints when it comes to it: wait until nothing is left to paint.
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   waitFor([&] { return painted(window); }, 5000);
-  settled(window);
-  RECT r{};
-  GetWindowRect(window, &r);
-  const int w = r.right - r.left;
-  const int h = r.bottom - r.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-  SelectObject(memory, old);
-  const DWORD stride = (static_cast<DWORD>(w) * 3 + 3) & ~3u;
-  BITMAPFILEHEADER file{};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof(file) + sizeof(BITMAPINFOHEADER);
-  file.bfSize = file.bfOffBits + stride * static_cast<DWORD>(h);
-  const std::wstring path = shots + L"\\" + name + L".bmp";
-  HANDLE out = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD written = 0;
-  WriteFile(out, &file, sizeof(file), &written, nullptr);
-  WriteFile(out, &info.bmiHeader, sizeof(BITMAPINFOHEADER), &written, nullptr);
-  WriteFile(out, bits, stride * static_cast<DWORD>(h), &written, nullptr);
-  CloseHandle(out);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-}
-
-void sendKey(WORD vk, bool up) {
-  INPUT in{};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  if (vk == VK_END) in.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
-  SendInput(1, &in, sizeof(in));
-}
-
-// Characters as an input method delivers them: each arrives as WM_CHAR.
-void typeText(const std::wstring& text) {
-  for (wchar_t c : text) {
-    INPUT in[2]{};
-    for (auto& i : in) {
-      i.type = INPUT_KEYBOARD;
-      i.ki.wScan = c;
-      i.ki.dwFlags = KEYEVENTF_UNICODE;
-    }
-    in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-    SendInput(2, in, sizeof(INPUT));
-  }
+  wine_tests::screenshot(window, shots, name);
 }
 
 // The pointer to `at` (screen pixels), with the left button going down or up there if asked.
@@ -147,37 +80,12 @@ void mouseAt(POINT at, DWORD button = 0) {
   SendInput(1, &in, sizeof(INPUT));
 }
 
-void click(POINT at) {
-  mouseAt(at, MOUSEEVENTF_LEFTDOWN);
-  mouseAt(at, MOUSEEVENTF_LEFTUP);
-}
-
 // A press at `from`, the pointer dragged to `to` with the button held, released there.
 void drag(POINT from, POINT to) {
   mouseAt(from, MOUSEEVENTF_LEFTDOWN);
   mouseAt(POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
   mouseAt(to);
   mouseAt(to, MOUSEEVENTF_LEFTUP);
-}
-
-struct Search {
-  const wchar_t* cls;
-  std::vector<HWND>* found;
-};
-
-BOOL CALLBACK collect(HWND w, LPARAM p) {
-  auto& s = *reinterpret_cast<Search*>(p);
-  wchar_t name[64];
-  GetClassNameW(w, name, 64);
-  if (lstrcmpiW(name, s.cls) == 0) s.found->push_back(w);
-  return TRUE;
-}
-
-std::vector<HWND> childrenOfClass(HWND parent, const wchar_t* cls) {
-  std::vector<HWND> found;
-  Search search{cls, &found};
-  EnumChildWindows(parent, collect, reinterpret_cast<LPARAM>(&search));
-  return found;
 }
 
 RECT clientRectOf(HWND child, HWND form) {
@@ -271,28 +179,10 @@ void checkLayout(HWND form, int tpp) {
             within1(t.top, px(top + 50 + box + 50)) && within1(t.bottom - t.top, px(box)));
 }
 
-POINT centreOf(HWND window) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-std::wstring textOf(HWND window) {
-  wchar_t text[256] = {};
-  GetWindowTextW(window, text, 256);
-  return text;
-}
-
 HWND editOfCombo(HWND combo) {
   COMBOBOXINFO info{};
   info.cbSize = sizeof(info);
   return GetComboBoxInfo(combo, &info) ? info.hwndItem : nullptr;
-}
-
-std::string narrow(const std::wstring& text) {
-  std::string out;
-  for (wchar_t c : text) out += c < 128 ? static_cast<char>(c) : '?';
-  return out;
 }
 
 // A selection made with the mouse in an edit: a press on one character, the release on
